@@ -1,0 +1,3 @@
+#pragma once
+// Registers the forms and commands of every subsystem with the main window.
+void RegisterSubsystems();

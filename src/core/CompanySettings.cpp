@@ -1,0 +1,110 @@
+#include "CompanySettings.h"
+
+#include "Db.h"
+#include "Helpers.h"
+
+namespace company {
+
+bool load(CompanyValues& v)
+{
+    db::Query q(db::dialect().firstRows(QStringLiteral("SELECT * FROM Company"), 1));
+    q.exec();
+    if (!q.next()) {
+        v = CompanyValues{};
+        return false;
+    }
+    auto t = [&](const char* c) {
+        const QVariant x = q.value(QString::fromLatin1(c));
+        if (db::isNull(x))
+            return QString();
+        if (x.typeId() == QMetaType::Double)
+            return QString::number(x.toDouble());
+        return x.toString();
+    };
+    v.name = t("Name");
+    v.address1 = t("Address1");
+    v.address2 = t("Address2");
+    v.city = t("City");
+    v.state = t("State");
+    v.zip = t("Zip");
+    v.phone = t("Phone");
+    v.fax = t("Fax");
+    v.email = t("Email");
+    v.website = t("Website");
+    v.taxId = t("TaxID");
+    v.logo = t("Logo");
+    v.keyPressDelay = t("KeyPressDelay");
+    v.imageDirectory = t("ImageDirectory");
+    v.salesOrderFooter = t("SalesOrderFooter");
+    v.invoiceFooter = t("InvoiceFooter");
+    v.packingSlipFooter = t("PackingSlipFooter");
+    v.acknowledgementFooter = t("AcknowledgementFooter");
+    v.salesOrderPrintQty = t("SalesOrderPrintQty");
+    v.invoicePrintQty = t("InvoicePrintQty");
+    v.packingSlipPrintQty = t("PackingSlipPrintQty");
+    v.pickTicketPrintQty = t("PickTicketPrintQty");
+    v.emailNotification = t("ReqEmailAddress");
+    return true;
+}
+
+Invalid validate(const CompanyValues& v)
+{
+    // Each box must hold a number of at least 1; copy counts must be whole numbers.
+    struct Check { const char* control; const QString* text; bool whole; const QString* message; };
+    const Check checks[] = {
+        {"txtKeyPressDelay", &v.keyPressDelay, false, &kDelayMessage},
+        {"txtSalesOrderPrintQty", &v.salesOrderPrintQty, true, &kPrintQtyMessage},
+        {"txtInvoicePrintQty", &v.invoicePrintQty, true, &kPrintQtyMessage},
+        {"txtPackingSlipPrintQty", &v.packingSlipPrintQty, true, &kPrintQtyMessage},
+        {"txtPickTicketPrintQty", &v.pickTicketPrintQty, true, &kPrintQtyMessage},
+    };
+    for (const Check& c : checks) {
+        double value = 0;
+        const bool number = IsNumber(*c.text, &value);
+        if (!number || value < 1 || (c.whole && value != static_cast<double>(static_cast<long long>(value)))
+            || value > 2147483647.0)
+            return {QString::fromLatin1(c.control), *c.message};
+    }
+    return {};
+}
+
+QString normalizedImageDirectory(const QString& typed)
+{
+    const QString t = typed.trimmed();
+    if (t.isEmpty())
+        return {};
+    if (t.endsWith('\\') || t.endsWith('/'))
+        return t;
+    return t + (t.contains('/') && !t.contains('\\') ? '/' : '\\');
+}
+
+void save(const CompanyValues& v)
+{
+    const QVariantList values = {
+        v.name, v.address1, v.address2, v.city, v.state, v.zip, v.phone, v.fax, v.email, v.website, v.taxId, v.logo,
+        ValueOrZero(v.keyPressDelay), normalizedImageDirectory(v.imageDirectory),
+        v.salesOrderFooter, v.invoiceFooter, v.packingSlipFooter, v.acknowledgementFooter,
+        static_cast<int>(ValueOrZero(v.salesOrderPrintQty)), static_cast<int>(ValueOrZero(v.invoicePrintQty)),
+        static_cast<int>(ValueOrZero(v.packingSlipPrintQty)), static_cast<int>(ValueOrZero(v.pickTicketPrintQty)),
+        v.emailNotification,
+    };
+    db::Transaction tx;
+    const int rows = db::scalar(QStringLiteral("SELECT COUNT(*) FROM Company")).toInt();
+    if (rows == 0) {
+        db::execute(QStringLiteral(
+            "INSERT INTO Company (Name, Address1, Address2, City, State, Zip, Phone, Fax, Email, Website, TaxID, Logo, "
+            "KeyPressDelay, ImageDirectory, SalesOrderFooter, InvoiceFooter, PackingSlipFooter, AcknowledgementFooter, "
+            "SalesOrderPrintQty, InvoicePrintQty, PackingSlipPrintQty, PickTicketPrintQty, ReqEmailAddress) "
+            "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"), values);
+    } else {
+        // The table holds one row; every reader takes the first, so every row gets the same values.
+        db::execute(QStringLiteral(
+            "UPDATE Company SET Name = ?, Address1 = ?, Address2 = ?, City = ?, State = ?, Zip = ?, Phone = ?, Fax = ?, "
+            "Email = ?, Website = ?, TaxID = ?, Logo = ?, KeyPressDelay = ?, ImageDirectory = ?, SalesOrderFooter = ?, "
+            "InvoiceFooter = ?, PackingSlipFooter = ?, AcknowledgementFooter = ?, SalesOrderPrintQty = ?, "
+            "InvoicePrintQty = ?, PackingSlipPrintQty = ?, PickTicketPrintQty = ?, ReqEmailAddress = ?"), values);
+    }
+    tx.commit();
+}
+
+} // namespace company

@@ -1,0 +1,37 @@
+#pragma once
+// The one company-settings row: reading it for the form and writing it back.
+
+#include <QString>
+
+struct CompanyValues {
+    QString name, address1, address2, city, state, zip, phone, fax, email, website, taxId, logo;
+    QString keyPressDelay, imageDirectory;
+    QString salesOrderFooter, invoiceFooter, packingSlipFooter, acknowledgementFooter;
+    QString salesOrderPrintQty, invoicePrintQty, packingSlipPrintQty, pickTicketPrintQty;
+    QString emailNotification;
+};
+
+namespace company {
+
+// The row's values as texts (an empty table gives empty texts); false when there is no row.
+bool load(CompanyValues& out);
+
+// Which field fails the number checks, if any: the control name and its message; empty when all pass.
+struct Invalid {
+    QString control;
+    QString message;
+};
+Invalid validate(const CompanyValues& v);
+
+// The picture folder as stored: empty, or ending with a path separator.
+QString normalizedImageDirectory(const QString& typed);
+
+// Writes the row (the first save creates it). The caller has checked permission, required fields and
+// numbers. Throws db::DbError.
+void save(const CompanyValues& v);
+
+inline const QString kPrintQtyMessage = QStringLiteral("Print quantity must be greater than 0.");
+inline const QString kDelayMessage = QStringLiteral("Quantity must be greater than 0.");
+inline const QString kInvalidEntryTitle = QStringLiteral("Invalid Entry");
+
+} // namespace company

@@ -1,0 +1,251 @@
+#include "Dialect.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+namespace db {
+
+namespace {
+
+// Names the program uses that are reserved on at least one engine.
+const QSet<QString>& reservedWords()
+{
+    static const QSet<QString> words = {
+        "user", "order", "check", "default", "desc", "group", "key", "table", "to", "from", "select",
+        "where", "when", "end", "primary", "references", "percent", "public", "file", "column", "current_date",
+        "current_user", "session_user", "both", "leading", "trailing", "all", "any", "case", "cast",
+        "collate", "constraint", "create", "distinct", "do", "else", "for", "foreign", "grant", "having",
+        "in", "into", "limit", "not", "null", "offset", "on", "only", "or", "placing", "returning", "some",
+        "symmetric", "then", "union", "unique", "using", "window", "with", "analyse", "analyze", "and",
+        "array", "as", "asc", "asymmetric", "deferrable", "fetch", "false", "initially", "lateral",
+        "localtime", "localtimestamp", "true", "variadic", "identity", "index", "open", "close", "plan",
+        "print", "rule", "schema", "top", "tran", "transaction", "view",
+    };
+    return words;
+}
+
+} // namespace
+
+bool Dialect::isReserved(const QString& identifier) const
+{
+    return reservedWords().contains(identifier.toLower());
+}
+
+QString Dialect::quote(const QString& identifier) const
+{
+    switch (engine_) {
+    case Engine::PostgreSQL:
+        // Tables are created with unquoted (folded) names; a reserved one is quoted in its folded form.
+        return isReserved(identifier) ? '"' + identifier.toLower() + '"' : identifier;
+    case Engine::SqlServer:
+        return '[' + identifier + ']';
+    case Engine::SQLite:
+        return isReserved(identifier) ? '"' + identifier + '"' : identifier;
+    }
+    return identifier;
+}
+
+QString Dialect::translate(const QString& sql) const
+{
+    if (engine_ == Engine::SqlServer || !sql.contains('['))
+        return sql;
+    static const QRegularExpression bracketed(QStringLiteral("\\[([A-Za-z_][A-Za-z0-9_]*)\\]"));
+    QString out;
+    out.reserve(sql.size());
+    qsizetype last = 0;
+    auto it = bracketed.globalMatch(sql);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        out += QStringView(sql).mid(last, m.capturedStart() - last);
+        const QString name = m.captured(1);
+        out += engine_ == Engine::PostgreSQL ? '"' + name.toLower() + '"' : '"' + name + '"';
+        last = m.capturedEnd();
+    }
+    out += QStringView(sql).mid(last);
+    return out;
+}
+
+QString Dialect::firstRows(const QString& selectSql, int n) const
+{
+    if (engine_ == Engine::SqlServer) {
+        QString s = selectSql;
+        static const QRegularExpression select(QStringLiteral("^\\s*SELECT\\s+(DISTINCT\\s+)?"),
+                                               QRegularExpression::CaseInsensitiveOption);
+        const auto m = select.match(s);
+        if (m.hasMatch())
+            s.insert(m.capturedEnd(), QStringLiteral("TOP %1 ").arg(n));
+        return s;
+    }
+    return selectSql + QStringLiteral(" LIMIT %1").arg(n);
+}
+
+QString Dialect::concat(const QStringList& parts) const
+{
+    if (engine_ == Engine::SqlServer)
+        return '(' + parts.join(" + ") + ')';
+    return '(' + parts.join(" || ") + ')';
+}
+
+QString Dialect::addDays(const QString& dateExpr, const QString& daysExpr) const
+{
+    switch (engine_) {
+    case Engine::SQLite:
+        return QStringLiteral("date(%1, (CAST(%2 AS INTEGER) || ' days'))").arg(dateExpr, daysExpr);
+    case Engine::PostgreSQL:
+        return QStringLiteral("(CAST(%1 AS date) + CAST(%2 AS integer))").arg(dateExpr, daysExpr);
+    case Engine::SqlServer:
+        return QStringLiteral("CAST(DATEADD(day, %2, %1) AS date)").arg(dateExpr, daysExpr);
+    }
+    return {};
+}
+
+QString Dialect::daysBetween(const QString& fromExpr, const QString& toExpr) const
+{
+    switch (engine_) {
+    case Engine::SQLite:
+        return QStringLiteral("CAST(julianday(date(%2)) - julianday(date(%1)) AS INTEGER)").arg(fromExpr, toExpr);
+    case Engine::PostgreSQL:
+        return QStringLiteral("(CAST(%2 AS date) - CAST(%1 AS date))").arg(fromExpr, toExpr);
+    case Engine::SqlServer:
+        return QStringLiteral("DATEDIFF(day, %1, %2)").arg(fromExpr, toExpr);
+    }
+    return {};
+}
+
+QString Dialect::dateOnly(const QString& expr) const
+{
+    switch (engine_) {
+    case Engine::SQLite: return QStringLiteral("date(%1)").arg(expr);
+    case Engine::PostgreSQL:
+    case Engine::SqlServer: return QStringLiteral("CAST(%1 AS date)").arg(expr);
+    }
+    return {};
+}
+
+QString Dialect::year(const QString& expr) const
+{
+    if (engine_ == Engine::SQLite)
+        return QStringLiteral("CAST(strftime('%Y', %1) AS INTEGER)").arg(expr);
+    if (engine_ == Engine::PostgreSQL)
+        return QStringLiteral("CAST(EXTRACT(YEAR FROM %1) AS INTEGER)").arg(expr);
+    return QStringLiteral("YEAR(%1)").arg(expr);
+}
+
+QString Dialect::month(const QString& expr) const
+{
+    if (engine_ == Engine::SQLite)
+        return QStringLiteral("CAST(strftime('%m', %1) AS INTEGER)").arg(expr);
+    if (engine_ == Engine::PostgreSQL)
+        return QStringLiteral("CAST(EXTRACT(MONTH FROM %1) AS INTEGER)").arg(expr);
+    return QStringLiteral("MONTH(%1)").arg(expr);
+}
+
+QString Dialect::currentDate() const
+{
+    switch (engine_) {
+    case Engine::SQLite: return QStringLiteral("date('now','localtime')");
+    case Engine::PostgreSQL: return QStringLiteral("CURRENT_DATE");
+    case Engine::SqlServer: return QStringLiteral("CAST(GETDATE() AS date)");
+    }
+    return {};
+}
+
+QString Dialect::currentTimestamp() const
+{
+    switch (engine_) {
+    case Engine::SQLite: return QStringLiteral("datetime('now','localtime')");
+    case Engine::PostgreSQL: return QStringLiteral("LOCALTIMESTAMP(0)");
+    case Engine::SqlServer: return QStringLiteral("GETDATE()");
+    }
+    return {};
+}
+
+QString Dialect::typedParam(schema::Type type) const
+{
+    schema::Column c{"", type};
+    if (type == schema::Type::Id)
+        c.type = schema::Type::Int;
+    return QStringLiteral("CAST(? AS %1)").arg(columnType(c));
+}
+
+QString Dialect::columnType(const schema::Column& column) const
+{
+    using schema::Type;
+    const bool lite = engine_ == Engine::SQLite;
+    const bool pg = engine_ == Engine::PostgreSQL;
+    switch (column.type) {
+    case Type::Id:
+        if (lite) return QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+        if (pg) return QStringLiteral("integer GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY");
+        return QStringLiteral("int IDENTITY(1,1) PRIMARY KEY");
+    case Type::Int: return lite ? QStringLiteral("INTEGER") : QStringLiteral("integer");
+    case Type::BigInt: return lite ? QStringLiteral("INTEGER") : QStringLiteral("bigint");
+    case Type::Flag: return lite ? QStringLiteral("INTEGER") : QStringLiteral("smallint");
+    case Type::Money:
+    case Type::Decimal: return lite ? QStringLiteral("NUMERIC") : QStringLiteral("numeric(19,4)");
+    case Type::Real: return lite ? QStringLiteral("REAL") : pg ? QStringLiteral("double precision") : QStringLiteral("float");
+    case Type::Text:
+    case Type::Memo:
+        if (lite) return QStringLiteral("TEXT COLLATE NOCASE");
+        if (pg) return QStringLiteral("citext");
+        return column.size > 0 && column.type == Type::Text ? QStringLiteral("nvarchar(%1)").arg(column.size)
+                                                            : QStringLiteral("nvarchar(max)");
+    case Type::ExactText:
+        if (lite) return QStringLiteral("TEXT COLLATE BINARY");
+        if (pg) return QStringLiteral("text");
+        return QStringLiteral("nvarchar(%1) COLLATE Latin1_General_CS_AS").arg(column.size > 0 ? column.size : 255);
+    case Type::Date: return lite ? QStringLiteral("DATE") : QStringLiteral("date");
+    case Type::DateTime: return lite ? QStringLiteral("DATETIME") : pg ? QStringLiteral("timestamp(0)") : QStringLiteral("datetime");
+    case Type::Blob: return lite ? QStringLiteral("BLOB") : pg ? QStringLiteral("bytea") : QStringLiteral("varbinary(max)");
+    }
+    return {};
+}
+
+QStringList Dialect::createTable(const schema::Table& table) const
+{
+    QStringList cols;
+    for (const auto& c : table.columns) {
+        QString def = quote(c.name) + ' ' + columnType(c);
+        if (c.notNull && c.type != schema::Type::Id)
+            def += QStringLiteral(" NOT NULL");
+        if (c.defaultValue)
+            def += QStringLiteral(" DEFAULT ") + QString::fromUtf8(c.defaultValue);
+        cols << def;
+    }
+    QStringList out;
+    out << QStringLiteral("CREATE TABLE %1 (\n  %2\n)").arg(quote(table.name), cols.join(",\n  "));
+    for (const auto& ix : table.indexes) {
+        QStringList names;
+        for (const char* c : ix.columns)
+            names << quote(QString::fromUtf8(c));
+        out << QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                   .arg(ix.unique ? QStringLiteral("UNIQUE ") : QString(), quote(ix.name), quote(table.name),
+                        names.join(", "));
+    }
+    return out;
+}
+
+QString Dialect::dropTableIfExists(const QString& table) const
+{
+    if (engine_ == Engine::SqlServer)
+        return QStringLiteral("IF OBJECT_ID('%1') IS NOT NULL DROP TABLE %2").arg(table, quote(table));
+    return QStringLiteral("DROP TABLE IF EXISTS %1").arg(quote(table));
+}
+
+QStringList Dialect::sessionSetup() const
+{
+    if (engine_ == Engine::SQLite)
+        return {QStringLiteral("PRAGMA foreign_keys = OFF")};
+    if (engine_ == Engine::PostgreSQL)
+        return {QStringLiteral("SET client_min_messages = WARNING"), QStringLiteral("SET datestyle = 'ISO, MDY'")};
+    return {};
+}
+
+QStringList Dialect::databaseSetup() const
+{
+    if (engine_ == Engine::PostgreSQL)
+        return {QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext")};
+    return {};
+}
+
+} // namespace db

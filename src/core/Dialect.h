@@ -1,0 +1,56 @@
+#pragma once
+// Everything that differs between the database engines lives here; query text elsewhere is written once.
+//
+// Conventions for query text written anywhere in the program:
+// - values are `?` placeholders bound through db::Query; never pasted into the text;
+// - an identifier that is a reserved word is written in square brackets ("[User]"); db::Query turns the
+//   brackets into the engine's own quoting;
+// - other identifiers are written plainly (on PostgreSQL they fold to lower case, as the tables were made).
+
+#include "SchemaDef.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace db {
+
+enum class Engine { SQLite, PostgreSQL, SqlServer };
+
+class Dialect {
+public:
+    explicit Dialect(Engine engine) : engine_(engine) {}
+    Engine engine() const { return engine_; }
+
+    // The identifier as the engine must see it in query text.
+    QString quote(const QString& identifier) const;
+    bool isReserved(const QString& identifier) const;
+    // Rewrites every "[Name]" of a query text into the engine's quoting.
+    QString translate(const QString& sql) const;
+
+    // "SELECT ..." limited to its first n rows.
+    QString firstRows(const QString& selectSql, int n) const;
+    // Expressions.
+    QString concat(const QStringList& parts) const;
+    QString addDays(const QString& dateExpr, const QString& daysExpr) const;   // a date
+    QString daysBetween(const QString& fromExpr, const QString& toExpr) const; // whole days, to - from
+    QString dateOnly(const QString& expr) const;                                // the day of a date/time
+    QString year(const QString& expr) const;
+    QString month(const QString& expr) const;
+    QString currentDate() const;
+    QString currentTimestamp() const;
+    // A bound value used where its type cannot be inferred (alone in a select list, "? IS NULL").
+    QString typedParam(schema::Type type) const;
+
+    // DDL.
+    QStringList createTable(const schema::Table& table) const; // CREATE TABLE then its indexes
+    QString dropTableIfExists(const QString& table) const;
+    QString columnType(const schema::Column& column) const;
+    // Statements run once on a new connection (pragmas, extensions).
+    QStringList sessionSetup() const;
+    QStringList databaseSetup() const;
+
+private:
+    Engine engine_;
+};
+
+} // namespace db

@@ -1,0 +1,127 @@
+#include "Forms.h"
+
+#include <QHash>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+namespace forms {
+
+namespace {
+
+struct Registry {
+    QPointer<QMdiArea> area;
+    QHash<QString, Factory> factories;
+    QHash<QString, QPointer<QWidget>> open;
+};
+
+Registry& reg()
+{
+    static Registry r;
+    return r;
+}
+
+} // namespace
+
+void setArea(QMdiArea* area) { reg().area = area; }
+QMdiArea* area() { return reg().area; }
+
+void registerForm(const QString& className, Factory factory)
+{
+    reg().factories.insert(className, std::move(factory));
+}
+
+bool isRegistered(const QString& className)
+{
+    return reg().factories.contains(className);
+}
+
+QWidget* find(const QString& className)
+{
+    auto it = reg().open.find(className);
+    if (it == reg().open.end() || it->isNull())
+        return nullptr;
+    return it->data();
+}
+
+QWidget* open(const QString& className)
+{
+    if (QWidget* w = find(className))
+        return w;
+    auto f = reg().factories.find(className);
+    if (f == reg().factories.end())
+        return nullptr;
+    QWidget* form = (*f)();
+    if (!form)
+        return nullptr;
+    form->setObjectName(className);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    reg().open.insert(className, form);
+    if (QMdiArea* a = reg().area) {
+        QMdiSubWindow* sub = a->addSubWindow(form);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->setWindowIcon(QIcon());
+        sub->adjustSize();
+        sub->show();
+        form->setFocus();
+    } else {
+        form->show();
+    }
+    return form;
+}
+
+void close(QWidget* form)
+{
+    if (!form)
+        return;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
+        sub->close();
+    else
+        form->close();
+}
+
+void closeAll()
+{
+    const auto open = reg().open;
+    for (const auto& w : open) {
+        if (w.isNull())
+            continue;
+        QWidget* top = qobject_cast<QMdiSubWindow*>(w->parentWidget()) ? w->parentWidget() : w.data();
+        top->setAttribute(Qt::WA_DeleteOnClose, false);
+        delete top;
+    }
+    reg().open.clear();
+}
+
+} // namespace forms
+
+namespace commands {
+
+namespace {
+QHash<QString, Command>& table()
+{
+    static QHash<QString, Command> t;
+    return t;
+}
+} // namespace
+
+void registerCommand(const QString& target, Command command)
+{
+    table().insert(target, std::move(command));
+}
+
+bool isRegistered(const QString& target)
+{
+    return table().contains(target);
+}
+
+bool run(const QString& target)
+{
+    auto it = table().find(target);
+    if (it == table().end())
+        return false;
+    (*it)();
+    return true;
+}
+
+} // namespace commands

@@ -1,0 +1,61 @@
+#pragma once
+// The program's windows: every form is a child window of the main window and exists at most once.
+// Opening a form that is already open does nothing: no second window, no second load, no reload.
+//
+// A subsystem registers each of its forms by class name once at start-up (registerForm), and each command
+// of the menu that is not a form (a report, a maintenance routine) by its target text (registerCommand).
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace forms {
+
+using Factory = std::function<QWidget*()>;
+
+void setArea(QMdiArea* area);
+QMdiArea* area();
+
+void registerForm(const QString& className, Factory factory);
+bool isRegistered(const QString& className);
+
+// Opens the form's one instance; returns it (the existing one when it was open already), or nullptr when
+// no such form is registered.
+QWidget* open(const QString& className);
+// The open instance, or nullptr.
+QWidget* find(const QString& className);
+
+template <class T>
+T* open()
+{
+    return qobject_cast<T*>(open(QString::fromLatin1(T::staticMetaObject.className())));
+}
+
+template <class T>
+T* find()
+{
+    return qobject_cast<T*>(find(QString::fromLatin1(T::staticMetaObject.className())));
+}
+
+// Closes a form's window (its close handling runs); used by forms that close themselves.
+void close(QWidget* form);
+// Closes every open form without asking them anything (File > Exit, tests).
+void closeAll();
+
+} // namespace forms
+
+namespace commands {
+
+using Command = std::function<void()>;
+
+// Commands of the menu that are not forms: report procedures ("ShowCustomerListing(true)"), maintenance
+// routines ("RecomputeInventoryNumbers"), ...
+void registerCommand(const QString& target, Command command);
+bool isRegistered(const QString& target);
+bool run(const QString& target);
+
+} // namespace commands

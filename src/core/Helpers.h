@@ -1,0 +1,38 @@
+#pragma once
+// Small helpers every subsystem uses: padding, the two number-reading rules, day comparison, dates as the
+// screens show them, and the display formats of numbers and money.
+
+#include "Money.h"
+
+#include <QDate>
+#include <QString>
+
+// Puts `fill` in front of `text` (width - length) times; a text as long as the width or longer is returned
+// unchanged, never cut.
+QString PadLeft(const QString& text, int width, const QString& fill);
+
+// The whole-text rule: the text read as a number (sign, thousands separators, decimal point, currency sign
+// and surrounding blanks allowed); empty or non-numeric text gives 0.
+double ValueOrZero(const QString& text);
+// The whole-text rule with an answer whether the text was a number at all (empty counts as not a number).
+bool IsNumber(const QString& text, double* value = nullptr);
+
+// The leading-number rule: the number at the start of the text ("12abc" gives 12, "abc" gives 0); blanks
+// inside the number are skipped, reading stops at the first other character.
+double LeadingNumber(const QString& text);
+
+// -1, 0 or 1 as day a falls before, on, or after day b (times of day do not count).
+int CompareDates(const QDate& a, const QDate& b);
+int CompareDates(const QString& a, const QString& b);
+
+// Drops a work table; never fails (a missing table is fine).
+void DropTable(const QString& table);
+
+// Dates as the screens show and read them ("M/d/yyyy"; two-digit years and ISO text are read too).
+QString ShortDate(const QDate& d);
+QDate ParseShortDate(const QString& text);
+
+// Number formats of the screens: "#,##0.00", "$#,##0.00", "$#,###.##", "#,##0", "0.00", "#,##0.0000" ...
+// '0' is a required digit, '#' an optional one, ',' groups thousands, a leading "$" is kept.
+QString FormatNumber(double value, const QString& pattern);
+QString FormatMoney(const Money& value, const QString& pattern = QStringLiteral("#,##0.00"));

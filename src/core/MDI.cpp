@@ -1,0 +1,163 @@
+#include "MDI.h"
+
+#include "Db.h"
+#include "Forms.h"
+#include "MenuTable.h"
+#include "Permissions.h"
+#include "Prompter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMenuBar>
+
+#include <cstdlib>
+
+namespace {
+MDI* g_instance = nullptr;
+
+QString refusalText(menu::Refusal r)
+{
+    switch (r) {
+    case menu::Refusal::Screen: return refusal::kScreen;
+    case menu::Refusal::Report: return refusal::kReport;
+    case menu::Refusal::Run: return refusal::kRun;
+    case menu::Refusal::None: break;
+    }
+    return {};
+}
+
+// An "&" followed by a blank marks no access key: it was meant to be shown.
+QString displayCaption(const char* stored)
+{
+    QString c = QString::fromUtf8(stored);
+    c.replace(QStringLiteral("& "), QStringLiteral("&& "));
+    c.replace(QStringLiteral("&&& "), QStringLiteral("&& "));
+    return c;
+}
+} // namespace
+
+MDI::MDI(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this))
+{
+    g_instance = this;
+    setObjectName(QStringLiteral("MDI"));
+    setWindowTitle(QStringLiteral(" Inventory Management Software"));
+    area_->setObjectName(QStringLiteral("mdiArea"));
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(area_);
+    forms::setArea(area_);
+    resize(1100, 780);
+    buildMenu();
+    setLoggedIn(false);
+}
+
+MDI::~MDI()
+{
+    forms::closeAll();
+    forms::setArea(nullptr);
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+MDI* MDI::instance()
+{
+    return g_instance;
+}
+
+bool MDI::isAvailable(const QString& target)
+{
+    if (target == QLatin1String("LogOff") || target == QLatin1String("CloseAndEnd"))
+        return true;
+    if (target.startsWith(QLatin1String("frm")) || target == QLatin1String("Viewer"))
+        return forms::isRegistered(target);
+    return commands::isRegistered(target);
+}
+
+void MDI::buildMenu()
+{
+    const auto& entries = menu::entries();
+    QMenu* parents[3] = {nullptr, nullptr, nullptr};
+    for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
+        const menu::Entry& e = entries[static_cast<size_t>(i)];
+        const QString control = QString::fromUtf8(e.control);
+        if (e.kind == menu::Kind::Menu) {
+            QMenu* m = e.level == 0 ? menuBar()->addMenu(displayCaption(e.caption))
+                                    : parents[e.level - 1]->addMenu(displayCaption(e.caption));
+            m->setObjectName(control);
+            m->menuAction()->setObjectName(control);
+            menus_.insert(control, m);
+            actions_.insert(control, m->menuAction());
+            parents[e.level] = m;
+            continue;
+        }
+        QAction* a = parents[e.level - 1]->addAction(displayCaption(e.caption));
+        a->setObjectName(control);
+        actions_.insert(control, a);
+        entryIndex_.insert(control, i);
+        connect(a, &QAction::triggered, this, [this, i] { runEntry(i); });
+    }
+}
+
+void MDI::setLoggedIn(bool loggedIn)
+{
+    loggedIn_ = loggedIn;
+    for (const auto& e : menu::entries()) {
+        const QString control = QString::fromUtf8(e.control);
+        QAction* a = actions_.value(control);
+        if (!a)
+            continue;
+        bool enabled = loggedIn;
+        if (e.kind == menu::Kind::Command && loggedIn)
+            enabled = isAvailable(QString::fromUtf8(e.target));
+        if (control == QLatin1String("File") || control == QLatin1String("Exit"))
+            enabled = true;
+        a->setEnabled(enabled);
+        if (QMenu* m = menus_.value(control))
+            m->setEnabled(enabled);
+    }
+}
+
+void MDI::trigger(const QString& control)
+{
+    if (QAction* a = actions_.value(control); a && a->isEnabled())
+        runEntry(entryIndex_.value(control, -1));
+}
+
+void MDI::runEntry(int index)
+{
+    if (index < 0)
+        return;
+    const menu::Entry& e = menu::entries()[static_cast<size_t>(index)];
+    if (e.permission && !HasPermission(QString::fromUtf8(e.permission))) {
+        prompter().tell(refusalText(e.refusal), refusal::kTitle, Prompter::Icon::Warning);
+        return;
+    }
+    const QString target = QString::fromUtf8(e.target);
+    if (target == QLatin1String("LogOff"))
+        LogOff_Click();
+    else if (target == QLatin1String("CloseAndEnd"))
+        CloseAndEnd();
+    else if (forms::isRegistered(target))
+        forms::open(target);
+    else
+        commands::run(target);
+}
+
+void MDI::LogOff_Click()
+{
+    setLoggedIn(false);
+    ShowLogin();
+}
+
+void CloseAndEnd()
+{
+    db::close();
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+void ShowLogin()
+{
+    forms::open(QStringLiteral("frmLogin"));
+}

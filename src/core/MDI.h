@@ -1,0 +1,48 @@
+#pragma once
+// The main window: a multiple-document frame whose menu bar is built from the menu table. Before login
+// only File > Exit can be chosen; login enables every command whose screen or report is built.
+
+#include <QHash>
+#include <QMainWindow>
+
+class QAction;
+class QMdiArea;
+class QMenu;
+
+class MDI : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MDI(QWidget* parent = nullptr);
+    ~MDI() override;
+    static MDI* instance();
+
+    QMdiArea* area() const { return area_; }
+    // Enables every available command (true) or only File > Exit (false).
+    void setLoggedIn(bool loggedIn);
+    bool isLoggedIn() const { return loggedIn_; }
+    // The action or menu of a control name (tests walk the table through these).
+    QAction* action(const QString& control) const { return actions_.value(control); }
+    QMenu* menu(const QString& control) const { return menus_.value(control); }
+    // Runs a command of the menu table as its click would.
+    void trigger(const QString& control);
+    // Whether the command's screen, report or routine exists in this build.
+    static bool isAvailable(const QString& target);
+
+    // File > Log Off.
+    void LogOff_Click();
+
+private:
+    void buildMenu();
+    void runEntry(int index);
+
+    QMdiArea* area_;
+    QHash<QString, QAction*> actions_;
+    QHash<QString, QMenu*> menus_;
+    QHash<QString, int> entryIndex_;
+    bool loggedIn_ = false;
+};
+
+// Closes the connection and ends the program at once, asking no open window anything.
+[[noreturn]] void CloseAndEnd();
+// Opens the login form inside the main window.
+void ShowLogin();

@@ -1,0 +1,15 @@
+#include "Permissions.h"
+
+#include "Db.h"
+#include "MainMod.h"
+
+bool HasPermission(const QString& permissionName)
+{
+    if (gUserType == QLatin1String("Admin"))
+        return true;
+    if (gUserID == 0 || !db::isOpen())
+        return false;
+    return db::exists(QStringLiteral("SELECT 1 FROM UserPermission up JOIN Permission p ON p.ID = up.PermissionID "
+                                     "WHERE up.UserID = ? AND p.Name = ?"),
+                      {gUserID, permissionName});
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The prompter of the running program: modal message boxes over the active window.
+
+#include "Prompter.h"
+
+class MessageBoxPrompter : public Prompter {
+public:
+    void tell(const QString& text, const QString& title, Icon icon = Icon::None) override;
+    bool ask(const QString& text, const QString& title) override;
+};
+
+// The title a message box shows when it is given none of its own.
+QString applicationTitle();

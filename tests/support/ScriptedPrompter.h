@@ -1,0 +1,35 @@
+#pragma once
+// A prompter for tests: records every message and answers questions from a script.
+
+#include "Prompter.h"
+
+#include <QList>
+#include <QStringList>
+
+class ScriptedPrompter : public Prompter {
+public:
+    struct Message {
+        QString text;
+        QString title;
+        bool question = false;
+    };
+
+    ScriptedPrompter();  // installs itself as the program's prompter
+    ~ScriptedPrompter() override;
+
+    void tell(const QString& text, const QString& title, Icon icon = Icon::None) override;
+    bool ask(const QString& text, const QString& title) override;
+
+    // Answers for the next questions, in order; when the script runs out, `defaultAnswer` is given.
+    void answer(std::initializer_list<bool> answers) { for (bool a : answers) answers_ << a; }
+    bool defaultAnswer = true;
+
+    QList<Message> messages;
+    QString lastText() const { return messages.isEmpty() ? QString() : messages.last().text; }
+    QString lastTitle() const { return messages.isEmpty() ? QString() : messages.last().title; }
+    QStringList texts() const;
+    void clear() { messages.clear(); answers_.clear(); }
+
+private:
+    QList<bool> answers_;
+};

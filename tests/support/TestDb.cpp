@@ -1,0 +1,140 @@
+#include "TestDb.h"
+
+#include "Db.h"
+#include "MainMod.h"
+#include "Schema.h"
+#include "SchemaDef.h"
+
+#include <QProcessEnvironment>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <cstdio>
+
+namespace testdb {
+
+namespace {
+QString g_pgDatabase;
+db::ConnectionSettings g_server;
+
+bool adminExec(const QString& sql)
+{
+    bool ok = false;
+    {
+        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("testadmin"));
+        admin.setHostName(g_server.host);
+        if (g_server.port)
+            admin.setPort(g_server.port);
+        admin.setDatabaseName(g_server.database.isEmpty() ? QStringLiteral("postgres") : g_server.database);
+        admin.setUserName(g_server.user);
+        admin.setPassword(g_server.password);
+        if (admin.open()) {
+            QSqlQuery q(admin);
+            ok = q.exec(sql);
+            if (!ok)
+                std::fprintf(stderr, "%s: %s\n", qPrintable(sql), qPrintable(q.lastError().text()));
+            admin.close();
+        } else {
+            std::fprintf(stderr, "cannot reach the PostgreSQL test server: %s\n", qPrintable(admin.lastError().text()));
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("testadmin"));
+    return ok;
+}
+} // namespace
+
+QString engineName()
+{
+    return qEnvironmentVariable("INVDESK_TEST_ENGINE", QStringLiteral("sqlite")).toLower();
+}
+
+bool isPostgres()
+{
+    return engineName() == QLatin1String("postgresql");
+}
+
+bool open(bool* skip)
+{
+    *skip = false;
+    try {
+        if (isPostgres()) {
+            const QString server = qEnvironmentVariable("INVDESK_TEST_PG");
+            if (server.isEmpty()) {
+                std::fprintf(stderr, "INVDESK_TEST_PG is not set: the PostgreSQL run is skipped.\n");
+                *skip = true;
+                return false;
+            }
+            g_server = db::parseConnectString(server);
+            g_pgDatabase = QStringLiteral("invtest_%1_%2")
+                               .arg(QCoreApplication::applicationPid())
+                               .arg(QRandomGenerator::global()->bounded(1000000));
+            if (!adminExec(QStringLiteral("CREATE DATABASE %1").arg(g_pgDatabase)))
+                return false;
+            db::ConnectionSettings s = g_server;
+            s.database = g_pgDatabase;
+            db::open(s);
+        } else {
+            db::ConnectionSettings s;
+            s.engine = db::Engine::SQLite;
+            s.database = QStringLiteral(":memory:");
+            db::open(s);
+        }
+        schema::apply();
+        std::fprintf(stdout, "Test database: %s\n", qPrintable(engineName()));
+        return true;
+    } catch (const db::DbError& e) {
+        std::fprintf(stderr, "The test database could not be prepared: %s\n%s\n", qPrintable(e.message()),
+                     qPrintable(e.sql()));
+        return false;
+    }
+}
+
+void close()
+{
+    db::close();
+    if (!g_pgDatabase.isEmpty()) {
+        adminExec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(g_pgDatabase));
+        g_pgDatabase.clear();
+    }
+}
+
+void reset()
+{
+    ResetGlobals();
+    db::Transaction tx;
+    for (const auto& t : schema::tables())
+        db::execute(QStringLiteral("DELETE FROM %1").arg(db::dialect().quote(QString::fromUtf8(t.name))));
+    for (const auto& s : schema::seedRows()) {
+        QStringList cols, marks;
+        for (const char* c : s.columns) {
+            cols << db::dialect().quote(QString::fromUtf8(c));
+            marks << QStringLiteral("?");
+        }
+        for (const auto& row : s.rows) {
+            QVariantList values;
+            for (const char* v : row)
+                values << (v ? QVariant(QString::fromUtf8(v)) : QVariant());
+            db::execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(db::dialect().quote(QString::fromUtf8(s.table)), cols.join(','), marks.join(',')),
+                        values);
+        }
+    }
+    tx.commit();
+}
+
+int loginAs(const QString& username, const QString& type)
+{
+    QVariant id = db::scalar(QStringLiteral("SELECT ID FROM [User] WHERE Username = ?"), {username});
+    if (!id.isValid())
+        id = db::insert(QStringLiteral("INSERT INTO [User] (Name, Username, Password, Type, Inactive) VALUES (?, ?, ?, ?, 0)"),
+                        {username, username, QStringLiteral("secret"), type});
+    gUserID = id.toInt();
+    gUserName = username;
+    gUserType = type;
+    gAccessDate = QStringLiteral("1/1/2000");
+    return gUserID;
+}
+
+} // namespace testdb

@@ -1,0 +1,42 @@
+#pragma once
+// The database of a test executable. INVDESK_TEST_ENGINE picks the engine: "sqlite" (the default; an
+// in-memory database) or "postgresql" (a fresh database created on the server that INVDESK_TEST_PG names,
+// as a connection string like "Driver=PostgreSQL;Server=127.0.0.1;Port=54329;Database=postgres;UID=me;",
+// and dropped at the end). A PostgreSQL run without a server is skipped (exit code 77).
+
+#include <QString>
+
+namespace testdb {
+
+// Opens the test database and applies the schema; returns false (with the reason printed) on failure.
+// Sets *skip when the run must be skipped.
+bool open(bool* skip);
+void close();
+QString engineName();
+bool isPostgres();
+
+// Empties every table and applies the reference rows again, and puts the globals back.
+void reset();
+
+// Logs in a user for rules that stamp the user: creates the user when missing. Type "Admin" by default.
+int loginAs(const QString& username, const QString& type = QStringLiteral("Admin"));
+
+} // namespace testdb
+
+// The main() of a test executable: an offscreen application, the test database, then the tests.
+#define INVDESK_TEST_MAIN(TestClass)                                                   \
+    int main(int argc, char** argv)                                                    \
+    {                                                                                  \
+        qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM")); \
+        QApplication app(argc, argv);                                                  \
+        bool skip = false;                                                             \
+        if (!testdb::open(&skip))                                                      \
+            return skip ? 77 : 1;                                                      \
+        int rc = 0;                                                                    \
+        {                                                                              \
+            TestClass tc;                                                              \
+            rc = QTest::qExec(&tc, argc, argv);                                        \
+        }                                                                              \
+        testdb::close();                                                               \
+        return rc;                                                                     \
+    }

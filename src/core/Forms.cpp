@@ -1,6 +1,8 @@
 #include "Forms.h"
 
+#include <QApplication>
 #include <QHash>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -58,10 +60,24 @@ QWidget* open(const QString& className)
     form->setAttribute(Qt::WA_DeleteOnClose);
     reg().open.insert(className, form);
     if (QMdiArea* a = reg().area) {
-        QMdiSubWindow* sub = a->addSubWindow(form);
+        // A form with a fixed border (property "fixedBorder") has no minimise or maximise button and keeps
+        // its size; one with the property "centered" opens in the middle of the main window.
+        const bool fixed = form->property("fixedBorder").toBool();
+        Qt::WindowFlags flags = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (!fixed)
+            flags |= Qt::WindowMinMaxButtonsHint;
+        QMdiSubWindow* sub = a->addSubWindow(form, flags);
         sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->setWindowIcon(QIcon());
+        sub->setWindowIcon(QApplication::windowIcon());
         sub->adjustSize();
+        if (fixed && form->layout())
+            form->layout()->setSizeConstraint(QLayout::SetFixedSize);
+        if (form->property("centered").toBool()) {
+            const QSize area = a->viewport()->size();
+            sub->move(std::max(0, (area.width() - sub->width()) / 2), std::max(0, (area.height() - sub->height()) / 3));
+        } else {
+            sub->move(0, 0);
+        }
         sub->show();
         form->setFocus();
     } else {

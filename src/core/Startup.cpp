@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QPainter>
 #include <QStandardPaths>
 
 #include "BusyCursor.h"
@@ -37,10 +38,33 @@ QString OpenConnection(const QString& baseFolder)
     return {};
 }
 
+namespace {
+
+// The program's icon: a roll of cloth on a blue tile, drawn rather than shipped as a file.
+QIcon programIcon()
+{
+    QPixmap pm(48, 48);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(0x2b, 0x57, 0x9a));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(1, 1, 46, 46), 8, 8);
+    p.setBrush(QColor(0xe8, 0xd8, 0xb0));
+    p.drawRect(QRectF(14, 12, 24, 24));
+    p.drawEllipse(QRectF(8, 12, 12, 24));
+    p.setBrush(QColor(0xb8, 0x9a, 0x60));
+    p.drawEllipse(QRectF(11, 20, 6, 8));
+    return QIcon(pm);
+}
+
+} // namespace
+
 int Main(int argc, char** argv, void (*registerSubsystems)())
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Inventory Management Software"));
+    QApplication::setWindowIcon(programIcon());
     const QString folder = QCoreApplication::applicationDirPath();
     auto fail = [](const QString& text) {
         prompter().tell(text, applicationTitle(), Prompter::Icon::Critical);

@@ -56,10 +56,12 @@ frmCompanyInfo::frmCompanyInfo(QWidget* parent) : QWidget(parent)
 void frmCompanyInfo::buildControls()
 {
     setWindowTitle(QStringLiteral("Setup"));
+    setProperty("fixedBorder", true);
     auto box = [this](const char* name, int maxLength) {
         auto* e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(name));
         e->setMaxLength(maxLength);
+        e->setMinimumWidth(maxLength > 50 ? 260 : 200);
         boxes_.insert(e->objectName(), e);
         return e;
     };

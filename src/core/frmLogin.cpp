@@ -24,6 +24,8 @@ frmLogin::frmLogin(QWidget* parent) : QWidget(parent)
 void frmLogin::buildControls()
 {
     setWindowTitle(QStringLiteral("Login"));
+    setProperty("fixedBorder", true);
+    setProperty("centered", true);
     txtUsername = new QLineEdit(this);
     txtUsername->setObjectName(QStringLiteral("txtUsername"));
     txtPassword = new QLineEdit(this);

@@ -138,3 +138,26 @@ int loginAs(const QString& username, const QString& type)
 }
 
 } // namespace testdb
+
+#include <QTest>
+#include <memory>
+
+namespace testdb {
+
+std::vector<std::function<QObject*()>>& registeredTests()
+{
+    static std::vector<std::function<QObject*()>> tests;
+    return tests;
+}
+
+int runRegistered(int argc, char** argv)
+{
+    int failures = 0;
+    for (const auto& make : registeredTests()) {
+        std::unique_ptr<QObject> test(make());
+        failures += QTest::qExec(test.get(), argc, argv) != 0 ? 1 : 0;
+    }
+    return failures == 0 ? 0 : 1;
+}
+
+} // namespace testdb

@@ -40,3 +40,33 @@ int loginAs(const QString& username, const QString& type = QStringLiteral("Admin
         testdb::close();                                                               \
         return rc;                                                                     \
     }
+
+// Several test classes in one executable: each file registers its class with INVDESK_TEST(Class), and one
+// file of the executable holds INVDESK_TEST_MAIN_ALL().
+#include <QObject>
+#include <functional>
+#include <vector>
+
+namespace testdb {
+std::vector<std::function<QObject*()>>& registeredTests();
+struct TestRegistrar {
+    explicit TestRegistrar(std::function<QObject*()> f) { registeredTests().push_back(std::move(f)); }
+};
+int runRegistered(int argc, char** argv);
+} // namespace testdb
+
+#define INVDESK_TEST(TestClass) \
+    static testdb::TestRegistrar registrar_##TestClass([] { return static_cast<QObject*>(new TestClass); });
+
+#define INVDESK_TEST_MAIN_ALL()                                                        \
+    int main(int argc, char** argv)                                                    \
+    {                                                                                  \
+        qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM")); \
+        QApplication app(argc, argv);                                                  \
+        bool skip = false;                                                             \
+        if (!testdb::open(&skip))                                                      \
+            return skip ? 77 : 1;                                                      \
+        const int rc = testdb::runRegistered(argc, argv);                              \
+        testdb::close();                                                               \
+        return rc;                                                                     \
+    }

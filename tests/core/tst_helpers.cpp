@@ -1,0 +1,139 @@
+// The shared helpers and the money type.
+
+#include "Db.h"
+#include "Helpers.h"
+#include "Money.h"
+#include "TestDb.h"
+
+#include <QtTest>
+
+class HelpersTest : public QObject {
+    Q_OBJECT
+private slots:
+    void padLeft_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("fill");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("roll number") << "123" << 8 << "0" << "00000123";
+        QTest::newRow("longer than width") << "123456789" << 8 << "0" << "123456789";
+        QTest::newRow("exact width") << "12345678" << 8 << "0" << "12345678";
+        QTest::newRow("fill of two characters") << "7" << 3 << "ab" << "abab7";
+    }
+    void padLeft()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QFETCH(QString, fill);
+        QFETCH(QString, expected);
+        QCOMPARE(PadLeft(text, width, fill), expected);
+    }
+
+    void numberRules_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("whole");   // ValueOrZero
+        QTest::addColumn<double>("leading"); // LeadingNumber
+        QTest::newRow("empty") << "" << 0.0 << 0.0;
+        QTest::newRow("letters") << "abc" << 0.0 << 0.0;
+        QTest::newRow("digits then letters") << "12abc" << 0.0 << 12.0;
+        QTest::newRow("thousands and decimals") << "1,234.56" << 1234.56 << 1.0;
+        QTest::newRow("currency") << "$1,234.50" << 1234.5 << 0.0;
+        QTest::newRow("negative") << "-12.5" << -12.5 << -12.5;
+        QTest::newRow("blanks around") << "  42 " << 42.0 << 42.0;
+        QTest::newRow("bad grouping") << "12,34" << 0.0 << 12.0;
+        QTest::newRow("parenthesised") << "(5.00)" << -5.0 << 0.0;
+    }
+    void numberRules()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, whole);
+        QFETCH(double, leading);
+        QCOMPARE(ValueOrZero(text), whole);
+        QCOMPARE(LeadingNumber(text), leading);
+    }
+
+    void compareDates_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("same day, other times") << "3/5/2026 08:00" << "3/5/2026 17:30" << 0;
+        QTest::newRow("year end against next year") << "12/31/2025" << "1/1/2026" << -1;
+        QTest::newRow("later") << "1/2/2026" << "1/1/2026" << 1;
+        QTest::newRow("two-digit year") << "1/1/00" << "1/1/2000" << 0;
+    }
+    void compareDates()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(int, expected);
+        QCOMPARE(CompareDates(a, b), expected);
+    }
+
+    void dropTableOfMissingTableIsQuiet()
+    {
+        DropTable("tmpNoSuchTable");
+        QVERIFY(db::isOpen());
+    }
+
+    void formats_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("money text") << 1234.5 << "#,##0.00" << "1,234.50";
+        QTest::newRow("money grid") << 1234567.891 << "$#,##0.00" << "$1,234,567.89";
+        QTest::newRow("optional decimals") << 1234.5 << "$#,###.##" << "$1,234.5";
+        QTest::newRow("zero, required digits") << 0.0 << "#,##0.00" << "0.00";
+        QTest::newRow("negative") << -12.345 << "#,##0.00" << "-12.35";
+        QTest::newRow("whole") << 1499.6 << "#,##0" << "1,500";
+    }
+    void formats()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, pattern);
+        QFETCH(QString, expected);
+        QCOMPARE(FormatNumber(value, pattern), expected);
+    }
+
+    void moneyRounding_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("even");     // half to even, two places
+        QTest::addColumn<QString>("awayZero"); // the database's ROUND
+        QTest::newRow("tie down to even") << "87.645" << "87.64" << "87.65";
+        QTest::newRow("tie up to even") << "87.655" << "87.66" << "87.66";
+        QTest::newRow("below tie") << "87.6549" << "87.65" << "87.65";
+        QTest::newRow("negative tie") << "-0.125" << "-0.12" << "-0.13";
+        QTest::newRow("currency text") << "$1,234.5" << "1234.50" << "1234.50";
+    }
+    void moneyRounding()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QString, even);
+        QFETCH(QString, awayZero);
+        bool ok = false;
+        const Money m = Money::fromString(amount, &ok);
+        QVERIFY(ok);
+        QCOMPARE(m.rounded(2).toString(2), even);
+        QCOMPARE(m.roundedAwayFromZero(2).toString(2), awayZero);
+    }
+
+    void moneyArithmeticIsExact()
+    {
+        Money sum;
+        for (int i = 0; i < 10; ++i)
+            sum += Money::fromString("0.1");
+        QCOMPARE(sum, Money::fromString("1"));
+        QCOMPARE((Money::fromString("12.50") * 3.5).toString(4), QStringLiteral("43.7500"));
+        QCOMPARE(Money::fromDouble(0.1 + 0.2).toString(4), QStringLiteral("0.3000"));
+        bool ok = true;
+        Money::fromString("12x", &ok);
+        QVERIFY(!ok);
+    }
+};
+
+INVDESK_TEST(HelpersTest)
+#include "tst_helpers.moc"

@@ -29,8 +29,6 @@ const Table* find(const char* name)
     return nullptr;
 }
 
-namespace {
-
 void seed()
 {
     for (const SeedRows& s : seedRows()) {
@@ -60,8 +58,6 @@ void seed()
                 }
     }
 }
-
-} // namespace
 
 void apply()
 {

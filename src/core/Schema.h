@@ -9,6 +9,9 @@ namespace schema {
 // tables also receives the reference rows (seedRows()). Throws db::DbError.
 void apply();
 
+// Inserts the reference rows of seedRows() (a new or emptied database).
+void seed();
+
 // The description of one table by name (case-insensitive), or nullptr.
 const Table* find(const char* name);
 

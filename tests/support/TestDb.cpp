@@ -106,21 +106,7 @@ void reset()
     db::Transaction tx;
     for (const auto& t : schema::tables())
         db::execute(QStringLiteral("DELETE FROM %1").arg(db::dialect().quote(QString::fromUtf8(t.name))));
-    for (const auto& s : schema::seedRows()) {
-        QStringList cols, marks;
-        for (const char* c : s.columns) {
-            cols << db::dialect().quote(QString::fromUtf8(c));
-            marks << QStringLiteral("?");
-        }
-        for (const auto& row : s.rows) {
-            QVariantList values;
-            for (const char* v : row)
-                values << (v ? QVariant(QString::fromUtf8(v)) : QVariant());
-            db::execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(db::dialect().quote(QString::fromUtf8(s.table)), cols.join(','), marks.join(',')),
-                        values);
-        }
-    }
+    schema::seed();
     tx.commit();
 }
 

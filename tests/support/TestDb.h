@@ -23,23 +23,6 @@ int loginAs(const QString& username, const QString& type = QStringLiteral("Admin
 
 } // namespace testdb
 
-// The main() of a test executable: an offscreen application, the test database, then the tests.
-#define INVDESK_TEST_MAIN(TestClass)                                                   \
-    int main(int argc, char** argv)                                                    \
-    {                                                                                  \
-        qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM")); \
-        QApplication app(argc, argv);                                                  \
-        bool skip = false;                                                             \
-        if (!testdb::open(&skip))                                                      \
-            return skip ? 77 : 1;                                                      \
-        int rc = 0;                                                                    \
-        {                                                                              \
-            TestClass tc;                                                              \
-            rc = QTest::qExec(&tc, argc, argv);                                        \
-        }                                                                              \
-        testdb::close();                                                               \
-        return rc;                                                                     \
-    }
 
 // Several test classes in one executable: each file registers its class with INVDESK_TEST(Class), and one
 // file of the executable holds INVDESK_TEST_MAIN_ALL().
@@ -70,3 +53,8 @@ int runRegistered(int argc, char** argv);
         testdb::close();                                                               \
         return rc;                                                                     \
     }
+
+// The main() of a test executable with one test class.
+#define INVDESK_TEST_MAIN(TestClass) \
+    INVDESK_TEST(TestClass)          \
+    INVDESK_TEST_MAIN_ALL()

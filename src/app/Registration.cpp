@@ -1,5 +1,8 @@
 #include "Registration.h"
 
+#include "RegisterItems.h"
+
 void RegisterSubsystems()
 {
+    RegisterItems();
 }

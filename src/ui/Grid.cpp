@@ -36,6 +36,12 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     case Qt::BackgroundRole:
         if (index.row() < static_cast<int>(rowColors.size()) && rowColors[static_cast<size_t>(index.row())].isValid())
             return rowColors[static_cast<size_t>(index.row())];
+        if (index.column() < static_cast<int>(columnColors.size()) && columnColors[static_cast<size_t>(index.column())].isValid())
+            return columnColors[static_cast<size_t>(index.column())];
+        return {};
+    case Qt::ForegroundRole:
+        if (index.row() < static_cast<int>(rowTextColors.size()) && rowTextColors[static_cast<size_t>(index.row())].isValid())
+            return rowTextColors[static_cast<size_t>(index.row())];
         return {};
     default:
         return {};
@@ -85,6 +91,7 @@ void GridModel::sort(int column, Qt::SortOrder order)
         return order == Qt::AscendingOrder ? less : greater;
     });
     rowColors.clear();
+    rowTextColors.clear();
     endResetModel();
 }
 
@@ -139,6 +146,7 @@ void Grid::clearRows()
     model_->beginResetModel();
     model_->rows.clear();
     model_->rowColors.clear();
+    model_->rowTextColors.clear();
     model_->endResetModel();
 }
 
@@ -163,6 +171,8 @@ void Grid::insertRow(int row, const QStringList& cells)
     model_->rows.insert(model_->rows.begin() + row, cells);
     if (row < static_cast<int>(model_->rowColors.size()))
         model_->rowColors.insert(model_->rowColors.begin() + row, QColor());
+    if (row < static_cast<int>(model_->rowTextColors.size()))
+        model_->rowTextColors.insert(model_->rowTextColors.begin() + row, QColor());
     model_->endInsertRows();
 }
 
@@ -174,6 +184,8 @@ void Grid::removeRow(int row)
     model_->rows.erase(model_->rows.begin() + row);
     if (row < static_cast<int>(model_->rowColors.size()))
         model_->rowColors.erase(model_->rowColors.begin() + row);
+    if (row < static_cast<int>(model_->rowTextColors.size()))
+        model_->rowTextColors.erase(model_->rowTextColors.begin() + row);
     model_->endRemoveRows();
 }
 
@@ -207,6 +219,7 @@ void Grid::setRows(std::vector<QStringList> rows)
     model_->beginResetModel();
     model_->rows = std::move(rows);
     model_->rowColors.clear();
+    model_->rowTextColors.clear();
     model_->endResetModel();
 }
 
@@ -229,6 +242,24 @@ void Grid::setRowColor(int row, const QColor& color)
     if (static_cast<int>(model_->rowColors.size()) < rowCount())
         model_->rowColors.resize(model_->rows.size());
     model_->rowColors[static_cast<size_t>(row)] = color;
+}
+
+void Grid::setRowTextColor(int row, const QColor& color)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    if (static_cast<int>(model_->rowTextColors.size()) < rowCount())
+        model_->rowTextColors.resize(model_->rows.size());
+    model_->rowTextColors[static_cast<size_t>(row)] = color;
+}
+
+void Grid::setColumnColor(int column, const QColor& color)
+{
+    if (column < 0)
+        return;
+    if (static_cast<int>(model_->columnColors.size()) <= column)
+        model_->columnColors.resize(static_cast<size_t>(column) + 1);
+    model_->columnColors[static_cast<size_t>(column)] = color;
 }
 
 void Grid::formatColumn(int column, const std::function<QString(const QString&)>& format)
@@ -262,6 +293,16 @@ void Grid::selectRow(int row)
     if (row >= 0 && row < rowCount()) {
         setCurrentIndex(model_->index(row, 0));
         QTableView::selectRow(row);
+    }
+}
+
+void Grid::commitEdit()
+{
+    if (state() != QAbstractItemView::EditingState)
+        return;
+    if (QWidget* editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
 }
 

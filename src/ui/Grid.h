@@ -31,6 +31,8 @@ public:
     std::vector<Qt::Alignment> alignments;
     std::vector<bool> editable;
     std::vector<QColor> rowColors; // optional background per row (invalid = none)
+    std::vector<QColor> rowTextColors; // optional text colour per row (invalid = none)
+    std::vector<QColor> columnColors;  // optional background per column, under a row's own colour
 
     void reset() { beginResetModel(); endResetModel(); }
     void ensureColumns(int n);
@@ -65,6 +67,8 @@ public:
     void setColumnAlignment(int column, Qt::Alignment alignment);
     void setColumnEditable(int column, bool editable);
     void setRowColor(int row, const QColor& color);
+    void setRowTextColor(int row, const QColor& color);
+    void setColumnColor(int column, const QColor& color); // background of every data cell of the column
     // Applies a number format (see FormatNumber) to every cell of a column that reads as a number.
     void formatColumn(int column, const std::function<QString(const QString&)>& format);
     void fitWidths();
@@ -73,6 +77,8 @@ public:
     // Selection.
     int currentRowIndex() const; // -1 when none
     void selectRow(int row);
+    // Ends an edit in progress, keeping what was typed (before the grid's rows are read).
+    void commitEdit();
 
     // Output.
     QString toTabText() const; // the heading row and every row, cells joined by tabs, rows by line ends

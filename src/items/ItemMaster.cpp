@@ -1,0 +1,251 @@
+#include "ItemMaster.h"
+
+#include "Db.h"
+#include "Helpers.h"
+#include "ItemPicture.h"
+#include "MainMod.h"
+#include "Money.h"
+#include "Permissions.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <utility>
+
+namespace items {
+
+namespace {
+
+QString text(const QVariant& v)
+{
+    return db::isNull(v) ? QString() : v.toString();
+}
+
+bool flag(const QVariant& v)
+{
+    return !db::isNull(v) && v.toInt() != 0;
+}
+
+// A box that must hold a number when it is not empty: the control it belongs to, its text, money or not.
+struct NumberBox {
+    const char* column;
+    const char* control;
+    QString text;
+    bool money;
+};
+
+} // namespace
+
+std::optional<ItemValues> ItemMaster::load(int id)
+{
+    db::Query q(QStringLiteral("SELECT * FROM Item WHERE ID = ?"), {id});
+    q.exec();
+    if (!q.next())
+        return std::nullopt;
+    ItemValues v;
+    v.id = q.value("ID").toInt();
+    v.name = text(q.value("Name"));
+    v.category = text(q.value("Category"));
+    v.vendor = text(q.value("Vendor"));
+    v.vendorPartNumber = text(q.value("VendorPartNumber"));
+    v.description = text(q.value("Description"));
+    v.factoryCost = plainNumber(q.value("FactoryCost"));
+    v.landedCost = plainNumber(q.value("LandedCost"));
+    v.fobPrice = plainNumber(q.value("FOBPrice"));
+    v.warehousePrice = plainNumber(q.value("WarehousePrice"));
+    v.weight = plainNumber(q.value("Weight"));
+    v.yardsPerRoll = plainNumber(q.value("YardsPerRoll"));
+    v.reorderPoint = plainNumber(q.value("ReorderPoint"));
+    v.inactive = flag(q.value("Inactive"));
+    v.nonInventory = flag(q.value("NonInventory"));
+    v.discontinued = flag(q.value("Discontinued"));
+    v.nonRoll = flag(q.value("NonRoll"));
+    v.hideOnPS = flag(q.value("HideOnPS"));
+    v.binLocation = text(q.value("BinLocation"));
+    v.notes = text(q.value("Notes"));
+    v.image = text(q.value("Image"));
+    v.hasPicture = !db::isNull(q.value("ImageBlob"));
+    v.dateEntered = db::toDate(q.value("DateEntered"));
+    v.enteredBy = text(q.value("EnteredBy"));
+    return v;
+}
+
+bool ItemMaster::nameTaken(const QString& name, int exceptId)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        return false;
+    return db::exists(QStringLiteral("SELECT ID FROM Item WHERE Name = ? AND ID <> ?"), {trimmed, exceptId});
+}
+
+ItemSaveResult ItemMaster::save(const ItemValues& v, const PictureChange& picture,
+                                const std::vector<ContinuityCopy>& copiedContinuity)
+{
+    ItemSaveResult result;
+    if (!HasPermission(QStringLiteral("Item Entry"))) {
+        result.outcome = Outcome::refused(refusal::kSave, refusal::kTitle, Prompter::Icon::Warning);
+        return result;
+    }
+    const QString name = v.name.trimmed();
+    if (name.isEmpty() || v.category.trimmed().isEmpty() || v.vendor.trimmed().isEmpty()
+        || v.description.trimmed().isEmpty() || v.vendorPartNumber.trimmed().isEmpty()) {
+        result.outcome = Outcome::refused(kRequiredText, kRequiredTitle);
+        return result;
+    }
+
+    // Every number is read before anything is written, so a value the table cannot take writes nothing.
+    const NumberBox numbers[] = {
+        {"FactoryCost", "txtFactoryCost", v.factoryCost, true},
+        {"LandedCost", "txtLandedCost", v.landedCost, true},
+        {"FOBPrice", "txtFOBPrice", v.fobPrice, true},
+        {"WarehousePrice", "txtWarehousePrice", v.warehousePrice, true},
+        {"Weight", "txtWeight", v.weight, false},
+        {"YardsPerRoll", "txtYards", v.yardsPerRoll, false},
+        {"ReorderPoint", "txtReorderPoint", v.reorderPoint, false},
+    };
+    std::vector<std::pair<QString, QVariant>> columns;
+    columns.emplace_back(QStringLiteral("Name"), name);
+    auto keepUnlessEmpty = [&columns](const char* column, const QString& value) {
+        if (!value.isEmpty())
+            columns.emplace_back(QString::fromLatin1(column), value);
+    };
+    keepUnlessEmpty("Category", v.category);
+    keepUnlessEmpty("Vendor", v.vendor);
+    keepUnlessEmpty("VendorPartNumber", v.vendorPartNumber);
+    keepUnlessEmpty("Description", v.description);
+    for (const NumberBox& box : numbers) {
+        if (box.text.trimmed().isEmpty())
+            continue; // an emptied box keeps what the row had
+        double number = 0;
+        if (!IsNumber(box.text, &number)) {
+            result.outcome = Outcome::refused(kNumericText, kInvalidEntryTitle, Prompter::Icon::None,
+                                              QString::fromLatin1(box.control));
+            return result;
+        }
+        columns.emplace_back(QString::fromLatin1(box.column),
+                             box.money ? Money::fromString(box.text).toVariant() : QVariant(number));
+    }
+    columns.emplace_back(QStringLiteral("Inactive"), v.inactive ? 1 : 0);
+    columns.emplace_back(QStringLiteral("NonInventory"), v.nonInventory ? 1 : 0);
+    columns.emplace_back(QStringLiteral("Discontinued"), v.discontinued ? 1 : 0);
+    columns.emplace_back(QStringLiteral("NonRoll"), v.nonRoll ? 1 : 0);
+    columns.emplace_back(QStringLiteral("HideOnPS"), v.hideOnPS ? 1 : 0);
+    columns.emplace_back(QStringLiteral("BinLocation"), v.binLocation);
+    columns.emplace_back(QStringLiteral("EnteredBy"), gUserName);
+    columns.emplace_back(QStringLiteral("Notes"), v.notes);
+
+    QString writtenFile; // a picture file this save created, removed again when the save fails
+    try {
+        db::Transaction tx;
+        if (nameTaken(name, v.id)) {
+            result.outcome = Outcome::refused(kItemExistsText, kItemExistsTitle, Prompter::Icon::None,
+                                              QStringLiteral("txtItem"));
+            return result;
+        }
+        const bool isNew = v.id <= 0 || !db::exists(QStringLiteral("SELECT ID FROM Item WHERE ID = ?"), {v.id});
+
+        if (picture.kind == PictureChange::Kind::Store && !picture.fileName.isEmpty()) {
+            const QString folder = ItemPicture::folder();
+            if (folder.isEmpty()) {
+                result.outcome = Outcome::refused(kPictureFolderMissing, kPictureTitle, Prompter::Icon::Warning);
+                return result;
+            }
+            const QString stored = ItemPicture::freeName(folder, picture.fileName, isNew ? 0 : v.id);
+            const bool existed = QFileInfo::exists(folder + stored);
+            if (!ItemPicture::write(picture.picture, folder + stored)) {
+                result.outcome = Outcome::refused(kPictureNotWritten.arg(folder + stored), kPictureTitle,
+                                                  Prompter::Icon::Warning);
+                return result;
+            }
+            if (!existed)
+                writtenFile = folder + stored;
+            columns.emplace_back(QStringLiteral("Image"), stored);
+            columns.emplace_back(QStringLiteral("ImageBlob"), ItemPicture::rowCopy(picture.picture));
+            result.imageName = stored;
+        } else if (picture.kind == PictureChange::Kind::Remove) {
+            columns.emplace_back(QStringLiteral("Image"), QVariant());
+            columns.emplace_back(QStringLiteral("ImageBlob"), QVariant());
+        }
+
+        QStringList names;
+        QVariantList values;
+        for (const auto& [column, value] : columns) {
+            names << column;
+            values << value;
+        }
+        if (isNew) {
+            names << QStringLiteral("DateEntered");
+            values << QDate::currentDate();
+            QStringList marks;
+            for (qsizetype i = 0; i < names.size(); ++i)
+                marks << QStringLiteral("?");
+            result.id = static_cast<int>(db::insert(
+                QStringLiteral("INSERT INTO Item (%1) VALUES (%2)").arg(names.join(','), marks.join(',')), values));
+        } else {
+            QStringList sets;
+            for (const QString& n : std::as_const(names))
+                sets << n + QStringLiteral(" = ?");
+            values << v.id;
+            db::execute(QStringLiteral("UPDATE Item SET %1 WHERE ID = ?").arg(sets.join(',')), values);
+            result.id = v.id;
+        }
+
+        const QDateTime now = QDateTime::currentDateTime();
+        for (const ContinuityCopy& c : copiedContinuity)
+            db::execute(QStringLiteral("INSERT INTO ItemContinuity (ItemID, Customer, StartDate, EndDate, Notes, "
+                                       "EnteredBy, EnteredDate, EditedBy, EditedDate) VALUES (?,?,?,?,?,?,?,?,?)"),
+                        {result.id, c.customer, c.startDate, c.endDate, c.notes, gUserName, now, gUserName, now});
+        tx.commit();
+    } catch (const db::DbError&) {
+        if (!writtenFile.isEmpty())
+            QFile::remove(writtenFile);
+        throw;
+    }
+    return result;
+}
+
+Outcome ItemMaster::remove(int id)
+{
+    if (id <= 0)
+        return Outcome::done();
+    db::Transaction tx;
+    // Rows that record what happened to the item keep it: its sales, purchase and shipment lines, its stock
+    // figures, its rolls and its journal.
+    static const char* const used[] = {
+        "SELECT Item FROM OrderItems WHERE Item = ?",
+        "SELECT Item FROM ItemLocation WHERE Item = ?",
+        "SELECT Item FROM PurchaseOrderItems WHERE Item = ?",
+        "SELECT Item FROM ShipmentItems WHERE Item = ?",
+        "SELECT ItemID FROM RollSN WHERE ItemID = ?",
+        "SELECT Item FROM Adjustments WHERE Item = ?",
+    };
+    for (const char* sql : used)
+        if (db::exists(QString::fromLatin1(sql), {id}))
+            return Outcome::refused(kInUseText, kInUseTitle);
+    // What only describes the item goes with it.
+    db::execute(QStringLiteral("DELETE FROM ItemContinuity WHERE ItemID = ?"), {id});
+    db::execute(QStringLiteral("DELETE FROM ItemCustomerPartNumber WHERE ItemID = ?"), {id});
+    db::execute(QStringLiteral("DELETE FROM CustomerPriceHistory WHERE ItemID = ?"), {id});
+    db::execute(QStringLiteral("DELETE FROM KitItems WHERE ItemID = ?"), {id});
+    db::execute(QStringLiteral("DELETE FROM Item WHERE ID = ?"), {id});
+    tx.commit();
+    return Outcome::done();
+}
+
+int ItemMaster::updateOrderCost(int id, const QDate& from, const QDate& to)
+{
+    // The cost of one yard for the line's order: landed cost for "Regular", factory cost otherwise, 0 when none.
+    const QString cost = QStringLiteral(
+        "COALESCE((SELECT CASE WHEN o.SalesType = 'Regular' THEN i.LandedCost ELSE i.FactoryCost END "
+        "FROM Orders o, Item i WHERE o.ID = OrderItems.OrderID AND i.ID = OrderItems.Item), 0)");
+    db::Transaction tx;
+    const int changed = db::execute(
+        QStringLiteral("UPDATE OrderItems SET CostEach = %1, CostExt = COALESCE(Quantity, 0) * %1 "
+                       "WHERE Item = ? AND OrderID IN (SELECT ID FROM Orders WHERE OrderDate >= ? AND OrderDate <= ?)")
+            .arg(cost),
+        {id, from, to});
+    tx.commit();
+    return changed;
+}
+
+} // namespace items

@@ -1,0 +1,28 @@
+#pragma once
+// Gives a stored item a new, unused name and carries it into the sales order, purchase order and shipment
+// lines that copy the name. Rolls and the receipt journal keep the name they were written with.
+
+#include "Outcome.h"
+
+#include <QString>
+
+namespace items {
+
+class ItemRename {
+public:
+    // Permission, required name, name in use, the question; then the four changes in one transaction.
+    // Asks and tells through the prompter; returns true when the item was renamed.
+    static bool rename(int itemId, const QString& typedNewName);
+};
+
+inline const QString kRenameRequiredText = QStringLiteral("New Name is a required field.");
+inline const QString kRenameRequiredTitle = QStringLiteral("Required Field");
+inline const QString kRenameExistsText =
+    QStringLiteral("The new item name you have entered already exists in the database.  Please choose another name.");
+inline const QString kRenameExistsTitle = QStringLiteral("Item Exists");
+inline const QString kRenameQuestion = QStringLiteral("Are you sure you want to change this item's name to %1?");
+inline const QString kRenameQuestionTitle = QStringLiteral("Confirm Change");
+inline const QString kRenamedText = QStringLiteral("The item's name has been changed");
+inline const QString kRenamedTitle = QStringLiteral("Name Changed");
+
+} // namespace items

@@ -1,0 +1,119 @@
+#include "Locations.h"
+
+#include "Db.h"
+#include "Permissions.h"
+
+namespace items {
+
+namespace {
+
+QString text(const QVariant& v)
+{
+    return db::isNull(v) ? QString() : v.toString();
+}
+
+} // namespace
+
+QStringList Locations::names()
+{
+    db::Query q(QStringLiteral("SELECT Name FROM Location ORDER BY Name"));
+    q.exec();
+    QStringList out;
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
+std::optional<LocationValues> Locations::load(const QString& name)
+{
+    const QString key = name.trimmed();
+    if (key.isEmpty())
+        return std::nullopt;
+    db::Query q(QStringLiteral("SELECT * FROM Location WHERE Name = ?"), {key});
+    q.exec();
+    if (!q.next())
+        return std::nullopt;
+    LocationValues v;
+    v.name = text(q.value("Name"));
+    v.description = text(q.value("Description"));
+    v.address1 = text(q.value("Address1"));
+    v.address2 = text(q.value("Address2"));
+    v.city = text(q.value("City"));
+    v.state = text(q.value("State"));
+    v.zip = text(q.value("Zip"));
+    v.inactive = !db::isNull(q.value("InActive")) && q.value("InActive").toInt() != 0;
+    return v;
+}
+
+Outcome Locations::save(const LocationValues& v)
+{
+    if (!HasPermission(QStringLiteral("Location Entry")))
+        return Outcome::refused(refusal::kSave, refusal::kTitle, Prompter::Icon::Warning);
+    const QString name = v.name.trimmed();
+    if (name.isEmpty())
+        return Outcome::refused(kLocationRequired, kLocationRequiredTitle);
+
+    QStringList columns;
+    QVariantList values;
+    const std::pair<const char*, QString> fields[] = {{"Description", v.description}, {"Address1", v.address1},
+                                                      {"Address2", v.address2},       {"City", v.city},
+                                                      {"State", v.state},             {"Zip", v.zip}};
+    for (const auto& [column, value] : fields) {
+        if (value.isEmpty())
+            continue;
+        columns << QString::fromLatin1(column);
+        values << value;
+    }
+    columns << QStringLiteral("InActive");
+    values << (v.inactive ? 1 : 0);
+
+    db::Transaction tx;
+    const QVariant id = db::scalar(QStringLiteral("SELECT ID FROM Location WHERE Name = ?"), {name});
+    if (id.isValid()) {
+        QStringList sets;
+        for (const QString& c : std::as_const(columns))
+            sets << c + QStringLiteral(" = ?");
+        values << id;
+        db::execute(QStringLiteral("UPDATE Location SET %1 WHERE ID = ?").arg(sets.join(',')), values);
+    } else {
+        columns.prepend(QStringLiteral("Name"));
+        values.prepend(name);
+        QStringList marks;
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            marks << QStringLiteral("?");
+        db::execute(QStringLiteral("INSERT INTO Location (%1) VALUES (%2)").arg(columns.join(','), marks.join(',')),
+                    values);
+    }
+    tx.commit();
+    return Outcome::done();
+}
+
+Outcome Locations::mayDelete()
+{
+    if (!HasPermission(QStringLiteral("Delete Location")))
+        return Outcome::refused(refusal::kDenied, refusal::kDeniedTitle);
+    return Outcome::done();
+}
+
+bool Locations::remove(const QString& name)
+{
+    const QString key = name.trimmed();
+    if (key.isEmpty())
+        return false;
+    db::Transaction tx;
+    const QVariant stored = db::scalar(QStringLiteral("SELECT Name FROM Location WHERE Name = ?"), {key});
+    if (!stored.isValid())
+        return false;
+    const QString n = stored.toString();
+    db::execute(QStringLiteral("UPDATE Shipment SET Location = ? WHERE Location = ?"), {kDeletedLocation, n});
+    db::execute(QStringLiteral("UPDATE PurchaseOrder SET ShipToLocation = ? WHERE ShipToLocation = ?"),
+                {kDeletedLocation, n});
+    db::execute(QStringLiteral("UPDATE Orders SET Location = ? WHERE Location = ?"), {kDeletedLocation, n});
+    db::execute(QStringLiteral("UPDATE Adjustments SET Location = ? WHERE Location = ?"), {kDeletedLocation, n});
+    db::execute(QStringLiteral("DELETE FROM ItemLocation WHERE Location = ?"), {n});
+    db::execute(QStringLiteral("DELETE FROM Location WHERE Name = ?"), {n});
+    tx.commit();
+    return true;
+}
+
+} // namespace items

@@ -1,0 +1,31 @@
+#pragma once
+// Small fixtures of the item tests: rows written straight into the tables the item side reads.
+
+#include <QDate>
+#include <QString>
+
+class QWidget;
+
+namespace fixture {
+
+int addVendor(const QString& name);
+void addCategory(const QString& name);
+int addCustomer(const QString& name, bool inactive = false);
+// An item with the required fields; the vendor and category names are taken as they are.
+int addItem(const QString& name, const QString& vendor = QStringLiteral("Acme Mills"),
+            const QString& category = QStringLiteral("Fabric"), bool inactive = false);
+int addOrder(const QString& location, const QString& salesType, const QDate& date,
+             const QString& status = QStringLiteral("Open"));
+void addOrderLine(int orderId, int line, int itemId, const QString& itemName, const QVariant& quantity);
+void addStock(int itemId, const QString& location, double quantity, double spokenFor, double onOrder);
+// A user of type "User" holding the named permissions, logged in.
+void loginUserWith(const QStringList& permissions);
+// A value of one row as text ("" for null).
+QString value(const QString& sql, std::initializer_list<QVariant> params);
+int count(const QString& sql, std::initializer_list<QVariant> params = {});
+// With INVDESK_SCREENSHOTS set to a folder, saves the form's window there as <name>.png (to look at the screens).
+void snapshot(QWidget* form, const QString& name);
+// Renames a table (to make a statement of a rule fail, and to put it back).
+void renameTable(const QString& from, const QString& to);
+
+} // namespace fixture

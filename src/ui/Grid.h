@@ -31,6 +31,8 @@ public:
     std::vector<Qt::Alignment> alignments;
     std::vector<bool> editable;
     std::vector<QColor> rowColors; // optional background per row (invalid = none)
+    std::vector<QColor> columnColors; // optional background per column (invalid = none); a row colour wins
+    std::vector<std::function<QString(const QString&)>> displayFormats; // per column, shown text only
 
     void reset() { beginResetModel(); endResetModel(); }
     void ensureColumns(int n);
@@ -65,6 +67,10 @@ public:
     void setColumnAlignment(int column, Qt::Alignment alignment);
     void setColumnEditable(int column, bool editable);
     void setRowColor(int row, const QColor& color);
+    void setColumnColor(int column, const QColor& color);
+    // Shows a column's cells through a format (e.g. money) while the cells keep their plain text, which
+    // text() returns and an edit starts from.
+    void setColumnDisplayFormat(int column, std::function<QString(const QString&)> format);
     // Applies a number format (see FormatNumber) to every cell of a column that reads as a number.
     void formatColumn(int column, const std::function<QString(const QString&)>& format);
     void fitWidths();

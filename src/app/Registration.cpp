@@ -1,5 +1,8 @@
 #include "Registration.h"
 
+#include "RegisterParties.h"
+
 void RegisterSubsystems()
 {
+    RegisterParties();
 }

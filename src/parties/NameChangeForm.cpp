@@ -43,7 +43,7 @@ NameChangeForm::NameChangeForm(const Texts& texts, QWidget* parent) : QWidget(pa
     connect(btnChange, &QPushButton::clicked, this, &NameChangeForm::btnChange_Click);
     connect(btnExit, &QPushButton::clicked, this, &NameChangeForm::btnExit_Click);
     connect(txtNewName, &QLineEdit::returnPressed, this, &NameChangeForm::btnChange_Click);
-    txtNewName->setFocus();
+    setFocusProxy(txtNewName);
 }
 
 void NameChangeForm::setOldName(const QString& name)

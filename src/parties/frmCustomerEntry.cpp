@@ -49,6 +49,7 @@ frmCustomerEntry::frmCustomerEntry(QWidget* parent) : QWidget(parent)
     box("txtTaxRate")->setText(QStringLiteral("0"));
     box("txtDiscount")->setText(QStringLiteral("0"));
     loadLists();
+    setFocusProxy(cmbCustomer);
 }
 
 frmCustomerEntry::~frmCustomerEntry()

@@ -60,6 +60,7 @@ frmCustomerPastDue::frmCustomerPastDue(QWidget* parent) : QWidget(parent)
     connect(btnDelete, &QPushButton::clicked, this, &frmCustomerPastDue::btnDelete_Click);
     connect(btnCancel, &QPushButton::clicked, this, &frmCustomerPastDue::btnCancel_Click);
     connect(txtConfirm, &QLineEdit::returnPressed, this, &frmCustomerPastDue::btnDelete_Click);
+    setFocusProxy(txtConfirm);
 }
 
 frmCustomerPastDue::Outcome frmCustomerPastDue::run(const QString& customer)

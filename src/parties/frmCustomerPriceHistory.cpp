@@ -42,6 +42,7 @@ frmCustomerPriceHistory::frmCustomerPriceHistory(QWidget* parent) : QWidget(pare
         fill(cmbCustomer, PriceHistory::customers());
         fill(cmbItem, PriceHistory::items());
     });
+    setFocusProxy(cmbCustomer);
 }
 
 void frmCustomerPriceHistory::buildControls()

@@ -62,6 +62,7 @@ frmReferenceList::frmReferenceList(const ReferenceList& list, QWidget* parent) :
         BusyCursor busy;
         FillNameList();
     });
+    setFocusProxy(box_);
 }
 
 void frmReferenceList::FillNameList()

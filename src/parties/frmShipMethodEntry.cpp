@@ -28,6 +28,7 @@ frmShipMethodEntry::frmShipMethodEntry(QWidget* parent) : QWidget(parent)
         BusyCursor busy;
         FillNameList();
     });
+    setFocusProxy(cmbName);
 }
 
 void frmShipMethodEntry::buildControls()

@@ -37,6 +37,7 @@ frmTermsEntry::frmTermsEntry(QWidget* parent) : QWidget(parent)
         const QSignalBlocker block(cmbName->lineEdit());
         fill(cmbName, Terms::names());
     });
+    setFocusProxy(cmbName);
 }
 
 void frmTermsEntry::buildControls()

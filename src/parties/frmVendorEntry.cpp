@@ -33,6 +33,7 @@ frmVendorEntry::frmVendorEntry(QWidget* parent) : QWidget(parent)
         BindVendors();
         fill(cmbState, VendorMaster::states());
     });
+    setFocusProxy(cmbName);
 }
 
 frmVendorEntry::~frmVendorEntry()

@@ -94,6 +94,7 @@ private slots:
         MDI mdi;
         mdi.setLoggedIn(true);
         mdi.show();
+        QApplication::setActiveWindow(&mdi);
         for (const QString& control : kCommands) {
             QAction* a = mdi.action(control);
             QVERIFY2(a && a->isEnabled(), qPrintable(control));
@@ -101,6 +102,11 @@ private slots:
             QMdiSubWindow* sub = mdi.area()->activeSubWindow();
             QVERIFY2(sub && sub->widget(), qPrintable(control));
             QCOMPARE(sub->windowTitle(), sub->widget()->windowTitle());
+            QCOMPARE(sub->pos(), QPoint(0, 0));
+            // The first box has the focus, ready for typing.
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY2(focus && sub->widget()->isAncestorOf(focus) && focus == sub->widget()->focusProxy(),
+                     qPrintable(control));
             shoot(sub->widget(), sub->widget()->objectName());
             // Choosing it again shows the same window.
             const int open = mdi.area()->subWindowList().size();

@@ -1,8 +1,10 @@
 #include "Registration.h"
 
 #include "RegisterItems.h"
+#include "RegisterParties.h"
 
 void RegisterSubsystems()
 {
+    RegisterParties();
     RegisterItems();
 }

@@ -25,8 +25,12 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= static_cast<int>(rows.size()))
         return {};
     const QStringList& r = rows[static_cast<size_t>(index.row())];
+    const size_t column = static_cast<size_t>(index.column());
     switch (role) {
     case Qt::DisplayRole:
+        if (column < displayFormats.size() && displayFormats[column])
+            return displayFormats[column](index.column() < r.size() ? r[index.column()] : QString());
+        return index.column() < r.size() ? r[index.column()] : QString();
     case Qt::EditRole:
         return index.column() < r.size() ? r[index.column()] : QString();
     case Qt::TextAlignmentRole:
@@ -260,6 +264,17 @@ void Grid::setColumnColor(int column, const QColor& color)
     if (static_cast<int>(model_->columnColors.size()) <= column)
         model_->columnColors.resize(static_cast<size_t>(column) + 1);
     model_->columnColors[static_cast<size_t>(column)] = color;
+    viewport()->update();
+}
+
+void Grid::setColumnDisplayFormat(int column, std::function<QString(const QString&)> format)
+{
+    if (column < 0)
+        return;
+    if (static_cast<int>(model_->displayFormats.size()) <= column)
+        model_->displayFormats.resize(static_cast<size_t>(column) + 1);
+    model_->displayFormats[static_cast<size_t>(column)] = std::move(format);
+    viewport()->update();
 }
 
 void Grid::formatColumn(int column, const std::function<QString(const QString&)>& format)

@@ -33,6 +33,7 @@ public:
     std::vector<QColor> rowColors; // optional background per row (invalid = none)
     std::vector<QColor> rowTextColors; // optional text colour per row (invalid = none)
     std::vector<QColor> columnColors;  // optional background per column, under a row's own colour
+    std::vector<std::function<QString(const QString&)>> displayFormats; // per column, shown text only
 
     void reset() { beginResetModel(); endResetModel(); }
     void ensureColumns(int n);
@@ -69,6 +70,9 @@ public:
     void setRowColor(int row, const QColor& color);
     void setRowTextColor(int row, const QColor& color);
     void setColumnColor(int column, const QColor& color); // background of every data cell of the column
+    // Shows a column's cells through a format (e.g. money) while the cells keep their plain text, which
+    // text() returns and an edit starts from.
+    void setColumnDisplayFormat(int column, std::function<QString(const QString&)> format);
     // Applies a number format (see FormatNumber) to every cell of a column that reads as a number.
     void formatColumn(int column, const std::function<QString(const QString&)>& format);
     void fitWidths();

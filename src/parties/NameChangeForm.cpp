@@ -1,0 +1,103 @@
+#include "NameChangeForm.h"
+
+#include "BusyCursor.h"
+#include "FormHelpers.h"
+#include "Forms.h"
+#include "Guard.h"
+#include "Permissions.h"
+#include "Prompter.h"
+#include "SelectOnFocus.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace parties::screens;
+
+NameChangeForm::NameChangeForm(const Texts& texts, QWidget* parent) : QWidget(parent), texts_(texts)
+{
+    setWindowTitle(texts_.caption);
+    txtOldName = textBox(this, "txtOldName");
+    txtOldName->setEnabled(false);
+    txtNewName = textBox(this, "txtNewName");
+    txtOldName->setMinimumWidth(280);
+    selectAllOnFocus(txtNewName);
+    btnChange = button(this, "btnChange", QStringLiteral("Change"));
+    btnExit = button(this, "btnExit", QStringLiteral("Exit"));
+
+    auto* fields = new QFormLayout;
+    fields->addRow(QStringLiteral("Old Name"), txtOldName);
+    fields->addRow(QStringLiteral("New Name"), txtNewName);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnChange);
+    buttons->addWidget(btnExit);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addLayout(buttons);
+    setTabOrder(txtNewName, btnChange);
+    setTabOrder(btnChange, btnExit);
+
+    connect(btnChange, &QPushButton::clicked, this, &NameChangeForm::btnChange_Click);
+    connect(btnExit, &QPushButton::clicked, this, &NameChangeForm::btnExit_Click);
+    connect(txtNewName, &QLineEdit::returnPressed, this, &NameChangeForm::btnChange_Click);
+    setFocusProxy(txtNewName);
+}
+
+void NameChangeForm::setOldName(const QString& name)
+{
+    txtOldName->setText(name);
+    txtNewName->setFocus();
+}
+
+void NameChangeForm::btnChange_Click()
+{
+    if (!HasPermission(texts_.permission)) {
+        prompter().tell(refusal::kSave, refusal::kTitle, Prompter::Icon::Warning);
+        return;
+    }
+    const QString oldName = txtOldName->text();
+    const QString newName = txtNewName->text();
+    Check result = Check::Ok;
+    if (!guarded([&] { result = check(oldName, newName); }))
+        return;
+    switch (result) {
+    case Check::Empty:
+        prompter().tell(texts_.required, texts_.requiredTitle);
+        txtNewName->setFocus();
+        return;
+    case Check::Apostrophe:
+        prompter().tell(texts_.apostrophe, texts_.apostropheTitle);
+        txtNewName->setFocus();
+        return;
+    case Check::Exists:
+        prompter().tell(texts_.exists, texts_.existsTitle);
+        txtNewName->setFocus();
+        txtNewName->selectAll();
+        return;
+    case Check::NotFound:
+        prompter().tell(notFound(oldName), texts_.notFoundTitle);
+        return;
+    case Check::Ok:
+        break;
+    }
+    if (!prompter().ask(confirmation(newName), texts_.confirmTitle))
+        return;
+    bool done = false;
+    {
+        BusyCursor busy;
+        done = guarded([&] { apply(oldName, newName); });
+    }
+    if (!done)
+        return;
+    prompter().tell(texts_.done, texts_.doneTitle);
+    guarded([&] { showOnMaster(newName.trimmed()); });
+    forms::close(this);
+}
+
+void NameChangeForm::btnExit_Click()
+{
+    forms::close(this);
+}

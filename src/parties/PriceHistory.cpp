@@ -1,0 +1,101 @@
+#include "PriceHistory.h"
+
+#include "Db.h"
+#include "Money.h"
+#include "PartyText.h"
+
+namespace {
+
+QStringList names(const QString& sql)
+{
+    QStringList out;
+    db::Query q(sql);
+    q.exec();
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
+QVariant price(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return QVariant();
+    bool ok = false;
+    const Money m = Money::fromString(text.trimmed(), &ok);
+    return (ok ? m : Money()).toVariant();
+}
+
+} // namespace
+
+QStringList PriceHistory::customers()
+{
+    return names(QStringLiteral("SELECT Name FROM Customer WHERE RetainItemPrice = 1 AND Inactive = 0 ORDER BY Name"));
+}
+
+QStringList PriceHistory::items()
+{
+    return names(QStringLiteral("SELECT Name FROM Item WHERE Inactive = 0 ORDER BY Name"));
+}
+
+std::vector<PriceHistory::Line> PriceHistory::load(const QString& customer)
+{
+    using parties::plainNumber;
+    using parties::plainText;
+    std::vector<Line> out;
+    db::Query q(QStringLiteral(
+                    "SELECT CustomerPriceHistory.ItemID, Item.Name, Item.Description, "
+                    "CustomerPriceHistory.WarehousePrice AS CustomerWarehousePrice, "
+                    "CustomerPriceHistory.FOBPrice AS CustomerFOBPrice, Item.WarehousePrice AS ItemWarehousePrice, "
+                    "Item.FOBPrice AS ItemFOBPrice, CustomerPriceHistory.Modified "
+                    "FROM CustomerPriceHistory LEFT JOIN Item ON CustomerPriceHistory.ItemID = Item.ID "
+                    "WHERE CustomerPriceHistory.Customer = ? ORDER BY Item.Name, CustomerPriceHistory.ItemID"),
+                {customer});
+    q.exec();
+    while (q.next()) {
+        Line l;
+        l.itemId = q.value(0).toString();
+        l.name = plainText(q.value(1));
+        l.description = plainText(q.value(2));
+        l.customerWarehousePrice = plainNumber(q.value(3));
+        l.customerFOBPrice = plainNumber(q.value(4));
+        l.itemWarehousePrice = plainNumber(q.value(5));
+        l.itemFOBPrice = plainNumber(q.value(6));
+        l.modified = db::toDateTime(q.value(7));
+        out.push_back(l);
+    }
+    return out;
+}
+
+std::optional<PriceHistory::Line> PriceHistory::newLine(const QString& itemName)
+{
+    using parties::plainNumber;
+    db::Query q(QStringLiteral("SELECT ID, Name, Description, WarehousePrice, FOBPrice FROM Item WHERE Name = ?"),
+                {itemName});
+    q.exec();
+    if (!q.next())
+        return std::nullopt;
+    Line l;
+    l.itemId = q.value(0).toString();
+    l.name = parties::plainText(q.value(1));
+    l.description = parties::plainText(q.value(2));
+    l.customerWarehousePrice = l.itemWarehousePrice = plainNumber(q.value(3));
+    l.customerFOBPrice = l.itemFOBPrice = plainNumber(q.value(4));
+    l.modified = QDateTime::currentDateTime();
+    return l;
+}
+
+void PriceHistory::save(const QString& customer, const std::vector<Line>& lines, const QDateTime& modified)
+{
+    db::Transaction tx;
+    db::execute(QStringLiteral("DELETE FROM CustomerPriceHistory WHERE Customer = ?"), {customer});
+    for (const Line& l : lines) {
+        bool ok = false;
+        const int itemId = l.itemId.trimmed().toInt(&ok);
+        if (!ok)
+            continue; // a line without an item identity cannot be kept
+        db::execute(QStringLiteral("INSERT INTO CustomerPriceHistory (Customer, ItemID, WarehousePrice, FOBPrice, "
+                                   "Modified) VALUES (?, ?, ?, ?, ?)"),
+                    {customer, itemId, price(l.customerWarehousePrice), price(l.customerFOBPrice), modified});
+    }
+    tx.commit();
+}

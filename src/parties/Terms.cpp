@@ -1,0 +1,90 @@
+#include "Terms.h"
+
+#include "Db.h"
+#include "PartyText.h"
+
+namespace {
+// The discount fields: an empty text counts as 0, as leaving the box would have made it.
+QString orZero(const QString& text)
+{
+    return text.trimmed().isEmpty() ? QStringLiteral("0") : text;
+}
+} // namespace
+
+QStringList Terms::names()
+{
+    QStringList out;
+    db::Query q(QStringLiteral("SELECT Name FROM Term ORDER BY Name"));
+    q.exec();
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
+std::optional<TermRecord> Terms::load(const QString& name)
+{
+    const QString key = parties::cleanName(name);
+    if (key.isEmpty())
+        return std::nullopt;
+    db::Query q(QStringLiteral("SELECT Name, Description, DueDays, DiscountDays, Discount FROM Term WHERE Name = ?"),
+                {key});
+    q.exec();
+    if (!q.next())
+        return std::nullopt;
+    TermRecord t;
+    t.name = parties::plainText(q.value(0));
+    t.description = parties::plainText(q.value(1));
+    t.dueDays = parties::plainNumber(q.value(2));
+    t.discountDays = orZero(parties::plainNumber(q.value(3)));
+    t.discount = orZero(parties::plainNumber(q.value(4)));
+    return t;
+}
+
+Terms::Problem Terms::check(const TermRecord& t)
+{
+    if (parties::cleanName(t.name).isEmpty() || t.dueDays.trimmed().isEmpty())
+        return {kRequired, kRequiredTitle, QString()};
+    double number = 0;
+    if (!parties::readNumber(t.dueDays))
+        return {kNotANumber, kInvalidEntryTitle, QStringLiteral("txtDueDays")};
+    if (!parties::readWholeNumber(t.dueDays))
+        return {kNotWholeDays, kInvalidEntryTitle, QStringLiteral("txtDueDays")};
+    if (!parties::readNumber(orZero(t.discountDays)))
+        return {kNotANumber, kInvalidEntryTitle, QStringLiteral("txtDiscountDays")};
+    int days = 0;
+    if (!parties::readWholeNumber(orZero(t.discountDays), &days))
+        return {kNotWholeDays, kInvalidEntryTitle, QStringLiteral("txtDiscountDays")};
+    if (!parties::readNumber(orZero(t.discount), &number))
+        return {kNotANumber, kInvalidEntryTitle, QStringLiteral("txtDiscountPercent")};
+    if (number != 0 && days == 0)
+        return {kDiscountDaysRequired, kRequiredTitle, QStringLiteral("txtDiscountDays")};
+    if (number == 0 && days != 0)
+        return {kDiscountRequired, kRequiredTitle, QStringLiteral("txtDiscountPercent")};
+    return {};
+}
+
+void Terms::save(const TermRecord& t)
+{
+    const QString name = parties::cleanName(t.name);
+    int dueDays = 0, discountDays = 0;
+    double discount = 0;
+    parties::readWholeNumber(t.dueDays, &dueDays);
+    parties::readWholeNumber(orZero(t.discountDays), &discountDays);
+    parties::readNumber(orZero(t.discount), &discount);
+
+    db::Transaction tx;
+    if (!db::exists(QStringLiteral("SELECT Name FROM Term WHERE Name = ?"), {name})) {
+        db::execute(QStringLiteral("INSERT INTO Term (Name, Description, DueDays, DiscountDays, Discount) "
+                                   "VALUES (?, ?, ?, ?, ?)"),
+                    {name, t.description.isEmpty() ? QVariant() : QVariant(t.description), dueDays, discountDays,
+                     discount});
+    } else if (t.description.isEmpty()) {
+        db::execute(QStringLiteral("UPDATE Term SET DueDays = ?, DiscountDays = ?, Discount = ? WHERE Name = ?"),
+                    {dueDays, discountDays, discount, name});
+    } else {
+        db::execute(QStringLiteral("UPDATE Term SET Description = ?, DueDays = ?, DiscountDays = ?, Discount = ? "
+                                   "WHERE Name = ?"),
+                    {t.description, dueDays, discountDays, discount, name});
+    }
+    tx.commit();
+}

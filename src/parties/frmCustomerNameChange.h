@@ -1,0 +1,18 @@
+#pragma once
+// Change Customer Name: gives the customer shown on the customer screen a new name, carried into every
+// record that holds it. Asks "Customer Name Change" when Change is pressed.
+
+#include "NameChangeForm.h"
+
+class frmCustomerNameChange : public NameChangeForm {
+    Q_OBJECT
+public:
+    explicit frmCustomerNameChange(QWidget* parent = nullptr);
+
+protected:
+    Check check(const QString& oldName, const QString& newName) const override;
+    QString confirmation(const QString& newName) const override;
+    QString notFound(const QString& oldName) const override;
+    void apply(const QString& oldName, const QString& newName) const override;
+    void showOnMaster(const QString& newName) const override;
+};

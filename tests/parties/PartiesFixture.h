@@ -1,0 +1,35 @@
+#pragma once
+// Small fixtures for the customer, vendor and reference-list tests: reference values, a sales rep, grants,
+// customers, invoices with payments, and the flushing of closed windows.
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+namespace fixture {
+
+// The lists a customer needs: terms "Net 30", zone "East", customer type "Retail", a sales rep "Sam Rep"
+// (returned: the rep's user ID).
+int referenceValues();
+// Grants the logged-in user one permission.
+void grant(const QString& permission);
+// A customer row with the required fields filled; returns its ID.
+int customer(const QString& name, int salesRep = 0);
+// An invoice of the customer; returns its ID.
+int invoice(const QString& customer, const QDate& due, const QVariant& total);
+// A payment application on an invoice.
+void payment(int invoiceId, const QVariant& amount, const QVariant& adjustment, const QString& customer = {});
+// An item; returns its ID.
+int item(const QString& name, const QVariant& warehousePrice = {}, const QVariant& fobPrice = {},
+         const QString& vendor = {});
+
+// Lets the windows closed so far be deleted (they close by deleting themselves later).
+void flushClosedWindows();
+// Drops a table and brings it back (to make a statement fail in the middle of a change).
+void dropTable(const QString& table);
+void restoreTable(const QString& table);
+
+int count(const QString& sql, std::initializer_list<QVariant> values = {});
+QString text(const QString& sql, std::initializer_list<QVariant> values = {});
+
+} // namespace fixture

@@ -8,6 +8,7 @@
 #include "Prompter.h"
 #include "Schema.h"
 #include "Session.h"
+#include "frmAbout.h"
 #include "frmCompanyInfo.h"
 #include "frmLogin.h"
 
@@ -24,6 +25,7 @@ void RegisterCoreForms()
 {
     forms::registerForm(QStringLiteral("frmLogin"), [] { return new frmLogin; });
     forms::registerForm(QStringLiteral("frmCompanyInfo"), [] { return new frmCompanyInfo; });
+    forms::registerForm(QStringLiteral("frmAbout"), [] { return new frmAbout; });
 }
 
 QString OpenConnection(const QString& baseFolder)

@@ -11,6 +11,7 @@
 #include "frmAbout.h"
 #include "frmCompanyInfo.h"
 #include "frmLogin.h"
+#include "frmUserEntry.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,6 +26,7 @@ void RegisterCoreForms()
 {
     forms::registerForm(QStringLiteral("frmLogin"), [] { return new frmLogin; });
     forms::registerForm(QStringLiteral("frmCompanyInfo"), [] { return new frmCompanyInfo; });
+    forms::registerForm(QStringLiteral("frmUserEntry"), [] { return new frmUserEntry; });
     forms::registerForm(QStringLiteral("frmAbout"), [] { return new frmAbout; });
 }
 

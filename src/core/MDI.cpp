@@ -1,5 +1,6 @@
 #include "MDI.h"
 
+#include "AppIcon.h"
 #include "Db.h"
 #include "Forms.h"
 #include "MenuTable.h"
@@ -42,6 +43,7 @@ MDI::MDI(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this))
     g_instance = this;
     setObjectName(QStringLiteral("MDI"));
     setWindowTitle(QStringLiteral(" Inventory Management Software"));
+    setWindowIcon(applicationIcon());
     area_->setObjectName(QStringLiteral("mdiArea"));
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "AppIcon.h"
 #include "Config.h"
 #include "Db.h"
 #include "Forms.h"
@@ -8,14 +9,15 @@
 #include "Prompter.h"
 #include "Schema.h"
 #include "Session.h"
+#include "frmAbout.h"
 #include "frmCompanyInfo.h"
 #include "frmLogin.h"
+#include "frmUserEntry.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLockFile>
 #include <QMessageBox>
-#include <QPainter>
 #include <QStandardPaths>
 
 #include "BusyCursor.h"
@@ -25,6 +27,8 @@ void RegisterCoreForms()
 {
     forms::registerForm(QStringLiteral("frmLogin"), [] { return new frmLogin; });
     forms::registerForm(QStringLiteral("frmCompanyInfo"), [] { return new frmCompanyInfo; });
+    forms::registerForm(QStringLiteral("frmUserEntry"), [] { return new frmUserEntry; });
+    forms::registerForm(QStringLiteral("frmAbout"), [] { return new frmAbout; });
 }
 
 QString OpenConnection(const QString& baseFolder)
@@ -38,33 +42,11 @@ QString OpenConnection(const QString& baseFolder)
     return {};
 }
 
-namespace {
-
-// The program's icon: a roll of cloth on a blue tile, drawn rather than shipped as a file.
-QIcon programIcon()
-{
-    QPixmap pm(48, 48);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(0x2b, 0x57, 0x9a));
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(1, 1, 46, 46), 8, 8);
-    p.setBrush(QColor(0xe8, 0xd8, 0xb0));
-    p.drawRect(QRectF(14, 12, 24, 24));
-    p.drawEllipse(QRectF(8, 12, 12, 24));
-    p.setBrush(QColor(0xb8, 0x9a, 0x60));
-    p.drawEllipse(QRectF(11, 20, 6, 8));
-    return QIcon(pm);
-}
-
-} // namespace
-
 int Main(int argc, char** argv, void (*registerSubsystems)())
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Inventory Management Software"));
-    QApplication::setWindowIcon(programIcon());
+    QApplication::setWindowIcon(applicationIcon());
     const QString folder = QCoreApplication::applicationDirPath();
     auto fail = [](const QString& text) {
         prompter().tell(text, applicationTitle(), Prompter::Icon::Critical);

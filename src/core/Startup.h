@@ -6,7 +6,7 @@
 
 class MDI;
 
-// Registers the core's own forms and commands (login, setup).
+// Registers the core's own forms and commands (login, setup, users, About box).
 void RegisterCoreForms();
 
 // Builds the full connection string from the configuration text and opens the database, bringing a new

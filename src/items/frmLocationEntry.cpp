@@ -1,6 +1,6 @@
 #include "frmLocationEntry.h"
 
-#include "ApostropheRefusal.h"
+#include "ApostropheGuard.h"
 #include "BusyCursor.h"
 #include "ComboTypeAhead.h"
 #include "Db.h"
@@ -99,7 +99,8 @@ void frmLocationEntry::buildControls()
 
 void frmLocationEntry::wireSignals()
 {
-    connect(cmbName, &QComboBox::editTextChanged, this, &frmLocationEntry::cmbName_Change);
+    connect(ApostropheGuard::install(cmbName, kLocationApostrophe), &ApostropheGuard::textChanged, this,
+            &frmLocationEntry::cmbName_Change);
     connect(cmbName, &QComboBox::activated, this, &frmLocationEntry::cmbName_Change);
     connect(btnSave, &QPushButton::clicked, this, &frmLocationEntry::btnSave_Click);
     connect(btnDelete, &QPushButton::clicked, this, &frmLocationEntry::btnDelete_Click);
@@ -118,6 +119,7 @@ void frmLocationEntry::showEvent(QShowEvent* event)
 void frmLocationEntry::bindNames()
 {
     const QSignalBlocker quiet(cmbName);
+    const QSignalBlocker quietText(cmbName->lineEdit());
     cmbName->clear();
     cmbName->addItems(Locations::names());
     cmbName->setCurrentIndex(-1);
@@ -126,8 +128,6 @@ void frmLocationEntry::bindNames()
 
 void frmLocationEntry::cmbName_Change()
 {
-    if (refuseApostrophe(cmbName, kLocationApostrophe))
-        return;
     LoadLocation();
 }
 

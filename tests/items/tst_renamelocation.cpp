@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QClipboard>
 #include <QtTest>
 
 using namespace items;
@@ -316,7 +317,9 @@ void RenameAndLocationTest::locationForm()
     QCOMPARE(prompter_->lastText(), QStringLiteral("You cannot use apostrophe in location names"));
     QCOMPARE(prompter_->lastTitle(), QStringLiteral("Invalid Input"));
     prompter_->clear();
-    cmbName->setEditText(QStringLiteral("O'Neil"));
+    cmbName->setEditText(QString());
+    QApplication::clipboard()->setText(QStringLiteral("O'Neil"));
+    cmbName->lineEdit()->paste();
     QCOMPARE(cmbName->currentText(), QStringLiteral("O"));
     QCOMPARE(prompter_->messages.size(), 5);
 

@@ -70,8 +70,12 @@ QWidget* open(const QString& className)
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->setWindowIcon(QApplication::windowIcon());
         sub->adjustSize();
-        if (fixed && form->layout())
-            form->layout()->setSizeConstraint(QLayout::SetFixedSize);
+        if (fixed) {
+            if (form->layout())
+                form->layout()->setSizeConstraint(QLayout::SetFixedSize);
+            if (sub->layout())
+                sub->layout()->setSizeConstraint(QLayout::SetFixedSize);
+        }
         if (form->property("centered").toBool()) {
             const QSize area = a->viewport()->size();
             sub->move(std::max(0, (area.width() - sub->width()) / 2), std::max(0, (area.height() - sub->height()) / 3));
@@ -79,7 +83,11 @@ QWidget* open(const QString& className)
             sub->move(0, 0);
         }
         sub->show();
-        form->setFocus();
+        // The control the form chose for the first entry (its focus widget) takes the focus.
+        if (QWidget* first = form->focusWidget())
+            first->setFocus();
+        else
+            form->setFocus();
     } else {
         form->show();
     }

@@ -9,11 +9,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -35,6 +33,8 @@ frmAbout::frmAbout(QWidget* parent) : QWidget(parent)
 {
     buildControls();
     wireSignals();
+    setProperty("fixedBorder", true);
+    cmdOK->setFocus();
     setWindowTitle(kCaption);
     lblTitle->setText(kTitle);
     lblVersion->setText(kVersion);
@@ -106,27 +106,6 @@ void frmAbout::wireSignals()
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
 }
 
-void frmAbout::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (placed_)
-        return;
-    placed_ = true;
-    // A fixed box at the top left of the main window, without minimise or maximise buttons. Changing the
-    // frame's flags hides it, so that waits until the showing is over.
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        QTimer::singleShot(0, sub, [sub] {
-            sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-            sub->setWindowIcon(applicationIcon());
-            sub->move(0, 0);
-            sub->adjustSize();
-            sub->setFixedSize(sub->size());
-            sub->show();
-        });
-    }
-    cmdOK->setFocus();
-}
 
 void frmAbout::keyPressEvent(QKeyEvent* event)
 {

@@ -25,7 +25,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();
@@ -35,5 +34,4 @@ private:
     QLabel* lblVersion;
     QPushButton* cmdOK;
     QPushButton* cmdSysInfo;
-    bool placed_ = false;
 };

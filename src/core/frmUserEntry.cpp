@@ -89,6 +89,7 @@ frmUserEntry::frmUserEntry(QWidget* parent) : QWidget(parent)
         if (!HasPermission(kUserEntryPermission))
             applyRestrictedMode();
     });
+    (restricted_ ? static_cast<QWidget*>(txtPassword) : cmbName)->setFocus();
 }
 
 void frmUserEntry::buildControls()
@@ -348,17 +349,6 @@ bool frmUserEntry::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void frmUserEntry::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    // The form opens at the top left corner of the main window.
-    if (!placed_) {
-        placed_ = true;
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->move(0, 0);
-        (restricted_ ? static_cast<QWidget*>(txtPassword) : cmbName)->setFocus();
-    }
-}
 
 void frmUserEntry::fillLists()
 {

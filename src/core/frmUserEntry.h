@@ -56,7 +56,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();
@@ -111,7 +110,6 @@ private:
     bool restricted_ = false;
     bool closing_ = false;
     bool checkingName_ = false;
-    bool placed_ = false;
     // A stored user without an access date keeps none unless the date is changed on the form.
     bool accessDateEmpty_ = false;
     bool accessDateEdited_ = false;

@@ -1,7 +1,6 @@
 #include "NameListForm.h"
 
 #include "BusyCursor.h"
-#include "FormPlacement.h"
 #include "Forms.h"
 #include "Guard.h"
 
@@ -19,6 +18,7 @@ NameListForm::NameListForm(const NameListKind& kind, const QString& caption, con
     : QWidget(parent), list_(kind)
 {
     setWindowTitle(caption);
+    setProperty("fixedBorder", true);
     auto* Label1 = new QLabel(label, this);
     Label1->setObjectName(QStringLiteral("Label1"));
     combo_ = new QComboBox(this);
@@ -61,14 +61,6 @@ NameListForm::NameListForm(const NameListKind& kind, const QString& caption, con
     });
 }
 
-void NameListForm::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!placed_) {
-        placed_ = true;
-        placeAtTopLeft(this, true);
-    }
-}
 
 void NameListForm::bindNames()
 {

@@ -20,7 +20,6 @@ public:
 protected:
     NameListForm(const items::NameListKind& kind, const QString& caption, const QString& label,
                  const char* comboName, QWidget* parent);
-    void showEvent(QShowEvent* event) override;
 
 private:
     void bindNames();
@@ -30,5 +29,4 @@ private:
     QPushButton* btnSave;
     QPushButton* btnDelete;
     QPushButton* btnExit;
-    bool placed_ = false;
 };

@@ -3,7 +3,6 @@
 #include "BusyCursor.h"
 #include "ComboTypeAhead.h"
 #include "CustomerPartNumbers.h"
-#include "FormPlacement.h"
 #include "Forms.h"
 #include "Grid.h"
 #include "Guard.h"
@@ -27,6 +26,7 @@ frmCustomerPartNumber::frmCustomerPartNumber(QWidget* parent) : QWidget(parent)
 {
     buildControls();
     wireSignals();
+    cmbCustomer->setFocus();
     guarded([this] { BindCustomers(); });
     SetupGrid();
     FinishGrid();
@@ -84,15 +84,6 @@ bool frmCustomerPartNumber::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void frmCustomerPartNumber::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!placed_) {
-        placed_ = true;
-        placeAtTopLeft(this);
-        cmbCustomer->setFocus();
-    }
-}
 
 void frmCustomerPartNumber::BindCustomers()
 {

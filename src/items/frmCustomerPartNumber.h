@@ -22,7 +22,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();
@@ -39,5 +38,4 @@ private:
     QPushButton* btnSave;
     QPushButton* btnExit;
     int shownCustomer_ = -1; // the customer whose part numbers the grid shows; -1 before the first fill
-    bool placed_ = false;
 };

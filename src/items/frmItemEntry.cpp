@@ -5,7 +5,6 @@
 #include "ContinuityPeriods.h"
 #include "CurrencyBox.h"
 #include "Db.h"
-#include "FormPlacement.h"
 #include "Forms.h"
 #include "Grid.h"
 #include "Guard.h"
@@ -101,6 +100,7 @@ frmItemEntry::frmItemEntry(QWidget* parent) : QWidget(parent)
 {
     buildControls();
     wireSignals();
+    txtItem->setFocus();
     imageChooser_ = [this] {
         QFileDialog dlg(this, QStringLiteral("Select Image"));
         dlg.setObjectName(QStringLiteral("dlgImageSelector"));
@@ -428,15 +428,6 @@ bool frmItemEntry::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void frmItemEntry::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!placed_) {
-        placed_ = true;
-        placeAtTopLeft(this);
-        txtItem->setFocus();
-    }
-}
 
 void frmItemEntry::closeEvent(QCloseEvent* event)
 {

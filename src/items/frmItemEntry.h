@@ -71,7 +71,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -155,7 +154,6 @@ private:
 
     bool CopyPending = false;
     bool checking_ = false;  // a leave check's message is showing
-    bool placed_ = false;
     QImage pendingPicture_;  // the chosen picture, 800 pixels wide
     QString lockedVendor_;   // the purchase order's vendor while the vendor box is locked
     std::function<QString()> imageChooser_;

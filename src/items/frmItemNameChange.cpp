@@ -1,6 +1,5 @@
 #include "frmItemNameChange.h"
 
-#include "FormPlacement.h"
 #include "Forms.h"
 #include "Guard.h"
 #include "ItemRename.h"
@@ -18,6 +17,7 @@ frmItemNameChange::frmItemNameChange(QWidget* parent) : QWidget(parent)
 {
     buildControls();
     wireSignals();
+    setProperty("fixedBorder", true);
 }
 
 void frmItemNameChange::buildControls()
@@ -67,14 +67,6 @@ void frmItemNameChange::wireSignals()
     connect(txtNewName, &QLineEdit::returnPressed, this, &frmItemNameChange::btnChange_Click);
 }
 
-void frmItemNameChange::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!placed_) {
-        placed_ = true;
-        placeAtTopLeft(this, true);
-    }
-}
 
 void frmItemNameChange::ShowItem(const QString& name, int id)
 {

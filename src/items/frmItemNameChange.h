@@ -18,7 +18,6 @@ public:
     void btnExit_Click();
 
 protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();
@@ -29,5 +28,4 @@ private:
     QLineEdit* txtID;
     QPushButton* btnChange;
     QPushButton* btnExit;
-    bool placed_ = false;
 };

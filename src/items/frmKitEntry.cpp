@@ -1,7 +1,6 @@
 #include "frmKitEntry.h"
 
 #include "BusyCursor.h"
-#include "FormPlacement.h"
 #include "Forms.h"
 #include "Guard.h"
 #include "Kits.h"
@@ -41,6 +40,7 @@ frmKitEntry::frmKitEntry(QWidget* parent) : QWidget(parent)
 {
     buildControls();
     wireSignals();
+    cmbKitName->setFocus();
     guarded([this] {
         BusyCursor busy;
         for (const KitEntry& e : Kits::activeItems()) {
@@ -124,15 +124,6 @@ void frmKitEntry::wireSignals()
     connect(btnExit, &QPushButton::clicked, this, &frmKitEntry::btnExit_Click);
 }
 
-void frmKitEntry::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!placed_) {
-        placed_ = true;
-        placeAtTopLeft(this);
-        cmbKitName->setFocus();
-    }
-}
 
 void frmKitEntry::bindKitNames()
 {

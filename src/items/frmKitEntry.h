@@ -24,7 +24,6 @@ public:
     QSize sizeHint() const override { return {720, 520}; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();
@@ -45,5 +44,4 @@ private:
     QPushButton* btnDelete;
     QPushButton* btnSave;
     QPushButton* btnExit;
-    bool placed_ = false;
 };

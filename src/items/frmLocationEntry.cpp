@@ -4,7 +4,6 @@
 #include "BusyCursor.h"
 #include "ComboTypeAhead.h"
 #include "Db.h"
-#include "FormPlacement.h"
 #include "Forms.h"
 #include "Guard.h"
 #include "Locations.h"
@@ -25,6 +24,7 @@ frmLocationEntry::frmLocationEntry(QWidget* parent) : QWidget(parent)
 {
     buildControls();
     wireSignals();
+    setProperty("fixedBorder", true);
     guarded([this] {
         BusyCursor busy;
         bindNames();
@@ -107,14 +107,6 @@ void frmLocationEntry::wireSignals()
     connect(btnExit, &QPushButton::clicked, this, &frmLocationEntry::btnExit_Click);
 }
 
-void frmLocationEntry::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!placed_) {
-        placed_ = true;
-        placeAtTopLeft(this, true);
-    }
-}
 
 void frmLocationEntry::bindNames()
 {

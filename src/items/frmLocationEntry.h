@@ -21,7 +21,6 @@ public:
     void btnExit_Click();
 
 protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();
@@ -41,5 +40,4 @@ private:
     QPushButton* btnDelete;
     QPushButton* btnSave;
     QPushButton* btnExit;
-    bool placed_ = false;
 };

@@ -4,6 +4,7 @@
 #include "ComboTypeAhead.h"
 #include "CompanySettings.h"
 #include "Db.h"
+#include "FormHelpers.h"
 #include "Forms.h"
 #include "Guard.h"
 #include "Helpers.h"
@@ -23,19 +24,9 @@
 #include <QVBoxLayout>
 
 namespace {
-const char* const kPhoneMask = "(000) 000-0000;_";
 const char* const kNumberBoxes[] = {"txtKeyPressDelay", "txtSalesOrderPrintQty", "txtInvoicePrintQty",
                                     "txtPackingSlipPrintQty", "txtPickTicketPrintQty"};
 
-// A masked box holds its text only when at least one digit was typed.
-QString maskedText(const QLineEdit* box)
-{
-    const QString shown = box->displayText();
-    for (QChar c : shown)
-        if (c.isDigit())
-            return shown;
-    return {};
-}
 } // namespace
 
 frmCompanyInfo::frmCompanyInfo(QWidget* parent) : QWidget(parent)
@@ -76,11 +67,11 @@ void frmCompanyInfo::buildControls()
     ComboTypeAhead::install(cmbState);
     companyForm->addRow(QStringLiteral("State"), cmbState);
     companyForm->addRow(QStringLiteral("Zip"), box("txtZip", 50));
-    QLineEdit* phone = box("txtPhone", 14);
-    phone->setInputMask(QString::fromLatin1(kPhoneMask));
+    QLineEdit* phone = ui::phoneBox(this, "txtPhone");
+    boxes_.insert(phone->objectName(), phone);
     companyForm->addRow(QStringLiteral("Phone"), phone);
-    QLineEdit* fax = box("txtFax", 14);
-    fax->setInputMask(QString::fromLatin1(kPhoneMask));
+    QLineEdit* fax = ui::phoneBox(this, "txtFax");
+    boxes_.insert(fax->objectName(), fax);
     companyForm->addRow(QStringLiteral("Fax"), fax);
     companyForm->addRow(QStringLiteral("Email"), box("txtEmail", 50));
     companyForm->addRow(QStringLiteral("Website"), box("txtWebsite", 50));
@@ -219,8 +210,8 @@ CompanyValues frmCompanyInfo::values() const
     v.city = t("txtCity");
     v.state = cmbState->currentText();
     v.zip = t("txtZip");
-    v.phone = maskedText(boxes_.value(QStringLiteral("txtPhone")));
-    v.fax = maskedText(boxes_.value(QStringLiteral("txtFax")));
+    v.phone = ui::phoneText(boxes_.value(QStringLiteral("txtPhone")));
+    v.fax = ui::phoneText(boxes_.value(QStringLiteral("txtFax")));
     v.email = t("txtEmail");
     v.website = t("txtWebsite");
     v.taxId = t("txtTaxID");

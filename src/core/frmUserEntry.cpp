@@ -1,5 +1,7 @@
 #include "frmUserEntry.h"
 
+#include "FormHelpers.h"
+
 #include "BusyCursor.h"
 #include "ComboTypeAhead.h"
 #include "Forms.h"
@@ -29,18 +31,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const char* const kPhoneMask = "(000) 000-0000;_";
-
-// A masked box holds its text only when at least one digit was typed.
-QString maskedText(const QLineEdit* box)
-{
-    const QString shown = box->displayText();
-    for (QChar c : shown)
-        if (c.isDigit())
-            return shown;
-    return {};
-}
 
 // Moves the entry at `row` from one list to the end of the other, with the ID it carries.
 void moveEntry(QListWidget* from, int row, QListWidget* to)
@@ -139,10 +129,8 @@ void frmUserEntry::buildControls()
     cmbState = list("cmbState");
     cmbState->setMinimumContentsLength(4);
     txtZip = box("txtZip");
-    txtPhone = box("txtPhone", 14);
-    txtPhone->setInputMask(QString::fromLatin1(kPhoneMask));
-    txtFax = box("txtFax", 14);
-    txtFax->setInputMask(QString::fromLatin1(kPhoneMask));
+    txtPhone = ui::phoneBox(this, "txtPhone");
+    txtFax = ui::phoneBox(this, "txtFax");
     txtEmail = box("txtEmail");
     chkInActive = new QCheckBox(QStringLiteral("Inactive"), this);
     chkInActive->setObjectName(QStringLiteral("chkInActive"));
@@ -608,8 +596,8 @@ void frmUserEntry::btnSave_Click()
     e.city = txtCity->text();
     e.state = cmbState->currentText();
     e.zip = txtZip->text();
-    e.phone = maskedText(txtPhone);
-    e.fax = maskedText(txtFax);
+    e.phone = ui::phoneText(txtPhone);
+    e.fax = ui::phoneText(txtFax);
     e.email = txtEmail->text();
     e.inactive = chkInActive->isChecked();
     e.accessDate = accessDateEmpty_ && !accessDateEdited_ ? QDate() : dtDate->date();

@@ -1,5 +1,7 @@
 #include "frmItemEntry.h"
 
+#include "FormHelpers.h"
+
 #include "BusyCursor.h"
 #include "ComboTypeAhead.h"
 #include "ContinuityPeriods.h"
@@ -59,23 +61,6 @@ QStringList dialogFilters()
         out << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
     }
     return out;
-}
-
-QLineEdit* lineEdit(QWidget* parent, const char* name, int maxLength)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    if (maxLength > 0)
-        e->setMaxLength(maxLength);
-    return e;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
 }
 
 QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption)
@@ -142,9 +127,9 @@ void frmItemEntry::buildControls()
     vsfgItems = new Grid(fItems);
     vsfgItems->setObjectName(QStringLiteral("vsfgItems"));
     vsfgItems->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    txtSearch = lineEdit(fItems, "txtSearch", 0);
+    txtSearch = ui::textBox(fItems, "txtSearch", 0);
     chkShowInactives = checkBox(fItems, "chkShowInactives", QStringLiteral("Show Inactives"));
-    btnRefresh = button(fItems, "btnRefresh", QStringLiteral("Refresh"));
+    btnRefresh = ui::button(fItems, "btnRefresh", QStringLiteral("Refresh"));
     auto* searchRow = new QHBoxLayout;
     searchRow->addWidget(new QLabel(QStringLiteral("Quick Search"), fItems));
     searchRow->addWidget(txtSearch, 1);
@@ -165,12 +150,12 @@ void frmItemEntry::buildControls()
     // The record area keeps its size; the list takes what the window gives or takes away.
     SSTab1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
-    btnNew = button(this, "btnNew", QStringLiteral("New"));
-    btnSave = button(this, "btnSave", QStringLiteral("Save"));
-    btnDelete = button(this, "btnDelete", QStringLiteral("Delete"));
-    btnCopy = button(this, "btnCopy", QStringLiteral("Copy"));
-    btnExit = button(this, "btnExit", QStringLiteral("Exit"));
-    btnChangeName = button(this, "btnChangeName", QStringLiteral("Rename Item"));
+    btnNew = ui::button(this, "btnNew", QStringLiteral("New"));
+    btnSave = ui::button(this, "btnSave", QStringLiteral("Save"));
+    btnDelete = ui::button(this, "btnDelete", QStringLiteral("Delete"));
+    btnCopy = ui::button(this, "btnCopy", QStringLiteral("Copy"));
+    btnExit = ui::button(this, "btnExit", QStringLiteral("Exit"));
+    btnChangeName = ui::button(this, "btnChangeName", QStringLiteral("Rename Item"));
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {btnNew, btnSave, btnDelete, btnCopy, btnExit, btnChangeName})
         buttons->addWidget(b);
@@ -204,16 +189,16 @@ void frmItemEntry::buildControls()
 QWidget* frmItemEntry::buildDetailsTab()
 {
     auto* tab = new QWidget;
-    txtItemID = lineEdit(tab, "txtItemID", 0);
+    txtItemID = ui::textBox(tab, "txtItemID", 0);
     txtItemID->setText(QStringLiteral("0"));
     txtItemID->hide();
-    txtItem = lineEdit(tab, "txtItem", 50);
+    txtItem = ui::textBox(tab, "txtItem", 50);
     cmbCategory = dropDownList(tab, "cmbCategory");
     cmbVendor = dropDownList(tab, "cmbVendor");
-    txtVendorPart = lineEdit(tab, "txtVendorPart", 50);
-    txtDescription = lineEdit(tab, "txtDescription", 255);
-    txtWeight = lineEdit(tab, "txtWeight", 50);
-    txtYards = lineEdit(tab, "txtYards", 50);
+    txtVendorPart = ui::textBox(tab, "txtVendorPart", 50);
+    txtDescription = ui::textBox(tab, "txtDescription", 255);
+    txtWeight = ui::textBox(tab, "txtWeight", 50);
+    txtYards = ui::textBox(tab, "txtYards", 50);
     chkInactive = checkBox(tab, "chkInactive", QStringLiteral("Inactive"));
     chkNonInventory = checkBox(tab, "chkNonInventory", QStringLiteral("Non-Inventory"));
     chkNonRoll = checkBox(tab, "chkNonRoll", QStringLiteral("NonRoll"));
@@ -243,17 +228,17 @@ QWidget* frmItemEntry::buildDetailsTab()
     form->addRow(QString(), flags);
 
     auto* frame = new QGroupBox(QStringLiteral("Image"), tab);
-    txtImage = lineEdit(frame, "txtImage", 0);
+    txtImage = ui::textBox(frame, "txtImage", 0);
     txtImage->setReadOnly(true);
-    btnSelect = button(frame, "btnSelect", QStringLiteral("Select Image"));
+    btnSelect = ui::button(frame, "btnSelect", QStringLiteral("Select Image"));
     ImageBox1 = new QLabel(frame);
     ImageBox1->setObjectName(QStringLiteral("ImageBox1"));
     ImageBox1->setFixedSize(297, 209);
     ImageBox1->setAlignment(Qt::AlignCenter);
     ImageBox1->setFrameShape(QFrame::StyledPanel);
-    txtSelectedImage = lineEdit(frame, "txtSelectedImage", 0);
+    txtSelectedImage = ui::textBox(frame, "txtSelectedImage", 0);
     txtSelectedImage->hide();
-    txtLoadedImage = lineEdit(frame, "txtLoadedImage", 0);
+    txtLoadedImage = ui::textBox(frame, "txtLoadedImage", 0);
     txtLoadedImage->hide();
     auto* imageRow = new QHBoxLayout;
     imageRow->addWidget(new QLabel(QStringLiteral("Image"), frame));
@@ -283,8 +268,8 @@ QWidget* frmItemEntry::buildPricingTab()
     txtLandedCost = money("txtLandedCost");
     txtFOBPrice = money("txtFOBPrice");
     txtWarehousePrice = money("txtWarehousePrice");
-    txtReorderPoint = lineEdit(costs, "txtReorderPoint", 0);
-    txtBinLocation = lineEdit(costs, "txtBinLocation", 100);
+    txtReorderPoint = ui::textBox(costs, "txtReorderPoint", 0);
+    txtBinLocation = ui::textBox(costs, "txtBinLocation", 100);
     chkDiscontinued = checkBox(costs, "chkDiscontinued", QStringLiteral("Item Discontinued"));
     chkHideCosts = checkBox(costs, "chkHideCosts", QStringLiteral("Hide Item Costs"));
     auto* form = new QFormLayout(costs);
@@ -317,15 +302,15 @@ QWidget* frmItemEntry::buildContinuityTab()
     vsfgCont = new Grid(tab);
     vsfgCont->setObjectName(QStringLiteral("vsfgCont"));
     vsfgCont->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    txtContID = lineEdit(tab, "txtContID", 0);
+    txtContID = ui::textBox(tab, "txtContID", 0);
     txtContID->hide();
     cmbCustomer = dropDownList(tab, "cmbCustomer");
-    txtStartDate = lineEdit(tab, "txtStartDate", 0);
-    txtEndDate = lineEdit(tab, "txtEndDate", 0);
-    txtContinuityNotes = lineEdit(tab, "txtContinuityNotes", kNotesLength);
-    btnContinuityNew = button(tab, "btnContinuityNew", QStringLiteral("New"));
-    btnContinuityUpdate = button(tab, "btnContinuityUpdate", QStringLiteral("Update"));
-    btnContinuityDelete = button(tab, "btnContinuityDelete", QStringLiteral("Delete"));
+    txtStartDate = ui::textBox(tab, "txtStartDate", 0);
+    txtEndDate = ui::textBox(tab, "txtEndDate", 0);
+    txtContinuityNotes = ui::textBox(tab, "txtContinuityNotes", kNotesLength);
+    btnContinuityNew = ui::button(tab, "btnContinuityNew", QStringLiteral("New"));
+    btnContinuityUpdate = ui::button(tab, "btnContinuityUpdate", QStringLiteral("Update"));
+    btnContinuityDelete = ui::button(tab, "btnContinuityDelete", QStringLiteral("Delete"));
 
     auto* entry = new QGridLayout;
     entry->addWidget(new QLabel(QStringLiteral("Customer"), tab), 0, 0);
@@ -374,7 +359,7 @@ QWidget* frmItemEntry::buildCostUpdateTab()
     };
     dtStartDate = date("dtStartDate");
     dtEndDate = date("dtEndDate");
-    btnUpdateOrderCost = button(tab, "btnUpdateOrderCost", QStringLiteral("Update Order Cost"));
+    btnUpdateOrderCost = ui::button(tab, "btnUpdateOrderCost", QStringLiteral("Update Order Cost"));
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("Order Date"), tab));
     row->addWidget(dtStartDate);

@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using namespace parties::screens;
+using namespace ui;
 
 NameChangeForm::NameChangeForm(const Texts& texts, QWidget* parent) : QWidget(parent), texts_(texts)
 {

@@ -27,7 +27,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-using namespace parties::screens;
+using namespace ui;
 
 namespace {
 // The address fields of a bill-to or ship-to tab after its prefix ("Bill", "Ship"), in tab order.

@@ -18,7 +18,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using namespace parties::screens;
+using namespace ui;
 
 frmCustomerPastDue::frmCustomerPastDue(QWidget* parent) : QWidget(parent)
 {

@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using namespace parties::screens;
+using namespace ui;
 
 namespace {
 enum Column { ItemId, Name, Description, CustFOB, CustFact, FOB, Fact, Modified };

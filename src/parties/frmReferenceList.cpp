@@ -17,7 +17,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using namespace parties::screens;
+using namespace ui;
 
 frmReferenceList::frmReferenceList(const ReferenceList& list, QWidget* parent) : QWidget(parent), list_(list)
 {

@@ -18,7 +18,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using namespace parties::screens;
+using namespace ui;
 
 frmShipMethodEntry::frmShipMethodEntry(QWidget* parent) : QWidget(parent)
 {

@@ -22,7 +22,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using namespace parties::screens;
+using namespace ui;
 
 frmVendorEntry::frmVendorEntry(QWidget* parent) : QWidget(parent)
 {

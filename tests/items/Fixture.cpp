@@ -76,15 +76,6 @@ int count(const QString& sql, std::initializer_list<QVariant> params)
     return db::scalar(sql, params).toInt();
 }
 
-void snapshot(QWidget* form, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("INVDESK_SCREENSHOTS");
-    if (folder.isEmpty())
-        return;
-    QWidget* window = form->parentWidget() && form->parentWidget()->inherits("QMdiSubWindow") ? form->parentWidget() : form;
-    window->grab().save(folder + '/' + name + QStringLiteral(".png"));
-}
-
 void renameTable(const QString& from, const QString& to)
 {
     QSqlQuery q(db::connection());

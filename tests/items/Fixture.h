@@ -1,4 +1,6 @@
 #pragma once
+
+#include "FormDriver.h"
 // Small fixtures of the item tests: rows written straight into the tables the item side reads.
 
 #include <QDate>
@@ -23,8 +25,8 @@ void loginUserWith(const QStringList& permissions);
 // A value of one row as text ("" for null).
 QString value(const QString& sql, std::initializer_list<QVariant> params);
 int count(const QString& sql, std::initializer_list<QVariant> params = {});
-// With INVDESK_SCREENSHOTS set to a folder, saves the form's window there as <name>.png (to look at the screens).
-void snapshot(QWidget* form, const QString& name);
+// Saves the form's window as a PNG when INVDESK_SCREENSHOTS names a folder.
+inline void snapshot(QWidget* form, const QString& name) { drive::shoot(form, name); }
 // Renames a table (to make a statement of a rule fail, and to put it back).
 void renameTable(const QString& from, const QString& to);
 

@@ -5,32 +5,12 @@
 #include "TestDb.h"
 
 #include <QApplication>
-#include <QtTest>
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    bool skip = false;
-    if (!testdb::open(&skip))
-        return skip ? 77 : 1;
-    RegisterItems();
-    int rc = 0;
-    {
-        ItemRulesTest t1;
-        rc |= QTest::qExec(&t1, argc, argv);
-        ItemPictureTest t2;
-        rc |= QTest::qExec(&t2, argc, argv);
-        ItemFormTest t3;
-        rc |= QTest::qExec(&t3, argc, argv);
-        RenameAndLocationTest t4;
-        rc |= QTest::qExec(&t4, argc, argv);
-        KitsCategoriesPartsTest t5;
-        rc |= QTest::qExec(&t5, argc, argv);
-        WalkthroughTest t6;
-        rc |= QTest::qExec(&t6, argc, argv);
-    }
-    testdb::close();
-    return rc;
-}
+INVDESK_TEST_SETUP(RegisterItems)
+INVDESK_TEST(ItemRulesTest)
+INVDESK_TEST(ItemPictureTest)
+INVDESK_TEST(ItemFormTest)
+INVDESK_TEST(RenameAndLocationTest)
+INVDESK_TEST(KitsCategoriesPartsTest)
+INVDESK_TEST(WalkthroughTest)
+INVDESK_TEST_MAIN_ALL()

@@ -10,6 +10,7 @@
 #include "ItemsTests.h"
 #include "MainMod.h"
 #include "ScriptedPrompter.h"
+#include "FormDriver.h"
 #include "TestDb.h"
 #include "frmItemEntry.h"
 #include "frmItemNameChange.h"
@@ -29,28 +30,7 @@ using namespace items;
 
 namespace {
 
-template <class T>
-T* child(QWidget* form, const char* name)
-{
-    T* w = form->findChild<T*>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
-
-void choose(QWidget* form, const char* combo, const QString& text)
-{
-    auto* c = child<QComboBox>(form, combo);
-    const int i = c->findText(text);
-    if (i < 0)
-        qFatal("%s has no entry %s", combo, qPrintable(text));
-    c->setCurrentIndex(i);
-}
-
-void click(QWidget* form, const char* button)
-{
-    child<QPushButton>(form, button)->click();
-}
+using namespace drive;
 
 // Types a new item's fields into the form (name, category, vendor, description and a price).
 void typeItem(frmItemEntry* f, const QString& name)

@@ -7,6 +7,7 @@
 #include "Kits.h"
 #include "NameList.h"
 #include "ScriptedPrompter.h"
+#include "FormDriver.h"
 #include "TestDb.h"
 #include "frmCategoryEntry.h"
 #include "frmCustomerPartNumber.h"
@@ -24,14 +25,7 @@ using namespace items;
 
 namespace {
 
-template <class T>
-T* child(QWidget* form, const char* name)
-{
-    T* w = form->findChild<T*>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
+using namespace drive;
 
 QStringList memberTexts(const Kit& k)
 {

@@ -5,6 +5,7 @@
 #include "ItemsTests.h"
 #include "Locations.h"
 #include "ScriptedPrompter.h"
+#include "FormDriver.h"
 #include "TestDb.h"
 #include "frmItemEntry.h"
 #include "frmItemNameChange.h"
@@ -22,14 +23,7 @@ using namespace items;
 
 namespace {
 
-template <class T>
-T* child(QWidget* form, const char* name)
-{
-    T* w = form->findChild<T*>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
+using namespace drive;
 
 // An item with one line of each kind that copies its name, a roll and a receipt line.
 int itemWithLines(const QString& name)

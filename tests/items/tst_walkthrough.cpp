@@ -11,6 +11,7 @@
 #include "MDI.h"
 #include "MainMod.h"
 #include "ScriptedPrompter.h"
+#include "FormDriver.h"
 #include "TestDb.h"
 #include "frmCategoryEntry.h"
 #include "frmCustomerPartNumber.h"
@@ -36,25 +37,7 @@
 
 namespace {
 
-template <class T>
-T* child(QWidget* form, const char* name)
-{
-    T* w = form->findChild<T*>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
-
-void click(QWidget* form, const char* button)
-{
-    child<QPushButton>(form, button)->click();
-}
-
-void choose(QWidget* form, const char* combo, const QString& text)
-{
-    auto* c = child<QComboBox>(form, combo);
-    c->setCurrentIndex(c->findText(text));
-}
+using namespace drive;
 
 template <class T>
 T* openFromMenu(MDI& mdi, const char* control)

@@ -10,6 +10,7 @@
 #include "Permissions.h"
 #include "ScriptedPrompter.h"
 #include "TestCallers.h"
+#include "FormDriver.h"
 #include "TestDb.h"
 #include "frmCustomerEntry.h"
 #include "frmCustomerNameChange.h"
@@ -22,6 +23,8 @@
 #include <QtTest>
 
 namespace {
+
+using namespace drive;
 
 CustomerRecord acme(int rep)
 {
@@ -56,21 +59,6 @@ CustomerRecord acme(int rep)
     c.ship = {QStringLiteral("Acme Warehouse"), QStringLiteral("9 Dock St"), QString(), QStringLiteral("Troy"),
               QStringLiteral("NY"), QStringLiteral("12180"), QStringLiteral("Lee Forklift"), QString(), QString()};
     return c;
-}
-
-template <class T>
-T* child(QWidget* form, const char* name)
-{
-    T* w = form->findChild<T*>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
-
-void choose(QWidget* form, const char* combo, const QString& text)
-{
-    auto* c = child<QComboBox>(form, combo);
-    c->setCurrentIndex(c->findText(text));
 }
 
 } // namespace
@@ -434,10 +422,6 @@ private slots:
     }
 };
 
-int runCustomerTests(int argc, char** argv)
-{
-    CustomerTest t;
-    return QTest::qExec(&t, argc, argv);
-}
+INVDESK_TEST(CustomerTest)
 
 #include "tst_customers.moc"

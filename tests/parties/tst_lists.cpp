@@ -10,6 +10,7 @@
 #include "ReferenceList.h"
 #include "ScriptedPrompter.h"
 #include "ShipMethods.h"
+#include "FormDriver.h"
 #include "TestDb.h"
 #include "Terms.h"
 #include "frmCustomerPriceHistory.h"
@@ -25,14 +26,7 @@
 
 namespace {
 
-template <class T>
-T* child(QWidget* form, const char* name)
-{
-    T* w = form->findChild<T*>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
+using namespace drive;
 
 QStringList buttonsOf(QWidget* form)
 {
@@ -477,10 +471,6 @@ private slots:
     }
 };
 
-int runListTests(int argc, char** argv)
-{
-    ListTest t;
-    return QTest::qExec(&t, argc, argv);
-}
+INVDESK_TEST(ListTest)
 
 #include "tst_lists.moc"

@@ -8,6 +8,7 @@
 #include "PastDueCheck.h"
 #include "ScriptedPrompter.h"
 #include "TestCallers.h"
+#include "FormDriver.h"
 #include "TestDb.h"
 #include "frmCustomerPastDue.h"
 
@@ -18,14 +19,7 @@
 
 namespace {
 
-template <class T>
-T* child(QWidget* form, const char* name)
-{
-    T* w = form->findChild<T*>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
+using namespace drive;
 
 // A caller as the real ones start the check: disabled, then the check.
 template <class Caller>
@@ -245,10 +239,6 @@ private slots:
     }
 };
 
-int runPastDueTests(int argc, char** argv)
-{
-    PastDueTest t;
-    return QTest::qExec(&t, argc, argv);
-}
+INVDESK_TEST(PastDueTest)
 
 #include "tst_pastdue.moc"

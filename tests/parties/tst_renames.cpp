@@ -9,6 +9,7 @@
 #include "Permissions.h"
 #include "ScriptedPrompter.h"
 #include "TestCallers.h"
+#include "FormDriver.h"
 #include "TestDb.h"
 #include "VendorMaster.h"
 #include "VendorRename.h"
@@ -23,6 +24,8 @@
 #include <QtTest>
 
 namespace {
+
+using namespace drive;
 
 // One row naming `customer` in every table that holds customer names.
 void customerEverywhere(const QString& customer, int rep)
@@ -52,15 +55,6 @@ void vendorEverywhere(const QString& vendor)
     fixture::item(vendor + QStringLiteral(" Twill"), {}, {}, vendor);
     db::execute(QStringLiteral("INSERT INTO PurchaseOrder (Vendor, Status) VALUES (?, 'Open')"), {vendor});
     db::execute(QStringLiteral("INSERT INTO RollSN (Vendor, Yards) VALUES (?, 60)"), {vendor});
-}
-
-template <class T>
-T* child(QWidget* form, const char* name)
-{
-    T* w = form->findChild<T*>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
 }
 
 } // namespace
@@ -344,10 +338,6 @@ private slots:
     }
 };
 
-int runRenameTests(int argc, char** argv)
-{
-    RenameTest t;
-    return QTest::qExec(&t, argc, argv);
-}
+INVDESK_TEST(RenameTest)
 
 #include "tst_renames.moc"

@@ -11,6 +11,7 @@
 #include "MainMod.h"
 #include "PartiesFixture.h"
 #include "ScriptedPrompter.h"
+#include "FormDriver.h"
 #include "TestDb.h"
 #include "frmCustomerEntry.h"
 #include "frmCustomerPastDue.h"
@@ -31,40 +32,7 @@
 
 namespace {
 
-template <class T>
-T* child(QWidget* form, const char* name)
-{
-    T* w = form->findChild<T*>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
-
-void pick(QWidget* form, const char* combo, const QString& text)
-{
-    auto* c = child<QComboBox>(form, combo);
-    const int i = c->findText(text);
-    if (i < 0)
-        qFatal("%s has no entry %s", combo, qPrintable(text));
-    c->setCurrentIndex(i);
-}
-
-void type(QWidget* form, const char* box, const QString& text)
-{
-    auto* e = child<QLineEdit>(form, box);
-    e->clear();
-    QTest::keyClicks(e, text);
-}
-
-void shoot(QWidget* w, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("INVDESK_SCREENSHOTS");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    QWidget* top = qobject_cast<QMdiSubWindow*>(w->parentWidget()) ? w->parentWidget() : w;
-    top->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
-}
+using namespace drive;
 
 const QStringList kCommands = {"CustomerEntry",     "CustomerPriceHistory", "CustomerTypeEntry", "mnuOrderTypeEntry",
                                "PaymentMethodEntry", "ShipMethodEntry",     "StateEntry",        "TermsEntry",
@@ -166,24 +134,24 @@ private slots:
             QTest::keyClicks(child<QComboBox>(cust, "cmbCustomer")->lineEdit(), QStringLiteral("Harbor Upholstery"));
             type(cust, "txtAddress1", QStringLiteral("40 Wharf St"));
             type(cust, "txtCity", QStringLiteral("Portland"));
-            pick(cust, "cmbState", QStringLiteral("ME"));
+            choose(cust, "cmbState", QStringLiteral("ME"));
             type(cust, "txtZip", QStringLiteral("04101"));
             type(cust, "txtContact", QStringLiteral("Nell Stitch"));
             type(cust, "txtPhone", QStringLiteral("207-555-0142"));
             type(cust, "txtTaxRate", QStringLiteral("5.5"));
-            pick(cust, "cmbTerms", QStringLiteral("2% 10 Net 30"));
+            choose(cust, "cmbTerms", QStringLiteral("2% 10 Net 30"));
             type(cust, "txtCreditLimit", QStringLiteral("7500"));
-            pick(cust, "cmbSalesRep", QStringLiteral("Rita Rep"));
-            pick(cust, "cmbZone", QStringLiteral("East"));
+            choose(cust, "cmbSalesRep", QStringLiteral("Rita Rep"));
+            choose(cust, "cmbZone", QStringLiteral("East"));
             type(cust, "txtFreightRate", QStringLiteral("140"));
-            pick(cust, "cmbType", QStringLiteral("Wholesale"));
+            choose(cust, "cmbType", QStringLiteral("Wholesale"));
             child<QCheckBox>(cust, "chkRetainPrice")->setChecked(true);
             child<QCheckBox>(cust, "chkSameBill")->setChecked(true);
             child<QTabWidget>(cust, "tabCustomer")->setCurrentIndex(1);
             type(cust, "txtShipto", QStringLiteral("Harbor Upholstery - Shop"));
             type(cust, "txtShipAddress1", QStringLiteral("2 Dock Rd"));
             type(cust, "txtShipCity", QStringLiteral("South Portland"));
-            pick(cust, "cmbShipState", QStringLiteral("ME"));
+            choose(cust, "cmbShipState", QStringLiteral("ME"));
             type(cust, "txtShipZip", QStringLiteral("04106"));
             shoot(cust, QStringLiteral("walk-customer"));
             child<QPushButton>(cust, "btnSave")->click();
@@ -200,7 +168,7 @@ private slots:
             QTest::keyClicks(child<QComboBox>(vend, "cmbName")->lineEdit(), QStringLiteral("Coastal Mills"));
             type(vend, "txtAddress1", QStringLiteral("9 Spindle Ave"));
             type(vend, "txtCity", QStringLiteral("Fall River"));
-            pick(vend, "cmbState", QStringLiteral("MA"));
+            choose(vend, "cmbState", QStringLiteral("MA"));
             QTest::keyClicks(child<QLineEdit>(vend, "txtPhone"), QStringLiteral("5085550188"));
             shoot(vend, QStringLiteral("walk-vendor"));
             child<QPushButton>(vend, "btnSave")->click();
@@ -212,7 +180,7 @@ private slots:
             // Rename the customer from its screen.
             mdi.trigger(QStringLiteral("CustomerEntry"));
             cust = forms::find(QStringLiteral("frmCustomerEntry"));
-            pick(cust, "cmbCustomer", QStringLiteral("Harbor Upholstery"));
+            choose(cust, "cmbCustomer", QStringLiteral("Harbor Upholstery"));
             child<QPushButton>(cust, "btnChangeName")->click();
             QWidget* rename = forms::find(QStringLiteral("frmCustomerNameChange"));
             QTest::keyClicks(child<QLineEdit>(rename, "txtNewName"), QStringLiteral("Harbor Home Upholstery"));
@@ -225,7 +193,7 @@ private slots:
             // Rename the vendor from its screen.
             mdi.trigger(QStringLiteral("VendorEntry"));
             vend = forms::find(QStringLiteral("frmVendorEntry"));
-            pick(vend, "cmbName", QStringLiteral("Coastal Mills"));
+            choose(vend, "cmbName", QStringLiteral("Coastal Mills"));
             child<QPushButton>(vend, "btnChangeName")->click();
             rename = forms::find(QStringLiteral("frmVendorNameChange"));
             QTest::keyClicks(child<QLineEdit>(rename, "txtNewName"), QStringLiteral("Coastal Textile Mills"));
@@ -236,9 +204,9 @@ private slots:
             // Two retained prices.
             mdi.trigger(QStringLiteral("CustomerPriceHistory"));
             QWidget* prices = forms::find(QStringLiteral("frmCustomerPriceHistory"));
-            pick(prices, "cmbCustomer", QStringLiteral("Harbor Home Upholstery"));
+            choose(prices, "cmbCustomer", QStringLiteral("Harbor Home Upholstery"));
             for (const QString& i : {QStringLiteral("Canvas 60"), QStringLiteral("Denim 58")}) {
-                pick(prices, "cmbItem", i);
+                choose(prices, "cmbItem", i);
                 child<QPushButton>(prices, "btnAdd")->click();
             }
             auto* grid = child<Grid>(prices, "vsfgItems");
@@ -270,7 +238,7 @@ private slots:
         QWidget* cust = forms::find(QStringLiteral("frmCustomerEntry"));
         auto* names = child<QComboBox>(cust, "cmbCustomer");
         QCOMPARE(names->findText(QStringLiteral("Harbor Upholstery")), -1);
-        pick(cust, "cmbCustomer", QStringLiteral("Harbor Home Upholstery"));
+        choose(cust, "cmbCustomer", QStringLiteral("Harbor Home Upholstery"));
         QCOMPARE(child<QLineEdit>(cust, "txtAddress1")->text(), QStringLiteral("40 Wharf St"));
         QCOMPARE(child<QComboBox>(cust, "cmbState")->currentText(), QStringLiteral("ME"));
         QCOMPARE(child<QLineEdit>(cust, "txtTaxRate")->text(), QStringLiteral("5.5"));
@@ -290,19 +258,19 @@ private slots:
 
         mdi.trigger(QStringLiteral("VendorEntry"));
         QWidget* vend = forms::find(QStringLiteral("frmVendorEntry"));
-        pick(vend, "cmbName", QStringLiteral("Coastal Textile Mills"));
+        choose(vend, "cmbName", QStringLiteral("Coastal Textile Mills"));
         QCOMPARE(child<QLineEdit>(vend, "txtCity")->text(), QStringLiteral("Fall River"));
         QCOMPARE(child<QLineEdit>(vend, "txtPhone")->text(), QStringLiteral("(508) 555-0188"));
 
         mdi.trigger(QStringLiteral("TermsEntry"));
         QWidget* terms = forms::find(QStringLiteral("frmTermsEntry"));
-        pick(terms, "cmbName", QStringLiteral("2% 10 Net 30"));
+        choose(terms, "cmbName", QStringLiteral("2% 10 Net 30"));
         QCOMPARE(child<QLineEdit>(terms, "txtDiscountDays")->text(), QStringLiteral("10"));
         QCOMPARE(child<QLineEdit>(terms, "txtDiscountPercent")->text(), QStringLiteral("2"));
 
         mdi.trigger(QStringLiteral("CustomerPriceHistory"));
         QWidget* prices = forms::find(QStringLiteral("frmCustomerPriceHistory"));
-        pick(prices, "cmbCustomer", QStringLiteral("Harbor Home Upholstery"));
+        choose(prices, "cmbCustomer", QStringLiteral("Harbor Home Upholstery"));
         auto* grid = child<Grid>(prices, "vsfgItems");
         QCOMPARE(grid->rowCount(), 2);
         QCOMPARE(grid->text(0, 1), QStringLiteral("Canvas 60"));
@@ -323,10 +291,6 @@ private slots:
     }
 };
 
-int runWalkthroughTests(int argc, char** argv)
-{
-    WalkthroughTest t;
-    return QTest::qExec(&t, argc, argv);
-}
+INVDESK_TEST(WalkthroughTest)
 
 #include "tst_walkthrough.moc"

@@ -128,10 +128,6 @@ private slots:
     }
 };
 
-int runAboutTest(int argc, char** argv)
-{
-    AboutTest t;
-    return QTest::qExec(&t, argc, argv);
-}
+INVDESK_TEST(AboutTest)
 
 #include "tst_about.moc"

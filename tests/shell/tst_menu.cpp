@@ -325,10 +325,6 @@ private slots:
     }
 };
 
-int runMenuTest(int argc, char** argv)
-{
-    MenuTest t;
-    return QTest::qExec(&t, argc, argv);
-}
+INVDESK_TEST(MenuTest)
 
 #include "tst_menu.moc"

@@ -401,10 +401,6 @@ private slots:
     }
 };
 
-int runUserAdminTest(int argc, char** argv)
-{
-    UserAdminTest t;
-    return QTest::qExec(&t, argc, argv);
-}
+INVDESK_TEST(UserAdminTest)
 
 #include "tst_useradmin.moc"

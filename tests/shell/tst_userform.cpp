@@ -616,10 +616,6 @@ private slots:
     }
 };
 
-int runUserFormTest(int argc, char** argv)
-{
-    UserFormTest t;
-    return QTest::qExec(&t, argc, argv);
-}
+INVDESK_TEST(UserFormTest)
 
 #include "tst_userform.moc"

@@ -136,8 +136,16 @@ std::vector<std::function<QObject*()>>& registeredTests()
     return tests;
 }
 
+std::vector<void (*)()>& setups()
+{
+    static std::vector<void (*)()> s;
+    return s;
+}
+
 int runRegistered(int argc, char** argv)
 {
+    for (auto setup : setups())
+        setup();
     int failures = 0;
     for (const auto& make : registeredTests()) {
         std::unique_ptr<QObject> test(make());

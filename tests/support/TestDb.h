@@ -36,7 +36,14 @@ struct TestRegistrar {
     explicit TestRegistrar(std::function<QObject*()> f) { registeredTests().push_back(std::move(f)); }
 };
 int runRegistered(int argc, char** argv);
+// Work done once before the tests of the executable run (registering a subsystem's forms, test callers).
+std::vector<void (*)()>& setups();
+struct SetupRegistrar {
+    explicit SetupRegistrar(void (*f)()) { setups().push_back(f); }
+};
 } // namespace testdb
+
+#define INVDESK_TEST_SETUP(function) static testdb::SetupRegistrar setup_##function(function);
 
 #define INVDESK_TEST(TestClass) \
     static testdb::TestRegistrar registrar_##TestClass([] { return static_cast<QObject*>(new TestClass); });

@@ -2,7 +2,7 @@
 
 #include "ComboTypeAhead.h"
 
-namespace parties::screens {
+namespace ui {
 
 QLineEdit* textBox(QWidget* parent, const char* name, int maxLength)
 {
@@ -100,4 +100,4 @@ QString phoneText(const QLineEdit* box)
     return {};
 }
 
-} // namespace parties::screens
+} // namespace ui

@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers the parties screens share: building labelled boxes, filling and choosing in combo boxes.
+// Small helpers the screens share: building labelled boxes, filling and choosing in combo boxes.
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 
-namespace parties::screens {
+namespace ui {
 
 // A text box with its object name and length limit (0 = none).
 QLineEdit* textBox(QWidget* parent, const char* name, int maxLength = 0);
@@ -34,4 +34,4 @@ void focusBox(QWidget* form, const QString& control);
 QLineEdit* phoneBox(QWidget* parent, const char* name);
 QString phoneText(const QLineEdit* box);
 
-} // namespace parties::screens
+} // namespace ui

@@ -1,0 +1,46 @@
+#pragma once
+// Driving a form in a test as a person would: find its controls by name, type, choose and click.
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+
+namespace drive {
+
+// The control of that name; the test stops when the form has none.
+template <class T>
+T* child(QWidget* form, const char* name)
+{
+    T* w = form->findChild<T*>(QString::fromLatin1(name));
+    if (!w)
+        qFatal("no control %s", name);
+    return w;
+}
+
+// Chooses the entry with that text (none when the list lacks it).
+inline void choose(QWidget* form, const char* combo, const QString& text)
+{
+    auto* c = child<QComboBox>(form, combo);
+    c->setCurrentIndex(c->findText(text));
+}
+
+inline void click(QWidget* form, const char* button)
+{
+    child<QPushButton>(form, button)->click();
+}
+
+// Empties a text box and types the text into it key by key.
+inline void type(QWidget* form, const char* box, const QString& text)
+{
+    auto* e = child<QLineEdit>(form, box);
+    e->clear();
+    QTest::keyClicks(e, text);
+}
+
+// Saves a picture of the widget into the folder INVDESK_SCREENSHOTS names (nothing when it is not set).
+void shoot(QWidget* widget, const QString& name);
+
+} // namespace drive

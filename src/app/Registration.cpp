@@ -1,5 +1,8 @@
 #include "Registration.h"
 
+#include "Reports.h"
+
 void RegisterSubsystems()
 {
+    RegisterReports();
 }

@@ -3,7 +3,11 @@
 //
 //   bench_reports [rows] [output folder]
 //
-// Exits 1 when a listing takes longer than the budget. Build it in Release for figures that mean something.
+// Exits 1 when a listing takes longer than the budget. Build it in Release for figures that mean something;
+// on a busy machine the processor time (cpu) shows what the listing itself cost.
+//
+//   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release && ninja -C build-release bench_reports
+//   build-release/bench/bench_reports
 
 #include "Db.h"
 #include "MainMod.h"
@@ -19,6 +23,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -120,8 +125,10 @@ int main(int argc, char** argv)
         printer.path = QDir(out).filePath(QString::fromLatin1(c.name) + QStringLiteral(".pdf"));
         QElapsedTimer t;
         t.start();
+        const std::clock_t cpu = std::clock();
         const bool ran = report::run(c.request);
         const double seconds = t.nsecsElapsed() / 1e9;
+        const double cpuSeconds = double(std::clock() - cpu) / CLOCKS_PER_SEC;
         const bool within = ran && seconds < 2.0;
         ok = ok && within;
         if (qEnvironmentVariableIsSet("BENCH_PHASES")) {
@@ -138,8 +145,8 @@ int main(int argc, char** argv)
             r.writePdf(printer.path);
             std::printf("  query %.3f  pages %.3f  pdf %.3f\n", q, pg, p.nsecsElapsed() / 1e9);
         }
-        std::printf("%-16s %6d rows  %5d pages  %6.3f s  %s\n", c.name, rows, printer.pages, seconds,
-                    within ? "ok" : "OVER BUDGET");
+        std::printf("%-16s %6d rows  %5d pages  %6.3f s (cpu %6.3f s)  %s\n", c.name, rows, printer.pages, seconds,
+                    cpuSeconds, within ? "ok" : "OVER BUDGET");
     }
     report::setPrintService(nullptr);
     setPrompter(nullptr);

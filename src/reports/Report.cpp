@@ -285,6 +285,7 @@ public:
 #ifdef __GLIBC__
         mallopt(M_TOP_PAD, 0);
         mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+        mallopt(M_MMAP_THRESHOLD, 128 * 1024);
         malloc_trim(0);
 #endif
     }

@@ -123,6 +123,7 @@ private:
 
 Face& face(const Style& s)
 {
+    // Kept for the whole run (never destroyed after the application's fonts are gone).
     static Face* faces[4] = {};
     const int i = (s.bold ? 2 : 0) + (s.italic ? 1 : 0);
     if (!faces[i])
@@ -134,17 +135,18 @@ Face& face(const Style& s)
 // fallback, measured at a fine resolution.
 const QFontMetricsF& fallbackMetrics(const Style& s)
 {
-    static std::map<std::tuple<int, bool, bool>, QFontMetricsF> cache;
-    static const QImage device = [] {
-        QImage i(1, 1, QImage::Format_RGB32);
-        i.setDotsPerMeterX(28346);  // 720 dpi
-        i.setDotsPerMeterY(28346);
+    // Kept for the whole run (never destroyed after the application's fonts are gone).
+    static auto* cache = new std::map<std::tuple<int, bool, bool>, QFontMetricsF>;
+    static const QImage* device = [] {
+        auto* i = new QImage(1, 1, QImage::Format_RGB32);
+        i->setDotsPerMeterX(28346);  // 720 dpi
+        i->setDotsPerMeterY(28346);
         return i;
     }();
     const auto key = std::make_tuple(static_cast<int>(std::lround(s.size * 100)), s.bold, s.italic);
-    auto it = cache.find(key);
-    if (it == cache.end())
-        it = cache.emplace(key, QFontMetricsF(fontFor(s), &device)).first;
+    auto it = cache->find(key);
+    if (it == cache->end())
+        it = cache->emplace(key, QFontMetricsF(fontFor(s), device)).first;
     return it->second;
 }
 

@@ -4,6 +4,7 @@
 #include "FieldDefFile.h"
 #include "LayoutParts.h"
 #include "Report.h"
+#include "ReportTestSupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -74,6 +75,7 @@ private slots:
     void csvExportsShownRowsQuoted();
     void layoutFaultsAreReportErrors();
     void fieldDefinitionFileCreatesItsFolder();
+    void textOfAnyScriptIsDrawn();
 };
 
 void EngineTest::groupsTotalsAndSuppressedGroups()
@@ -226,6 +228,24 @@ void EngineTest::fieldDefinitionFileCreatesItsFolder()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(f.readAll()),
              QStringLiteral("ID\tNumber\nOrderDate\tDate\nName\tString\nName_1\tString\n"));
+}
+
+// Names in other scripts than the report's typeface holds are still laid out, drawn and saved.
+void EngineTest::textOfAnyScriptIsDrawn()
+{
+    Report r(invoicesByCustomer());
+    r.setData(invoices({{QStringLiteral("Café Ñandú"), 1, "10.00"}, {QStringLiteral("上海纺织品公司"), 2, "20.00"}}));
+    const QStringList text = allText(r);
+    QVERIFY(text.contains(QStringLiteral("Café Ñandú")));
+    QVERIFY(text.contains(QStringLiteral("上海纺织品公司")));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("scripts.pdf"));
+    r.writePdf(pdf);
+    if (!havePdfToText())
+        QSKIP("pdftotext is not installed");
+    const QString extracted = pdfText(pdf);
+    QVERIFY2(extracted.contains(QStringLiteral("Café Ñandú")), qPrintable(extracted));
+    QVERIFY2(extracted.contains(QStringLiteral("上海纺织品公司")), qPrintable(extracted));
 }
 
 std::unique_ptr<QObject> makeEngineTest()

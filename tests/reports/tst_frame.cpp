@@ -2,6 +2,7 @@
 // floor, the permission refusal, output to the viewer or the printer, and failures that leave no busy pointer.
 
 #include "Db.h"
+#include "FieldDefFile.h"
 #include "Forms.h"
 #include "LayoutParts.h"
 #include "MainMod.h"
@@ -14,6 +15,9 @@
 #include "TestDb.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -73,6 +77,7 @@ private slots:
     void output_data();
     void output();
     void companyLines();
+    void fieldDefinitionFileFromTheRows();
     void failures_data();
     void failures();
 };
@@ -282,6 +287,22 @@ void FrameTest::companyLines()
     QCOMPARE(shownReport()->text(QStringLiteral("txtCompanyPhoneWebsite")), QString());
     // The second preview replaced the first in the one viewer window.
     QVERIFY(shownReport() != shown);
+}
+
+void FrameTest::fieldDefinitionFileFromTheRows()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("ttx"));  // not there yet
+    setFieldDefinitionFolder(folder);
+    ScriptedPrompter p;
+    Request r = namesRequest();
+    r.fieldDefinitionFile = QStringLiteral("BOLReport.ttx");
+    const bool ran = run(r);
+    setFieldDefinitionFolder({});
+    QVERIFY(ran);
+    QFile f(QDir(folder).filePath(QStringLiteral("BOLReport.ttx")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(f.readAll()).toLower(), QStringLiteral("name\tstring\n"));
 }
 
 void FrameTest::failures_data()

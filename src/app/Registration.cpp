@@ -2,9 +2,11 @@
 
 #include "RegisterItems.h"
 #include "RegisterParties.h"
+#include "Reports.h"
 
 void RegisterSubsystems()
 {
+    RegisterReports();
     RegisterParties();
     RegisterItems();
 }

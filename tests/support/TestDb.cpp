@@ -146,9 +146,13 @@ int runRegistered(int argc, char** argv)
 {
     for (auto setup : setups())
         setup();
+    // INVDESK_TEST_CLASS=ClassName runs one class (its functions may then be named on the command line).
+    const QString only = qEnvironmentVariable("INVDESK_TEST_CLASS");
     int failures = 0;
     for (const auto& make : registeredTests()) {
         std::unique_ptr<QObject> test(make());
+        if (!only.isEmpty() && only != QLatin1String(test->metaObject()->className()))
+            continue;
         failures += QTest::qExec(test.get(), argc, argv) != 0 ? 1 : 0;
     }
     return failures == 0 ? 0 : 1;

@@ -1,0 +1,44 @@
+#pragma once
+// Pieces that most layouts share: the page header with the company lines, title and column headings; the
+// page footer with the date and page numbers; a closing count; labelled lines for blocks of details.
+
+#include "ReportLayout.h"
+
+#include <vector>
+
+namespace report::parts {
+
+struct Heading {
+    QString text;
+    double x;
+    double width;
+    Align align = Align::Left;
+};
+
+// Height of the page header above the column headings, and of the headings row.
+inline constexpr double kTitleBlockHeight = 74;
+inline constexpr double kHeadingsHeight = 16;
+
+// The page header: the four company lines centred over the page (text objects txtCompanyName,
+// txtCompanyAddress, txtCompanyCityStateZip, txtCompanyPhoneWebsite, which the frame fills), the title
+// (text object txtTitle, holding `title` until a procedure sets it), then the column headings, ruled off.
+Section pageHeader(const Layout& layout, const QString& title, const std::vector<Heading>& headings);
+
+// The page footer: a rule, the day the report was made at the left, "Page n of m" at the right.
+Section pageFooter(const Layout& layout);
+
+// Adds a report footer to the layout: a rule and "<label> <number of rows>" (formula RowCount).
+void addCountFooter(Layout& layout, const QString& label);
+
+// "Label: value" for the values that are not empty, one per line (a block that can grow) or joined by
+// `separator` on one line.
+struct Labelled {
+    QString label;
+    QString column;
+    QString format = {};
+    QString suffix = {};  // after the value ("%")
+};
+FormulaDef labelledLines(const QString& name, const std::vector<Labelled>& items,
+                         const QString& separator = QStringLiteral("\n"));
+
+} // namespace report::parts

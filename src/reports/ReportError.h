@@ -1,0 +1,20 @@
+#pragma once
+// A report that cannot be made, shown or printed: a layout that lacks an object a procedure addresses, a
+// formula that cannot be read, a file that cannot be written, a printer that is not there.
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace report {
+
+class ReportError : public std::runtime_error {
+public:
+    explicit ReportError(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
+    QString message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+} // namespace report

@@ -1,0 +1,90 @@
+#include "ReportFrame.h"
+
+#include "BusyCursor.h"
+#include "Db.h"
+#include "FieldDefFile.h"
+#include "MainMod.h"
+#include "Permissions.h"
+#include "Prompter.h"
+#include "Report.h"
+#include "ReportPrinting.h"
+#include "RowSet.h"
+#include "Viewer.h"
+
+namespace report {
+
+const QStringList& companyLineObjects()
+{
+    static const QStringList names{QStringLiteral("txtCompanyName"), QStringLiteral("txtCompanyAddress"),
+                                   QStringLiteral("txtCompanyCityStateZip"), QStringLiteral("txtCompanyPhoneWebsite")};
+    return names;
+}
+
+QStringList companyLines()
+{
+    return {gCompanyName, gCompanyAddress1, gCompanyCity + QStringLiteral(", ") + gCompanyState + QStringLiteral("  ") + gCompanyZip,
+            gCompanyPhone + QStringLiteral("  *  ") + gCompanyWebsite};
+}
+
+QString databaseErrorText(const QString& detail)
+{
+    return QStringLiteral("The report could not be made, because the database reported an error.\n\n%1").arg(detail);
+}
+
+QString reportErrorText(const QString& detail)
+{
+    return QStringLiteral("The report could not be made.\n\n%1").arg(detail);
+}
+
+void preview(std::shared_ptr<Report> report)
+{
+    Viewer::showReport(std::move(report));
+}
+
+bool run(const Request& request)
+{
+    if (!request.permission.isEmpty() && !HasPermission(request.permission)) {
+        prompter().tell(refusal::kReport, refusal::kTitle, Prompter::Icon::Warning);
+        return false;
+    }
+    QString failure;
+    try {
+        BusyCursor busy;
+        if (request.before)
+            request.before();
+        RowSet rows = request.query.fetch();
+        if (!request.fieldDefinitionFile.isEmpty())
+            WriteFieldDefinitionFile(rows, request.fieldDefinitionFile);
+        auto report = std::make_shared<Report>(request.layout());
+        report->setData(std::move(rows));
+        for (const auto& [name, sql] : request.subreports)
+            report->setSubreportData(name, sql.fetch());
+
+        const QStringList lines = companyLines();
+        for (int i = 0; i < static_cast<int>(request.companyLines); ++i)
+            report->setText(companyLineObjects()[i], lines[i]);
+        if (request.fill)
+            request.fill(*report);
+
+        // The pages are laid out here, so that a layout fault shows before anything is shown or printed.
+        report->pageCount();
+        if (request.output == Output::Preview) {
+            preview(report);
+        } else {
+            if (request.printerSetup)
+                printService().setup();
+            printService().print(*report, request.copies);
+        }
+        if (request.after)
+            request.after();
+        return true;
+    } catch (const db::DbError& e) {
+        failure = databaseErrorText(e.message());
+    } catch (const ReportError& e) {
+        failure = reportErrorText(e.message());
+    }
+    prompter().tell(failure, kErrorTitle, Prompter::Icon::Critical);
+    return false;
+}
+
+} // namespace report

@@ -1,0 +1,154 @@
+#include "ReportLayout.h"
+
+#include "Report.h"
+
+#include <QPageSize>
+
+namespace report {
+
+Object text(const QString& t, QRectF rect, Style style)
+{
+    Object o;
+    o.kind = ObjectKind::Text;
+    o.text = t;
+    o.rect = rect;
+    o.style = style;
+    return o;
+}
+
+Object field(const QString& column, QRectF rect, const QString& format, Style style)
+{
+    Object o;
+    o.kind = ObjectKind::Field;
+    o.source = column;
+    o.rect = rect;
+    o.format = format;
+    o.style = style;
+    return o;
+}
+
+Object formula(const QString& formulaName, QRectF rect, const QString& format, Style style)
+{
+    Object o = field(formulaName, rect, format, style);
+    o.kind = ObjectKind::Formula;
+    return o;
+}
+
+Object sum(const QString& column, QRectF rect, const QString& format, Style style)
+{
+    Object o = field(column, rect, format, style);
+    o.kind = ObjectKind::Sum;
+    return o;
+}
+
+Object count(QRectF rect, Style style)
+{
+    Object o;
+    o.kind = ObjectKind::Count;
+    o.rect = rect;
+    o.style = style;
+    return o;
+}
+
+Object pageNofM(QRectF rect, Style style)
+{
+    Object o = count(rect, style);
+    o.kind = ObjectKind::PageNofM;
+    return o;
+}
+
+Object printDate(QRectF rect, Style style)
+{
+    Object o = count(rect, style);
+    o.kind = ObjectKind::PrintDate;
+    return o;
+}
+
+Object hline(double x, double y, double width, double lineWidth)
+{
+    Object o;
+    o.kind = ObjectKind::Line;
+    o.rect = QRectF(x, y, width, 0);
+    o.lineWidth = lineWidth;
+    return o;
+}
+
+Object box(QRectF rect, double lineWidth)
+{
+    Object o;
+    o.kind = ObjectKind::Box;
+    o.rect = rect;
+    o.lineWidth = lineWidth;
+    return o;
+}
+
+Object subreport(const QString& name, QRectF rect)
+{
+    Object o;
+    o.kind = ObjectKind::Subreport;
+    o.source = name;
+    o.rect = rect;
+    return o;
+}
+
+Section section(SectionKind kind, double height, std::vector<Object> objects, const QString& name)
+{
+    Section s;
+    s.kind = kind;
+    s.height = height;
+    s.objects = std::move(objects);
+    s.name = name;
+    return s;
+}
+
+QSizeF Layout::pageSize() const
+{
+    const QSizeF letter = QPageSize(QPageSize::Letter).size(QPageSize::Point);
+    return orientation == QPageLayout::Landscape ? letter.transposed() : letter;
+}
+
+double Layout::bodyWidth() const
+{
+    return pageSize().width() - margins.left() - margins.right();
+}
+
+namespace formulas {
+
+FormulaDef cityLine(const QString& name, const QString& city, const QString& state, const QString& zip)
+{
+    return {name, {}, [city, state, zip](const Scope& s) -> QVariant {
+                QString line = s.text(city);
+                const QString st = s.text(state);
+                const QString z = s.text(zip);
+                if (!st.isEmpty())
+                    line += (line.isEmpty() ? QString() : QStringLiteral(", ")) + st;
+                if (!z.isEmpty())
+                    line += (line.isEmpty() ? QString() : QStringLiteral("  ")) + z;
+                return line;
+            }};
+}
+
+FormulaDef lines(const QString& name, const QStringList& columns)
+{
+    return {name, {}, [columns](const Scope& s) -> QVariant {
+                QStringList out;
+                for (const QString& c : columns) {
+                    // A column name in the list may also name one of the layout's formulas ("@CityLine").
+                    const QString v = c.startsWith('@') ? s.formula(c.mid(1)).toString().trimmed() : s.text(c);
+                    if (!v.isEmpty())
+                        out << v;
+                }
+                return out.join('\n');
+            }};
+}
+
+FormulaDef flagText(const QString& name, const QString& column, const QString& whenSet)
+{
+    return {name, {}, [column, whenSet](const Scope& s) -> QVariant {
+                return s.number(column) != 0 ? whenSet : QString();
+            }};
+}
+
+} // namespace formulas
+
+} // namespace report

@@ -1,0 +1,255 @@
+// The layout engine on small fixtures: groups with totals and suppressed groups, pages with repeated
+// headings, sub-reports, the comma-separated export, field-definition files, and the faults of a layout.
+
+#include "FieldDefFile.h"
+#include "LayoutParts.h"
+#include "Report.h"
+#include "ReportTestSupport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include "TestDb.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using namespace report;
+
+namespace {
+
+// Invoices grouped by customer: a header per customer, a line per invoice, a footer with the customer's
+// total; page header and footer of the program's listings.
+Layout invoicesByCustomer()
+{
+    Layout l;
+    l.name = QStringLiteral("crptInvoices");
+    l.groups.push_back({QStringLiteral("Customer"), QStringLiteral("ZeroBalance")});
+    l.formulas.push_back({QStringLiteral("ZeroBalance"), {}, [](const Scope& s) -> QVariant {
+                              return std::abs(s.sum(QStringLiteral("Total"))) <= 0.001;
+                          }});
+    l.formulas.push_back({QStringLiteral("HideRow"), QStringLiteral("false")});
+    l.sections.push_back(parts::pageHeader(l, QStringLiteral("Invoices"), {{QStringLiteral("Invoice"), 0, 100}}));
+    Section head = section(SectionKind::GroupHeader, 14, {field(QStringLiteral("Customer"), {0, 0, 200, 12})});
+    head.repeatOnNewPage = true;
+    l.sections.push_back(head);
+    Section detail = section(SectionKind::Detail, 12,
+                             {field(QStringLiteral("ID"), {20, 0, 60, 12}),
+                              field(QStringLiteral("Total"), {100, 0, 80, 12}, QStringLiteral("#,##0.00"), styles::right)},
+                             QStringLiteral("Detail"));
+    detail.suppressIf = QStringLiteral("HideRow");
+    l.sections.push_back(detail);
+    l.sections.push_back(section(SectionKind::GroupFooter, 14,
+                                 {text(QStringLiteral("Total"), {20, 0, 60, 12}),
+                                  sum(QStringLiteral("Total"), {100, 0, 80, 12}, QStringLiteral("#,##0.00"), styles::right)}));
+    l.sections.push_back(section(SectionKind::ReportFooter, 14,
+                                 {text(QStringLiteral("All customers"), {20, 0, 60, 12}),
+                                  sum(QStringLiteral("Total"), {100, 0, 80, 12}, QStringLiteral("#,##0.00"), styles::right)}));
+    l.sections.push_back(parts::pageFooter(l));
+    return l;
+}
+
+RowSet invoices(const QList<std::tuple<QString, int, QString>>& rows)
+{
+    RowSet r({QStringLiteral("Customer"), QStringLiteral("ID"), QStringLiteral("Total")});
+    for (const auto& [customer, id, total] : rows)
+        r.addRow({customer, id, total});
+    return r;
+}
+
+QStringList allText(const Report& r)
+{
+    QStringList lines;
+    for (int p = 0; p < r.pageCount(); ++p)
+        lines << r.pageText(p);
+    return lines;
+}
+
+} // namespace
+
+class EngineTest : public QObject {
+    Q_OBJECT
+private slots:
+    void groupsTotalsAndSuppressedGroups();
+    void longReportRepeatsHeadingsOnEveryPage();
+    void emptyRowsGiveOnePage();
+    void subreportRowsFollowTheirParent();
+    void csvExportsShownRowsQuoted();
+    void layoutFaultsAreReportErrors();
+    void fieldDefinitionFileCreatesItsFolder();
+    void textOfAnyScriptIsDrawn();
+};
+
+void EngineTest::groupsTotalsAndSuppressedGroups()
+{
+    Report r(invoicesByCustomer());
+    // Money arrives as decimal text from the servers; Zed's invoice and credit cancel out.
+    r.setData(invoices({{"Acme", 1, "100.10"}, {"Acme", 2, "0.0000"}, {"Acme", 3, "1200.00"},
+                        {"Zed", 4, "50.00"}, {"Zed", 5, "-50.00"}}));
+    const QStringList lines = allText(r);
+    const QStringList body = lines.mid(lines.indexOf(QStringLiteral("Invoice")) + 1);
+    QCOMPARE(body.mid(0, 6), (QStringList{"Acme", "1 100.10", "2 0.00", "3 1,200.00", "Total 1,300.10",
+                                          "All customers 1,300.10"}));
+    QVERIFY(!lines.join('\n').contains(QStringLiteral("Zed")));
+
+    // A suppress formula given at run time hides rows; the group total still counts them.
+    r.setFormulaText(2, QStringLiteral("if {Total} = 0 then true"));
+    QVERIFY(!allText(r).contains(QStringLiteral("2 0.00")));
+    QVERIFY(allText(r).contains(QStringLiteral("Total 1,300.10")));
+
+    // A section suppressed by name.
+    r.setSuppressed(QStringLiteral("Detail"));
+    QVERIFY(!allText(r).contains(QStringLiteral("1 100.10")));
+}
+
+void EngineTest::longReportRepeatsHeadingsOnEveryPage()
+{
+    QList<std::tuple<QString, int, QString>> rows;
+    for (int i = 1; i <= 160; ++i)
+        rows.append({QStringLiteral("Acme"), i, QStringLiteral("10.00")});
+    Report r(invoicesByCustomer());
+    r.setData(invoices(rows));
+    const int pages = r.pageCount();
+    QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+    int last = 0;
+    for (int p = 0; p < pages; ++p) {
+        const QStringList text = r.pageText(p);
+        QCOMPARE(text.value(0), QStringLiteral("Invoices"));
+        QVERIFY(text.contains(QStringLiteral("Invoice")));
+        // The customer's header comes again at the top of each page its invoices go on to.
+        QCOMPARE(text.value(2), QStringLiteral("Acme"));
+        QVERIFY(text.last().endsWith(QStringLiteral("Page %1 of %2").arg(p + 1).arg(pages)));
+        // Rows continue in order from page to page, none lost, none twice.
+        for (const QString& line : text) {
+            const int id = line.section(' ', 0, 0).toInt();
+            if (id > 0 && line.endsWith(QStringLiteral("10.00")) && !line.startsWith(QStringLiteral("Total"))) {
+                QCOMPARE(id, last + 1);
+                last = id;
+            }
+        }
+    }
+    QCOMPARE(last, 160);
+}
+
+void EngineTest::emptyRowsGiveOnePage()
+{
+    Report r(invoicesByCustomer());
+    r.setData(invoices({}));
+    QCOMPARE(r.pageCount(), 1);
+    const QStringList text = r.pageText(0);
+    QCOMPARE(text.value(0), QStringLiteral("Invoices"));
+    QVERIFY(text.contains(QStringLiteral("All customers 0.00")));
+    QVERIFY(text.last().endsWith(QStringLiteral("Page 1 of 1")));
+}
+
+void EngineTest::subreportRowsFollowTheirParent()
+{
+    auto rolls = std::make_shared<Layout>();
+    rolls->name = QStringLiteral("crptRolls");
+    rolls->sections.push_back(section(SectionKind::Detail, 12,
+                                      {field(QStringLiteral("Roll"), {0, 0, 60, 12}),
+                                       field(QStringLiteral("Yards"), {60, 0, 60, 12}, QStringLiteral("#,##0.0"))}));
+    Layout l;
+    l.name = QStringLiteral("crptItems");
+    l.subreports.push_back({QStringLiteral("Rolls"), rolls, QStringLiteral("ID"), QStringLiteral("ItemID")});
+    l.sections.push_back(section(SectionKind::Detail, 12,
+                                 {field(QStringLiteral("Name"), {0, 0, 100, 12}), subreport(QStringLiteral("Rolls"), {20, 0, 200, 12})}));
+    RowSet items({QStringLiteral("ID"), QStringLiteral("Name")});
+    items.addRow({1, QStringLiteral("Denim")});
+    items.addRow({2, QStringLiteral("Canvas")});
+    items.addRow({3, QStringLiteral("Twill")});
+    RowSet rollRows({QStringLiteral("ItemID"), QStringLiteral("Roll"), QStringLiteral("Yards")});
+    rollRows.addRow({1, QStringLiteral("R-10"), 50});
+    rollRows.addRow({1, QStringLiteral("R-11"), 62.5});
+    rollRows.addRow({3, QStringLiteral("R-30"), 40});
+    Report r(l);
+    r.setData(items);
+    r.setSubreportData(QStringLiteral("Rolls"), rollRows);
+    QCOMPARE(r.pageText(0), (QStringList{"Denim", "R-10 50.0", "R-11 62.5", "Canvas", "Twill", "R-30 40.0"}));
+    QVERIFY_THROWS_EXCEPTION(ReportError, r.setSubreportData(QStringLiteral("Pieces"), rollRows));
+}
+
+void EngineTest::csvExportsShownRowsQuoted()
+{
+    Layout l;
+    l.name = QStringLiteral("crptStatus");
+    l.formulas.push_back({QStringLiteral("HideRow"), QStringLiteral("if {Qty} = 0 then true")});
+    Section detail = section(SectionKind::Detail, 12,
+                             {field(QStringLiteral("Qty"), {200, 0, 60, 12}, QStringLiteral("#,##0.00")),
+                              field(QStringLiteral("Order"), {0, 0, 60, 12}),
+                              field(QStringLiteral("Memo"), {70, 0, 120, 12})});
+    detail.suppressIf = QStringLiteral("HideRow");
+    l.sections.push_back(detail);
+    RowSet rows({QStringLiteral("Order"), QStringLiteral("Memo"), QStringLiteral("Qty")});
+    rows.addRow({QStringLiteral("SO-1"), QStringLiteral("Rush, \"red\" bolts"), 1200.5});
+    rows.addRow({QStringLiteral("SO-2"), QStringLiteral("nothing shipped"), 0});
+    rows.addRow({QStringLiteral("SO-3"), QString(), 3});
+    Report r(l);
+    r.setData(rows);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("status.csv"));
+    r.writeCsv(path);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(f.readAll()),
+             QStringLiteral("\"SO-1\",\"Rush, \"\"red\"\" bolts\",\"1,200.50\"\r\n\"SO-3\",\"\",\"3.00\"\r\n"));
+    QVERIFY_THROWS_EXCEPTION(ReportError, r.writeCsv(dir.filePath(QStringLiteral("missing/status.csv"))));
+}
+
+void EngineTest::layoutFaultsAreReportErrors()
+{
+    Report r(invoicesByCustomer());
+    QVERIFY_THROWS_EXCEPTION(ReportError, r.setText(QStringLiteral("txtNoSuchObject"), QStringLiteral("x")));
+    QVERIFY_THROWS_EXCEPTION(ReportError, r.setSuppressed(QStringLiteral("NoSuchSection")));
+    r.setText(QStringLiteral("txtTitle"), QStringLiteral("Open Invoices"));
+    QCOMPARE(r.text(QStringLiteral("txtTitle")), QStringLiteral("Open Invoices"));
+
+    // Rows that lack a column the layout shows.
+    r.setData(RowSet({QStringLiteral("Customer"), QStringLiteral("ID")}));
+    try {
+        r.pageCount();
+        QFAIL("the layout was laid out without its column");
+    } catch (const ReportError& e) {
+        QVERIFY2(e.message().contains(QStringLiteral("Total")), qPrintable(e.message()));
+    }
+}
+
+void EngineTest::fieldDefinitionFileCreatesItsFolder()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("ttx"));
+    setFieldDefinitionFolder(folder);
+    RowSet rows({QStringLiteral("ID"), QStringLiteral("OrderDate"), QStringLiteral("Name"), QStringLiteral("Name")},
+                {QMetaType(QMetaType::Int), QMetaType(QMetaType::QString), QMetaType(QMetaType::QString),
+                 QMetaType(QMetaType::QString)});
+    rows.addRow({7, QStringLiteral("2024-01-15"), QStringLiteral("Acme"), QStringLiteral("Rita")});
+    // The name as the report gives it, with its trailing blank.
+    QVERIFY(WriteFieldDefinitionFile(rows, QStringLiteral("SalesOrderReport.ttx ")));
+    setFieldDefinitionFolder({});
+    QFile f(QDir(folder).filePath(QStringLiteral("SalesOrderReport.ttx")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(f.readAll()),
+             QStringLiteral("ID\tNumber\nOrderDate\tDate\nName\tString\nName_1\tString\n"));
+}
+
+// Names in other scripts than the report's typeface holds are still laid out, drawn and saved.
+void EngineTest::textOfAnyScriptIsDrawn()
+{
+    Report r(invoicesByCustomer());
+    r.setData(invoices({{QStringLiteral("Café Ñandú"), 1, "10.00"}, {QStringLiteral("上海纺织品公司"), 2, "20.00"}}));
+    const QStringList text = allText(r);
+    QVERIFY(text.contains(QStringLiteral("Café Ñandú")));
+    QVERIFY(text.contains(QStringLiteral("上海纺织品公司")));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("scripts.pdf"));
+    r.writePdf(pdf);
+    if (!havePdfToText())
+        QSKIP("pdftotext is not installed");
+    const QString extracted = pdfText(pdf);
+    QVERIFY2(extracted.contains(QStringLiteral("Café Ñandú")), qPrintable(extracted));
+    QVERIFY2(extracted.contains(QStringLiteral("上海纺织品公司")), qPrintable(extracted));
+}
+
+INVDESK_TEST(EngineTest)
+
+#include "tst_engine.moc"

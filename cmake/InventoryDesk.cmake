@@ -8,9 +8,6 @@ function(invdesk_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql Qt6::PrintSupport)
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
-  if(NOT name STREQUAL "invdesk_pch")
-    target_precompile_headers(${name} REUSE_FROM invdesk_pch)
-  endif()
 endfunction()
 
 # invdesk_test(<folder> LIBS <libs...>): the .cpp files of tests/<folder> form one test executable, run by
@@ -21,7 +18,6 @@ function(invdesk_test folder)
   set(exe test_${folder})
   add_executable(${exe} ${sources})
   target_link_libraries(${exe} PRIVATE testsupport ${ARG_LIBS} Qt6::Test)
-  target_precompile_headers(${exe} REUSE_FROM invdesk_pch)
   foreach(engine sqlite postgresql)
     add_test(NAME ${folder}-${engine} COMMAND ${exe})
     set_tests_properties(${folder}-${engine} PROPERTIES

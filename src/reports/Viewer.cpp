@@ -4,6 +4,7 @@
 #include "Report.h"
 #include "ReportView.h"
 
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
 

@@ -14,6 +14,7 @@
 #include "frmLogin.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>

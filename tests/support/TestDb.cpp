@@ -5,6 +5,7 @@
 #include "Schema.h"
 #include "SchemaDef.h"
 
+#include <QCoreApplication>
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
 #include <QSqlDatabase>

@@ -5,6 +5,7 @@
 #include "Forms.h"
 #include "MDI.h"
 #include "MainMod.h"
+#include "Maintenance.h"
 #include "Prompter.h"
 #include "Schema.h"
 #include "Session.h"
@@ -24,6 +25,7 @@ void RegisterCoreForms()
 {
     forms::registerForm(QStringLiteral("frmLogin"), [] { return new frmLogin; });
     forms::registerForm(QStringLiteral("frmCompanyInfo"), [] { return new frmCompanyInfo; });
+    RegisterMaintenanceCommands();
 }
 
 QString OpenConnection(const QString& baseFolder)

@@ -220,7 +220,8 @@ void appendOrderShippingBillingTables(std::vector<Table>& out)
             {"PONumber", Type::Text},
         },
         {
-            {"IX_ShipmentItemsDetail_ShipmentID", {"ShipmentID", "OrderLineItem"}},
+            // Covers the inventory rebuild's sum of Rolls x YardsPerRoll per shipment line.
+            {"IX_ShipmentItemsDetail_ShipmentID", {"ShipmentID", "OrderLineItem", "Rolls", "YardsPerRoll"}},
         },
     });
 

@@ -133,7 +133,8 @@ void appendPurchasingRollTables(std::vector<Table>& out)
             {"WarehouseScanner", Type::Text},
         },
         {
-            {"IX_RollSN_ItemID", {"ItemID"}},
+            // By item; covers the inventory rebuild's yards on hand per item and location.
+            {"IX_RollSN_ItemID", {"ItemID", "Location", "Received", "Shipped", "Deleted", "Yards"}},
             {"IX_RollSN_POID", {"POID", "PORow"}},
             {"IX_RollSN_Location", {"Location"}},
             {"IX_RollSN_ShipmentID", {"ShipmentID"}},

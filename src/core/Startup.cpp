@@ -6,6 +6,7 @@
 #include "Forms.h"
 #include "MDI.h"
 #include "MainMod.h"
+#include "Maintenance.h"
 #include "Prompter.h"
 #include "Schema.h"
 #include "Session.h"
@@ -29,6 +30,7 @@ void RegisterCoreForms()
     forms::registerForm(QStringLiteral("frmCompanyInfo"), [] { return new frmCompanyInfo; });
     forms::registerForm(QStringLiteral("frmUserEntry"), [] { return new frmUserEntry; });
     forms::registerForm(QStringLiteral("frmAbout"), [] { return new frmAbout; });
+    RegisterMaintenanceCommands();
 }
 
 QString OpenConnection(const QString& baseFolder)

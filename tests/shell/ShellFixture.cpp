@@ -46,8 +46,9 @@ QString ensureTarget(const QString& control)
         if (target.startsWith(QLatin1String("frm"))) {
             if (!forms::isRegistered(target))
                 forms::registerForm(target, [] { return new QWidget; });
-        } else if (!commands::isRegistered(target) && target != QLatin1String("LogOff")
-                   && target != QLatin1String("CloseAndEnd")) {
+        } else if (target != QLatin1String("LogOff") && target != QLatin1String("CloseAndEnd")) {
+            // The menu's own gate is under test: a command (a report, a maintenance routine) is replaced
+            // by one that only counts its runs.
             commands::registerCommand(target, [target] { ++commandRuns()[target]; });
         }
         return target;

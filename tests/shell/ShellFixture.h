@@ -16,8 +16,8 @@ void grant(int userId, const QString& permission);
 // The ID of a permission name.
 int permissionId(const QString& permission);
 
-// Registers a stand-in for the target of a menu command when nothing is registered for it: an empty form,
-// or a command that counts its runs. Returns the target.
+// Registers a stand-in for the target of a menu command: an empty form when no form is registered, and for
+// every other command one that counts its runs. Returns the target.
 QString ensureTarget(const QString& control);
 // How many times stand-in commands ran, by target.
 QHash<QString, int>& commandRuns();

@@ -1,0 +1,87 @@
+#include "BenchDatabase.h"
+
+#include "Db.h"
+#include "Schema.h"
+
+#include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace bench {
+
+namespace {
+
+QElapsedTimer& clock()
+{
+    static QElapsedTimer t = [] {
+        QElapsedTimer e;
+        e.start();
+        return e;
+    }();
+    return t;
+}
+
+void check(bool ok, const QSqlQuery& q)
+{
+    if (!ok)
+        throw std::runtime_error(q.lastError().text().toStdString());
+}
+
+} // namespace
+
+qint64 nowNs()
+{
+    return clock().nsecsElapsed();
+}
+
+double seconds(qint64 startNs)
+{
+    return static_cast<double>(nowNs() - startNs) / 1e9;
+}
+
+void openSqlite(const QString& path)
+{
+    db::ConnectionSettings s;
+    s.engine = db::Engine::SQLite;
+    s.database = path;
+    db::open(s);
+    schema::apply();
+}
+
+void bulkInsert(const QString& table, const QStringList& columns, qint64 rowCount,
+                const std::function<void(qint64, QVariantList&)>& row)
+{
+    // SQLite binds at most 32766 values per statement.
+    const int perStatement = std::max(1, std::min(500, 30000 / static_cast<int>(columns.size())));
+    const QString marks = '(' + QStringList(columns.size(), QStringLiteral("?")).join(',') + ')';
+    auto statementFor = [&](int rows) {
+        return QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+            .arg(table, columns.join(','), QStringList(rows, marks).join(','));
+    };
+    QSqlQuery full(db::connection());
+    check(full.prepare(statementFor(perStatement)), full);
+    QVariantList values;
+    values.reserve(perStatement * columns.size());
+    qint64 i = 0;
+    while (i < rowCount) {
+        const int rows = static_cast<int>(std::min<qint64>(perStatement, rowCount - i));
+        values.clear();
+        for (int k = 0; k < rows; ++k)
+            row(i + k, values);
+        if (values.size() != rows * columns.size())
+            throw std::runtime_error("a generated row has the wrong number of values");
+        QSqlQuery partial(db::connection());
+        QSqlQuery& q = rows == perStatement ? full : partial;
+        if (rows != perStatement)
+            check(q.prepare(statementFor(rows)), q);
+        for (int v = 0; v < values.size(); ++v)
+            q.bindValue(v, values[v]);
+        check(q.exec(), q);
+        i += rows;
+    }
+}
+
+} // namespace bench

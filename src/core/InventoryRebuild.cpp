@@ -1,0 +1,198 @@
+#include "InventoryRebuild.h"
+
+#include "Db.h"
+#include "OrderStatus.h"
+#include "SqlRound.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace inventoryrebuild {
+
+namespace {
+
+const QString kVoid = orderstatus::kVoid; // the same word on sales and purchase orders
+
+// Work tables of one run: the open quantities summed once per item and location, so that each stock row
+// looks its figure up instead of summing the order lines again (temporary: private to the connection).
+const QString kSpokenFor = QStringLiteral("tmpRebuildSpokenFor");
+const QString kOnOrder = QStringLiteral("tmpRebuildOnOrder");
+const QString kOnHand = QStringLiteral("tmpRebuildOnHand");
+
+QString columnType(schema::Type type, int size = 0)
+{
+    return db::dialect().columnType(schema::Column{"", type, size});
+}
+
+void addWorkTable(std::vector<Statement>& s, const QString& name, const QString& fill, const QVariantList& values)
+{
+    s.push_back({QStringLiteral("work table %1").arg(name),
+                 QStringLiteral("CREATE TEMPORARY TABLE %1 (Item %2, Location %3, Qty %4)")
+                     .arg(name, columnType(schema::Type::Int), columnType(schema::Type::Text, 255),
+                          columnType(schema::Type::Decimal)),
+                 {}});
+    s.push_back({QStringLiteral("fill %1").arg(name),
+                 QStringLiteral("INSERT INTO %1 (Item, Location, Qty) %2").arg(name, fill), values});
+    s.push_back({QStringLiteral("index %1").arg(name),
+                 QStringLiteral("CREATE INDEX IX_%1 ON %1 (Item, Location)").arg(name), {}});
+}
+
+// The work table's figure of the stock row being updated.
+QString lookup(const QString& table, const QString& value = QStringLiteral("Qty"))
+{
+    return QStringLiteral("(SELECT %2 FROM %1 WHERE %1.Item = ItemLocation.Item AND %1.Location = ItemLocation.Location)")
+        .arg(table, value);
+}
+
+} // namespace
+
+std::vector<Statement> statements()
+{
+    std::vector<Statement> s;
+    for (const QString& t : {kSpokenFor, kOnOrder, kOnHand})
+        s.push_back({QStringLiteral("drop %1").arg(t), db::dialect().dropTableIfExists(t), {}});
+
+    s.push_back({QStringLiteral("shipment line yards"),
+                 QStringLiteral("UPDATE ShipmentItems SET Qty = (SELECT ROUND(SUM(COALESCE(ShipmentItemsDetail.Rolls, 0) "
+                                "* COALESCE(ShipmentItemsDetail.YardsPerRoll, 0)), 4) FROM ShipmentItemsDetail "
+                                "WHERE ShipmentItemsDetail.ShipmentID = ShipmentItems.ShipmentID "
+                                "AND ShipmentItemsDetail.OrderLineItem = ShipmentItems.OrderLineItem)"),
+                 {}});
+
+    // Rows whose figure is already right are not written again.
+    const QString shipped = QStringLiteral("COALESCE((SELECT ROUND(SUM(ShipmentItems.Qty), 4) FROM ShipmentItems "
+                                           "WHERE ShipmentItems.OrderID = OrderItems.OrderID "
+                                           "AND ShipmentItems.OrderLineItem = OrderItems.ItemNumber), 0)");
+    s.push_back({QStringLiteral("order line shipped"),
+                 QStringLiteral("UPDATE OrderItems SET Shipped = %1 WHERE Shipped IS NULL OR Shipped <> %1").arg(shipped),
+                 {}});
+
+    const QString received = QStringLiteral(
+        "COALESCE((SELECT ROUND(SUM(COALESCE(PurchaseOrderReceiptHistory.Received, 0)), 4) "
+        "FROM PurchaseOrderReceiptHistory WHERE PurchaseOrderReceiptHistory.PO = PurchaseOrderItems.PO "
+        "AND PurchaseOrderReceiptHistory.ItemNumber = PurchaseOrderItems.ItemNumber), 0)");
+    s.push_back({QStringLiteral("purchase order line received"),
+                 QStringLiteral("UPDATE PurchaseOrderItems SET Received = %1 WHERE Received IS NULL OR Received <> %1")
+                     .arg(received),
+                 {}});
+
+    // Orders are the outer side of the join: each order's lines are read together, in the order stored.
+    addWorkTable(s, kSpokenFor,
+                 QStringLiteral("SELECT OrderItems.Item, Orders.Location, "
+                                "SUM(COALESCE(OrderItems.Quantity, 0) - COALESCE(OrderItems.Shipped, 0)) "
+                                "FROM Orders CROSS JOIN OrderItems WHERE OrderItems.OrderID = Orders.ID "
+                                "AND Orders.Status <> ? AND OrderItems.Item IS NOT NULL AND Orders.Location IS NOT NULL "
+                                "GROUP BY OrderItems.Item, Orders.Location"),
+                 {kVoid});
+    addWorkTable(s, kOnOrder,
+                 QStringLiteral("SELECT PurchaseOrderItems.Item, PurchaseOrder.ShipToLocation, "
+                                "SUM(COALESCE(PurchaseOrderItems.Quantity, 0) - COALESCE(PurchaseOrderItems.Received, 0)) "
+                                "FROM PurchaseOrder CROSS JOIN PurchaseOrderItems "
+                                "WHERE PurchaseOrderItems.PO = PurchaseOrder.PO AND PurchaseOrder.Status <> ? "
+                                "AND PurchaseOrderItems.Item IS NOT NULL AND PurchaseOrder.ShipToLocation IS NOT NULL "
+                                "GROUP BY PurchaseOrderItems.Item, PurchaseOrder.ShipToLocation"),
+                 {kVoid});
+    addWorkTable(s, kOnHand,
+                 QStringLiteral("SELECT RollSN.ItemID, RollSN.Location, SUM(RollSN.Yards) FROM RollSN "
+                                "WHERE RollSN.Received = 1 AND RollSN.Shipped = 0 AND RollSN.Deleted = 0 "
+                                "AND RollSN.ItemID IS NOT NULL AND RollSN.Location IS NOT NULL "
+                                "GROUP BY RollSN.ItemID, RollSN.Location"),
+                 {});
+
+    // Stock rows that saving the orders and purchase orders, or receiving the rolls, would have added.
+    const QString missing = QStringLiteral("NOT EXISTS (SELECT 1 FROM ItemLocation WHERE ItemLocation.Item = %1 "
+                                           "AND ItemLocation.Location = %2)");
+    const QString open = QStringLiteral("EXISTS (SELECT 1 FROM %1 WHERE %1.Item = Item.ID AND %1.Location = Location.Name "
+                                        "AND %1.Qty <> 0)");
+    s.push_back({QStringLiteral("stock rows for open orders"),
+                 QStringLiteral("INSERT INTO ItemLocation (Item, Location, Quantity, SpokenFor, OnOrder) "
+                                "SELECT Item.ID, Location.Name, 0, 0, 0 FROM Item CROSS JOIN Location WHERE %1 "
+                                "AND (%2 OR %3)")
+                     .arg(missing.arg(QStringLiteral("Item.ID"), QStringLiteral("Location.Name")), open.arg(kSpokenFor),
+                          open.arg(kOnOrder)),
+                 {}});
+    s.push_back({QStringLiteral("stock rows for rolls on hand"),
+                 QStringLiteral("INSERT INTO ItemLocation (Item, Location, Quantity, SpokenFor, OnOrder) "
+                                "SELECT %1.Item, %1.Location, 0, 0, 0 FROM %1 WHERE %2")
+                     .arg(kOnHand, missing.arg(kOnHand + QStringLiteral(".Item"), kOnHand + QStringLiteral(".Location"))),
+                 {}});
+
+    const QString spokenFor = QStringLiteral("COALESCE(%1, 0)").arg(lookup(kSpokenFor));
+    s.push_back({QStringLiteral("spoken for"),
+                 QStringLiteral("UPDATE ItemLocation SET SpokenFor = %1 WHERE SpokenFor IS NULL OR SpokenFor <> %1")
+                     .arg(spokenFor),
+                 {}});
+    const QString onOrder = QStringLiteral("COALESCE(%1, 0)").arg(lookup(kOnOrder));
+    s.push_back({QStringLiteral("on order"),
+                 QStringLiteral("UPDATE ItemLocation SET OnOrder = %1 WHERE OnOrder IS NULL OR OnOrder <> %1").arg(onOrder),
+                 {}});
+    // Roll items (NonRoll empty or 0, or the item missing) take the yards of their rolls on hand, 0 without
+    // any; items kept without rolls keep their quantity unless they have rolls on hand there.
+    const QString onHand = QStringLiteral("COALESCE(%1, 0)")
+                               .arg(lookup(kOnHand, sqlround::rounded(kOnHand + QStringLiteral(".Qty"), 2,
+                                                                      sqlround::Ties::ToEven)));
+    s.push_back({QStringLiteral("on hand"),
+                 QStringLiteral("UPDATE ItemLocation SET Quantity = %1 "
+                                "WHERE (Quantity IS NULL OR Quantity <> %1) "
+                                "AND (NOT EXISTS (SELECT 1 FROM Item WHERE Item.ID = ItemLocation.Item "
+                                "AND COALESCE(Item.NonRoll, 0) <> 0) OR EXISTS %2)")
+                     .arg(onHand, lookup(kOnHand, QStringLiteral("1"))),
+                 {}});
+
+    s.push_back({QStringLiteral("empty figures"),
+                 QStringLiteral("UPDATE ItemLocation SET Quantity = COALESCE(Quantity, 0), SpokenFor = COALESCE(SpokenFor, 0), "
+                                "OnOrder = COALESCE(OnOrder, 0) "
+                                "WHERE Quantity IS NULL OR SpokenFor IS NULL OR OnOrder IS NULL"),
+                 {}});
+
+    for (const QString& t : {kSpokenFor, kOnOrder, kOnHand})
+        s.push_back({QStringLiteral("drop %1").arg(t), QStringLiteral("DROP TABLE %1").arg(t), {}});
+    return s;
+}
+
+} // namespace inventoryrebuild
+
+namespace inventoryrebuild {
+
+void run(const Statement& statement)
+{
+    if (!statement.values.isEmpty()) {
+        db::execute(statement.sql, statement.values);
+        return;
+    }
+    // Without values the text runs as it stands: work-table DDL cannot be prepared on every engine.
+    const QString sql = db::dialect().translate(statement.sql);
+    QSqlQuery q(db::connection());
+    if (!q.exec(sql)) {
+        const QSqlError e = q.lastError();
+        throw db::DbError(e.databaseText().isEmpty() ? e.text() : e.databaseText(), sql);
+    }
+}
+
+} // namespace inventoryrebuild
+
+void RecomputeInventoryNumbers()
+{
+    db::Transaction tx;
+    for (const auto& st : inventoryrebuild::statements())
+        inventoryrebuild::run(st);
+    tx.commit();
+}
+
+void UpdateOpenOrderWeights()
+{
+    const QString item = QStringLiteral("(SELECT Item.%1 FROM Item WHERE Item.ID = OrderItems.Item)");
+    db::Transaction tx;
+    db::execute(QStringLiteral("UPDATE OrderItems SET WeightEach = %1, WeightExt = ROUND(%1 * OrderItems.Quantity, 4), "
+                               "YardsPerRoll = %2 "
+                               "WHERE OrderItems.OrderID IN (SELECT Orders.ID FROM Orders "
+                               "WHERE Orders.Status = ? OR Orders.Status = ?)")
+                    .arg(item.arg(QStringLiteral("Weight")), item.arg(QStringLiteral("YardsPerRoll"))),
+                {orderstatus::kOpen, orderstatus::kPartiallyShipped});
+    tx.commit();
+}
+
+void ClearPreviousInventoryScans()
+{
+    db::execute(QStringLiteral("UPDATE InventoryCountRoll SET Deleted = 1 WHERE Deleted <> 1 OR Deleted IS NULL"));
+}

@@ -243,6 +243,16 @@ bool exists(const QString& sql, std::initializer_list<QVariant> values)
     return q.next();
 }
 
+QStringList column(const QString& sql, std::initializer_list<QVariant> values)
+{
+    Query q(sql, values);
+    q.exec();
+    QStringList out;
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
 qint64 insert(const QString& sql, const QVariantList& values, const QString& idColumn)
 {
     const Engine e = engine();

@@ -77,6 +77,8 @@ int execute(const QString& sql, std::initializer_list<QVariant> values = {});
 // First column of the first row, or an invalid QVariant when there is no row.
 QVariant scalar(const QString& sql, std::initializer_list<QVariant> values = {});
 bool exists(const QString& sql, std::initializer_list<QVariant> values = {});
+// The first column of every row, as text, in the query's order (names for a list).
+QStringList column(const QString& sql, std::initializer_list<QVariant> values = {});
 // Runs an INSERT and returns the identity the database gave the new row (column idColumn).
 qint64 insert(const QString& sql, std::initializer_list<QVariant> values = {}, const QString& idColumn = "ID");
 qint64 insert(const QString& sql, const QVariantList& values, const QString& idColumn = "ID");

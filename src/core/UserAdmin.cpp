@@ -10,16 +10,6 @@ namespace users {
 
 namespace {
 
-QStringList column(const QString& sql, std::initializer_list<QVariant> values = {})
-{
-    db::Query q(sql, values);
-    q.exec();
-    QStringList out;
-    while (q.next())
-        out << q.value(0).toString();
-    return out;
-}
-
 QList<Permission> permissions(const QString& sql, std::initializer_list<QVariant> values = {})
 {
     db::Query q(sql, values);
@@ -91,11 +81,11 @@ std::optional<UserRecord> readUser(db::Query& q)
                                            "JOIN Permission ON UserPermission.PermissionID = Permission.ID "
                                            "WHERE UserPermission.UserID = ? ORDER BY Permission.Name"),
                             {u.id});
-    u.otherCustomers = column(QStringLiteral("SELECT Name FROM Customer WHERE Name NOT IN "
+    u.otherCustomers = db::column(QStringLiteral("SELECT Name FROM Customer WHERE Name NOT IN "
                                              "(SELECT CustomerName FROM WebUserCustomers WHERE UserID = ?) "
                                              "ORDER BY Name"),
                               {u.id});
-    u.webCustomers = column(QStringLiteral("SELECT CustomerName FROM WebUserCustomers WHERE UserID = ? "
+    u.webCustomers = db::column(QStringLiteral("SELECT CustomerName FROM WebUserCustomers WHERE UserID = ? "
                                            "ORDER BY CustomerName"),
                             {u.id});
     return u;
@@ -132,7 +122,7 @@ bool webRoleHasCustomers(WebRole role)
 
 QStringList userNames()
 {
-    return column(QStringLiteral("SELECT Name FROM [User] WHERE Name <> ? ORDER BY Name"), {kHiddenUser});
+    return db::column(QStringLiteral("SELECT Name FROM [User] WHERE Name <> ? ORDER BY Name"), {kHiddenUser});
 }
 
 QList<Location> locations()
@@ -145,10 +135,10 @@ QList<Location> locations()
     return out;
 }
 
-QStringList salesTypes() { return column(QStringLiteral("SELECT Name FROM SalesType ORDER BY Name")); }
-QStringList userTypes() { return column(QStringLiteral("SELECT Name FROM UserType ORDER BY Name")); }
-QStringList territories() { return column(QStringLiteral("SELECT Name FROM Territory ORDER BY Name")); }
-QStringList states() { return column(QStringLiteral("SELECT State FROM State ORDER BY State")); }
+QStringList salesTypes() { return db::column(QStringLiteral("SELECT Name FROM SalesType ORDER BY Name")); }
+QStringList userTypes() { return db::column(QStringLiteral("SELECT Name FROM UserType ORDER BY Name")); }
+QStringList territories() { return db::column(QStringLiteral("SELECT Name FROM Territory ORDER BY Name")); }
+QStringList states() { return db::column(QStringLiteral("SELECT State FROM State ORDER BY State")); }
 
 QList<Permission> allPermissions()
 {
@@ -157,7 +147,7 @@ QList<Permission> allPermissions()
 
 QStringList activeCustomers()
 {
-    return column(QStringLiteral("SELECT Name FROM Customer WHERE Inactive = 0 ORDER BY Name"));
+    return db::column(QStringLiteral("SELECT Name FROM Customer WHERE Inactive = 0 ORDER BY Name"));
 }
 
 std::optional<UserRecord> findByName(const QString& name)

@@ -5,18 +5,6 @@
 
 namespace customers {
 
-namespace {
-QStringList column(const QString& sql)
-{
-    QStringList out;
-    db::Query q(sql);
-    q.exec();
-    while (q.next())
-        out << q.value(0).toString();
-    return out;
-}
-} // namespace
-
 std::optional<CustomerRecord> load(const QString& name)
 {
     using parties::plainNumber;
@@ -75,12 +63,12 @@ std::optional<CustomerRecord> load(const QString& name)
 
 QStringList allNames()
 {
-    return column(QStringLiteral("SELECT Name FROM Customer ORDER BY Name"));
+    return db::column(QStringLiteral("SELECT Name FROM Customer ORDER BY Name"));
 }
 
 QStringList activeNames()
 {
-    return column(QStringLiteral("SELECT Name FROM Customer WHERE Inactive <> 1 ORDER BY Name"));
+    return db::column(QStringLiteral("SELECT Name FROM Customer WHERE Inactive <> 1 ORDER BY Name"));
 }
 
 std::vector<SalesRep> salesReps()
@@ -95,22 +83,22 @@ std::vector<SalesRep> salesReps()
 
 QStringList states()
 {
-    return column(QStringLiteral("SELECT State FROM State ORDER BY State"));
+    return db::column(QStringLiteral("SELECT State FROM State ORDER BY State"));
 }
 
 QStringList terms()
 {
-    return column(QStringLiteral("SELECT Name FROM Term ORDER BY Name"));
+    return db::column(QStringLiteral("SELECT Name FROM Term ORDER BY Name"));
 }
 
 QStringList zones()
 {
-    return column(QStringLiteral("SELECT Name FROM Zone ORDER BY Name"));
+    return db::column(QStringLiteral("SELECT Name FROM Zone ORDER BY Name"));
 }
 
 QStringList customerTypes()
 {
-    return column(QStringLiteral("SELECT Name FROM CustomerType ORDER BY Name"));
+    return db::column(QStringLiteral("SELECT Name FROM CustomerType ORDER BY Name"));
 }
 
 } // namespace customers

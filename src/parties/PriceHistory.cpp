@@ -6,16 +6,6 @@
 
 namespace {
 
-QStringList names(const QString& sql)
-{
-    QStringList out;
-    db::Query q(sql);
-    q.exec();
-    while (q.next())
-        out << q.value(0).toString();
-    return out;
-}
-
 QVariant price(const QString& text)
 {
     if (text.trimmed().isEmpty())
@@ -29,12 +19,12 @@ QVariant price(const QString& text)
 
 QStringList PriceHistory::customers()
 {
-    return names(QStringLiteral("SELECT Name FROM Customer WHERE RetainItemPrice = 1 AND Inactive = 0 ORDER BY Name"));
+    return db::column(QStringLiteral("SELECT Name FROM Customer WHERE RetainItemPrice = 1 AND Inactive = 0 ORDER BY Name"));
 }
 
 QStringList PriceHistory::items()
 {
-    return names(QStringLiteral("SELECT Name FROM Item WHERE Inactive = 0 ORDER BY Name"));
+    return db::column(QStringLiteral("SELECT Name FROM Item WHERE Inactive = 0 ORDER BY Name"));
 }
 
 std::vector<PriceHistory::Line> PriceHistory::load(const QString& customer)

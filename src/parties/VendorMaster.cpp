@@ -6,26 +6,14 @@
 #include <utility>
 #include <vector>
 
-namespace {
-QStringList column(const QString& sql)
-{
-    QStringList out;
-    db::Query q(sql);
-    q.exec();
-    while (q.next())
-        out << q.value(0).toString();
-    return out;
-}
-} // namespace
-
 QStringList VendorMaster::names()
 {
-    return column(QStringLiteral("SELECT Name FROM Vendor ORDER BY Name"));
+    return db::column(QStringLiteral("SELECT Name FROM Vendor ORDER BY Name"));
 }
 
 QStringList VendorMaster::states()
 {
-    return column(QStringLiteral("SELECT State FROM State ORDER BY State"));
+    return db::column(QStringLiteral("SELECT State FROM State ORDER BY State"));
 }
 
 std::optional<VendorRecord> VendorMaster::load(const QString& name)

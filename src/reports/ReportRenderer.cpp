@@ -305,14 +305,20 @@ private:
     std::vector<OpenGroup> open_;
 };
 
+// The text up to its first line break.
+QStringView firstLine(const QString& t)
+{
+    const qsizetype end = t.indexOf(u'\n');
+    return end < 0 ? QStringView(t) : QStringView(t).first(end);
+}
+
 bool isTextKind(ObjectKind k)
 {
     return k != ObjectKind::Line && k != ObjectKind::Box && k != ObjectKind::Subreport;
 }
 
-void drawLines(const Band& band, const Object& o, const QStringList& lines, double k, QPainter& painter)
+void drawLines(const Band& band, const Object& o, const QStringList& lines, double k, typeset::TextPainter& text)
 {
-    painter.setPen(Qt::black);
     const double spacing = typeset::lineSpacing(o.style);
     double baseline = band.y + o.rect.y() + typeset::ascent(o.style);
     for (const QString& line : lines) {
@@ -321,7 +327,7 @@ void drawLines(const Band& band, const Object& o, const QStringList& lines, doub
             const double free = o.rect.width() - typeset::width(line, o.style);
             x += o.style.align == Align::Right ? free : free / 2;
         }
-        typeset::drawLine(painter, QPointF(x * k, baseline * k), line, o.style, k);
+        text.drawLine(QPointF(x * k, baseline * k), line, o.style, k);
         baseline += spacing;
     }
 }
@@ -413,6 +419,7 @@ void paintPage(const Report& report, const Page& page, int pageNumber, int pageC
     painter.save();
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
+    typeset::TextPainter text(painter);
     for (const Band& band : page.bands) {
         const auto& objects = band.section->objects;
         for (size_t i = 0; i < objects.size(); ++i) {
@@ -421,7 +428,7 @@ void paintPage(const Report& report, const Page& page, int pageNumber, int pageC
                 continue;
             if (o.canGrow) {
                 if (i < band.grown.size())
-                    drawLines(band, o, band.grown[i], k, painter);
+                    drawLines(band, o, band.grown[i], k, text);
                 continue;
             }
             if (objectHidden(report, band, o))
@@ -440,7 +447,7 @@ void paintPage(const Report& report, const Page& page, int pageNumber, int pageC
             }
             const QString t = displayText(report, band, o, pageNumber, pageCount);
             if (!t.isEmpty())
-                drawLines(band, o, {typeset::elided(t.section('\n', 0, 0), o.style, o.rect.width())}, k, painter);
+                drawLines(band, o, {typeset::elided(firstLine(t), o.style, o.rect.width())}, k, text);
         }
     }
     painter.restore();
@@ -465,7 +472,7 @@ QStringList pageText(const Report& report, const Page& page, int pageNumber, int
             } else if (!objectHidden(report, band, o)) {
                 const QString t = displayText(report, band, o, pageNumber, pageCount);
                 if (!t.isEmpty())
-                    lines << typeset::elided(t.section('\n', 0, 0), o.style, o.rect.width());
+                    lines << typeset::elided(firstLine(t), o.style, o.rect.width());
             }
             double y = band.y + o.rect.y();
             for (const QString& line : lines) {

@@ -450,6 +450,7 @@ void paintPage(const Report& report, const Page& page, int pageNumber, int pageC
                 drawLines(band, o, {typeset::elided(firstLine(t), o.style, o.rect.width())}, k, text);
         }
     }
+    text.flush();
     painter.restore();
 }
 

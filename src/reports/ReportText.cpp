@@ -269,24 +269,60 @@ void TextPainter::drawLine(QPointF baseline, QStringView t, const Style& style, 
         return;
     Face& f = face(style);
     const double px = style.size * perPoint;
-    glyphs_.clear();
-    positions_.clear();
+    const int size64 = static_cast<int>(std::lround(px * 64));
+    auto run = std::find_if(runs_.begin(), runs_.end(),
+                            [&](const Run& r) { return r.face == &f && r.size == size64; });
+    if (run == runs_.end()) {
+        run = runs_.insert(runs_.end(), Run{&f, size64, f.sized(px), {}, {}});
+        run->glyphs.reserve(1024);
+        run->positions.reserve(1024);
+    }
+    // A character gives at most one glyph.
+    const size_t start = run->glyphs.size();
+    run->glyphs.resize(start + static_cast<size_t>(t.size()));
+    run->positions.resize(start + static_cast<size_t>(t.size()));
+    quint32* glyphs = run->glyphs.data() + start;
+    QPointF* positions = run->positions.data() + start;
+    size_t count = 0;
     double x = 0;
     const bool drawn = f.forEachGlyph(t, [&](const Face::Glyph& g) {
-        glyphs_.push_back(g.glyph);
-        positions_.push_back(QPointF(baseline.x() + x, baseline.y()));
+        glyphs[count] = g.glyph;
+        positions[count] = QPointF(baseline.x() + x, baseline.y());
+        ++count;
         x += g.advance * px;
     });
-    painter_.setPen(Qt::black);
     if (!drawn) {
+        // The glyphs found so far are taken back: the fallback draws the whole line.
+        run->glyphs.resize(start);
+        run->positions.resize(start);
+        painter_.setPen(Qt::black);
         painter_.setFont(fontFor(style));
         painter_.drawText(baseline, t.toString());
         return;
     }
-    QGlyphRun run;
-    run.setRawFont(f.sized(px));
-    run.setRawData(glyphs_.data(), positions_.data(), static_cast<int>(glyphs_.size()));
-    painter_.drawGlyphRun(QPointF(0, 0), run);
+    run->glyphs.resize(start + count);
+    run->positions.resize(start + count);
+    pending_ = true;
+}
+
+void TextPainter::flush()
+{
+    if (!pending_)
+        return;
+    pending_ = false;
+    painter_.setPen(Qt::black);
+    for (Run& r : runs_) {
+        if (r.glyphs.empty())
+            continue;
+        {
+            QGlyphRun run;
+            run.setRawFont(r.font);
+            run.setRawData(r.glyphs.data(), r.positions.data(), static_cast<int>(r.glyphs.size()));
+            painter_.drawGlyphRun(QPointF(0, 0), run);
+        }
+        r.glyphs.clear();
+        r.positions.clear();
+    }
 }
 
 } // namespace report::typeset

@@ -5,6 +5,7 @@
 
 #include "ReportLayout.h"
 
+#include <QRawFont>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -27,19 +28,34 @@ QString elided(QStringView text, const Style& style, double width);
 // a word only when the word alone is wider.
 QStringList wrapped(QStringView text, const Style& style, double width);
 
-// Draws lines of text on a painter, each as one run of glyphs. Text the typeface cannot draw itself goes
+// Draws lines of text on a painter. The glyphs of one face at one size are gathered and go to the painter
+// together, as one run, when the drawing is flushed (at the latest when the TextPainter goes): every run
+// costs the PDF writer as much as several glyphs (it saves and restores its state and starts a text object
+// for each), and a page holds hundreds of lines. Text the typeface cannot draw itself is drawn at once,
 // through the toolkit's font fallback.
 class TextPainter {
 public:
     explicit TextPainter(QPainter& painter) : painter_(painter) {}
+    ~TextPainter() { flush(); }
+    TextPainter(const TextPainter&) = delete;
+    TextPainter& operator=(const TextPainter&) = delete;
 
     // One line with its baseline at `baseline` (device pixels); `perPoint` is device pixels per point.
     void drawLine(QPointF baseline, QStringView text, const Style& style, double perPoint);
+    // Draws what was gathered.
+    void flush();
 
 private:
+    struct Run {
+        const void* face;
+        int size;  // pixel size in 1/64 pixels
+        QRawFont font;
+        std::vector<quint32> glyphs;
+        std::vector<QPointF> positions;
+    };
     QPainter& painter_;
-    std::vector<quint32> glyphs_;
-    std::vector<QPointF> positions_;
+    std::vector<Run> runs_;
+    bool pending_ = false;
 };
 
 } // namespace report::typeset

@@ -226,41 +226,50 @@ QString elided(QStringView t, const Style& style, double w)
     return out;
 }
 
-QStringList wrapped(QStringView t, const Style& style, double w)
+int wrap(QStringView t, const Style& style, double w, QString& out)
 {
-    QStringList lines;
+    out.clear();
+    out.reserve(t.size() + 8);
     const double space = width(u" ", style);
+    int count = 0;
+    qsizetype lineStart = 0;
+    double lineWidth = 0;
+    // Every line ends in a line break here; the last one is taken off at the end.
+    auto endLine = [&] {
+        out.append(u'\n');
+        ++count;
+        lineStart = out.size();
+        lineWidth = 0;
+    };
     for (QStringView paragraph : t.tokenize(u'\n')) {
-        QString line;
-        double lineWidth = 0;
         for (QStringView word : paragraph.tokenize(u' ')) {
             double ww = width(word, style);
-            if (!line.isEmpty() && lineWidth + space + ww <= w) {
-                line.append(u' ');
-                line.append(word);
+            const bool lineEmpty = out.size() == lineStart;
+            if (!lineEmpty && lineWidth + space + ww <= w) {
+                out.append(u' ');
+                out.append(word);
                 lineWidth += space + ww;
                 continue;
             }
-            if (!line.isEmpty()) {
-                lines << line;
-                line.clear();
-                lineWidth = 0;
-            }
+            if (!lineEmpty)
+                endLine();
             // A word wider than the whole line is broken where it must be.
             while (ww > w && word.size() > 1) {
                 qsizetype n = 1;
                 while (n < word.size() && width(word.first(n + 1), style) <= w)
                     ++n;
-                lines << word.first(n).toString();
+                out.append(word.first(n));
+                endLine();
                 word = word.mid(n);
                 ww = width(word, style);
             }
-            line = word.toString();
+            out.append(word);
             lineWidth = ww;
         }
-        lines << line;
+        endLine();
     }
-    return lines;
+    out.chop(1);
+    return count;
 }
 
 void TextPainter::drawLine(QPointF baseline, QStringView t, const Style& style, double perPoint)

@@ -25,8 +25,9 @@ double lineSpacing(const Style& style);
 // The text cut to the width, ending in "…" when it was cut.
 QString elided(QStringView text, const Style& style, double width);
 // The text broken into lines no wider than the width: at its own line breaks, then between words, and inside
-// a word only when the word alone is wider.
-QStringList wrapped(QStringView text, const Style& style, double width);
+// a word only when the word alone is wider. The lines go into `lines`, one line break between two; returns
+// how many lines there are (at least one).
+int wrap(QStringView text, const Style& style, double width, QString& lines);
 
 // Draws lines of text on a painter. The glyphs of one face at one size are gathered and go to the painter
 // together, as one run, when the drawing is flushed (at the latest when the TextPainter goes): every run

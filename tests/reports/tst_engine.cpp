@@ -1,9 +1,12 @@
 // The layout engine on small fixtures: groups with totals and suppressed groups, pages with repeated
 // headings, sub-reports, the comma-separated export, field-definition files, and the faults of a layout.
 
+#include "Db.h"
 #include "FieldDefFile.h"
 #include "LayoutParts.h"
+#include "Money.h"
 #include "Report.h"
+#include "ReportQuery.h"
 #include "ReportTestSupport.h"
 
 #include <QFile>
@@ -65,6 +68,17 @@ QStringList allText(const Report& r)
     return lines;
 }
 
+// What a value is as far as a report can tell: its type, whether it is null, and what it holds.
+void compareValues(const QVariant& got, const QVariant& want)
+{
+    QCOMPARE(got.isValid(), want.isValid());
+    QCOMPARE(got.typeId(), want.typeId());
+    QCOMPARE(got.isNull(), want.isNull());
+    QCOMPARE(got, want);
+    if (want.typeId() == QMetaType::QString)
+        QCOMPARE(got.toString().isNull(), want.toString().isNull());
+}
+
 } // namespace
 
 class EngineTest : public QObject {
@@ -78,6 +92,9 @@ private slots:
     void layoutFaultsAreReportErrors();
     void fieldDefinitionFileCreatesItsFolder();
     void textOfAnyScriptIsDrawn();
+    void rowsGiveBackTheValuesTheyWereGiven_data();
+    void rowsGiveBackTheValuesTheyWereGiven();
+    void rowsOfAQueryAreTheQuerysValues();
 };
 
 void EngineTest::groupsTotalsAndSuppressedGroups()
@@ -248,6 +265,67 @@ void EngineTest::textOfAnyScriptIsDrawn()
     const QString extracted = pdfText(pdf);
     QVERIFY2(extracted.contains(QStringLiteral("Café Ñandú")), qPrintable(extracted));
     QVERIFY2(extracted.contains(QStringLiteral("上海纺织品公司")), qPrintable(extracted));
+}
+
+void EngineTest::rowsGiveBackTheValuesTheyWereGiven_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("text") << QVariant(QStringLiteral("Carolina Mills"));
+    QTest::newRow("empty text") << QVariant(QStringLiteral(""));
+    QTest::newRow("null string") << QVariant(QString());
+    QTest::newRow("null of text type") << QVariant(QMetaType::fromType<QString>());
+    QTest::newRow("null of number type") << QVariant(QMetaType::fromType<qlonglong>());
+    QTest::newRow("no value") << QVariant();
+    QTest::newRow("number") << QVariant(qlonglong(42));
+    QTest::newRow("fraction") << QVariant(7.25);
+    QTest::newRow("date") << QVariant(QDate(2024, 1, 15));
+    QTest::newRow("money") << Money::fromCents(123456).toVariant();
+    QTest::newRow("other scripts") << QVariant(QStringLiteral("上海纺织品公司 Café 😀"));
+    QTest::newRow("longer than a block") << QVariant(QString(70000, QChar('x')));
+}
+
+// Rows keep their texts packed together; every value comes back as it went in, also from a copy, and
+// also when the texts fill several blocks.
+void EngineTest::rowsGiveBackTheValuesTheyWereGiven()
+{
+    QFETCH(QVariant, value);
+    RowSet rows({QStringLiteral("Before"), QStringLiteral("Value"), QStringLiteral("After")});
+    const int count = 9000;  // about three blocks of text
+    for (int i = 0; i < count; ++i)
+        rows.addRow({QStringLiteral("row %1 before").arg(i), value, QStringLiteral("row %1 after").arg(i)});
+    const RowSet copy = rows;
+    for (const RowSet* r : {&std::as_const(rows), &copy}) {
+        QCOMPARE(r->rowCount(), count);
+        for (int i : {0, 1, count / 2, count - 1}) {
+            compareValues(r->value(i, 1), value);
+            QCOMPARE(r->value(i, 0).toString(), QStringLiteral("row %1 before").arg(i));
+            QCOMPARE(r->value(i, QStringLiteral("after")).toString(), QStringLiteral("row %1 after").arg(i));
+        }
+    }
+}
+
+// The rows a report reads are the values the query gives, on every database engine: texts, nulls,
+// numbers, dates.
+void EngineTest::rowsOfAQueryAreTheQuerysValues()
+{
+    testdb::reset();
+    db::execute(QStringLiteral("INSERT INTO Customer (Name, Address1, Address2, TaxRate, Inactive, DateEntered) "
+                               "VALUES (?, ?, ?, ?, ?, ?)"),
+                {QStringLiteral("Acme Fabrics"), QStringLiteral(""), QVariant(QMetaType::fromType<QString>()), 7.25,
+                 0, QDate(2024, 1, 15)});
+    db::execute(QStringLiteral("INSERT INTO Customer (Name, Inactive) VALUES (?, ?)"), {QStringLiteral("Bolt Co"), 1});
+    const QString sql = QStringLiteral("SELECT * FROM Customer ORDER BY Name");
+    const RowSet rows = Sql(sql).fetch();
+    db::Query q(sql);
+    q.exec();
+    int r = 0;
+    while (q.next()) {
+        QVERIFY(r < rows.rowCount());
+        for (int c = 0; c < rows.columnCount(); ++c)
+            compareValues(rows.value(r, c), q.value(c));
+        ++r;
+    }
+    QCOMPARE(rows.rowCount(), 2);
 }
 
 INVDESK_TEST(EngineTest)

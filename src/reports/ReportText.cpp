@@ -5,6 +5,7 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRawFont>
 
@@ -272,6 +273,12 @@ int wrap(QStringView t, const Style& style, double w, QString& out)
     return count;
 }
 
+TextPainter::TextPainter(QPainter& painter)
+    : painter_(painter),
+      unitsPerPixel_(painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf ? 64 : 1)
+{
+}
+
 void TextPainter::drawLine(QPointF baseline, QStringView t, const Style& style, double perPoint)
 {
     if (t.isEmpty())
@@ -282,7 +289,7 @@ void TextPainter::drawLine(QPointF baseline, QStringView t, const Style& style, 
     auto run = std::find_if(runs_.begin(), runs_.end(),
                             [&](const Run& r) { return r.face == &f && r.size == size64; });
     if (run == runs_.end()) {
-        run = runs_.insert(runs_.end(), Run{&f, size64, f.sized(px), {}, {}});
+        run = runs_.insert(runs_.end(), Run{&f, size64, f.sized(px * unitsPerPixel_), {}, {}});
         run->glyphs.reserve(1024);
         run->positions.reserve(1024);
     }
@@ -296,7 +303,12 @@ void TextPainter::drawLine(QPointF baseline, QStringView t, const Style& style, 
     double x = 0;
     const bool drawn = f.forEachGlyph(t, [&](const Face::Glyph& g) {
         glyphs[count] = g.glyph;
-        positions[count] = QPointF(baseline.x() + x, baseline.y());
+        QPointF p(baseline.x() + x, baseline.y());
+        if (unitsPerPixel_ != 1) {
+            // Cut to 1/64 pixel as the toolkit does (towards zero): the place the glyph would have had.
+            p = QPointF(std::trunc(p.x() * unitsPerPixel_), std::trunc(p.y() * unitsPerPixel_));
+        }
+        positions[count] = p;
         ++count;
         x += g.advance * px;
     });
@@ -319,7 +331,10 @@ void TextPainter::flush()
     if (!pending_)
         return;
     pending_ = false;
+    painter_.save();
     painter_.setPen(Qt::black);
+    if (unitsPerPixel_ != 1)
+        painter_.scale(1.0 / unitsPerPixel_, 1.0 / unitsPerPixel_);
     for (Run& r : runs_) {
         if (r.glyphs.empty())
             continue;
@@ -332,6 +347,7 @@ void TextPainter::flush()
         r.glyphs.clear();
         r.positions.clear();
     }
+    painter_.restore();
 }
 
 } // namespace report::typeset

@@ -34,9 +34,14 @@ int wrap(QStringView text, const Style& style, double width, QString& lines);
 // costs the PDF writer as much as several glyphs (it saves and restores its state and starts a text object
 // for each), and a page holds hundreds of lines. Text the typeface cannot draw itself is drawn at once,
 // through the toolkit's font fallback.
+//
+// On a PDF device the glyphs are placed in 1/64 pixels under a 1/64 scale. The toolkit keeps glyph
+// positions to 1/64 pixel anyway, so every glyph lands where it would have; but the writer then spells
+// each glyph's step as a whole number ("3461") instead of nine digits with a decimal point
+// ("54.0781250"), which leaves a quarter less page content to format and compress.
 class TextPainter {
 public:
-    explicit TextPainter(QPainter& painter) : painter_(painter) {}
+    explicit TextPainter(QPainter& painter);
     ~TextPainter() { flush(); }
     TextPainter(const TextPainter&) = delete;
     TextPainter& operator=(const TextPainter&) = delete;
@@ -50,11 +55,12 @@ private:
     struct Run {
         const void* face;
         int size;  // pixel size in 1/64 pixels
-        QRawFont font;
+        QRawFont font;  // at the pixel size times unitsPerPixel_
         std::vector<quint32> glyphs;
         std::vector<QPointF> positions;
     };
     QPainter& painter_;
+    const int unitsPerPixel_;  // how finely glyph positions are given: 64 on a PDF device, else 1
     std::vector<Run> runs_;
     bool pending_ = false;
 };

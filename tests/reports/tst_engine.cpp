@@ -10,6 +10,8 @@
 #include "ReportTestSupport.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include "TestDb.h"
 
@@ -95,6 +97,7 @@ private slots:
     void rowsGiveBackTheValuesTheyWereGiven_data();
     void rowsGiveBackTheValuesTheyWereGiven();
     void rowsOfAQueryAreTheQuerysValues();
+    void pdfTextStandsWhereTheLayoutPutsIt();
 };
 
 void EngineTest::groupsTotalsAndSuppressedGroups()
@@ -326,6 +329,65 @@ void EngineTest::rowsOfAQueryAreTheQuerysValues()
         ++r;
     }
     QCOMPARE(rows.rowCount(), 2);
+}
+
+// The words of a PDF page as pdftotext finds them: text and box (points from the page's top left).
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+
+QList<PdfWord> pdfWords(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(30000))
+        return {};
+    static const QRegularExpression word(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
+                                                        "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    QList<PdfWord> words;
+    auto it = word.globalMatch(QString::fromUtf8(p.readAllStandardOutput()));
+    while (it.hasNext()) {
+        const auto m = it.next();
+        words.append({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                             QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return words;
+}
+
+// In a PDF file the text stands where the layout puts it: a left-aligned field starts at its object's left
+// edge, a right-aligned one ends at its right edge, row under row.
+void EngineTest::pdfTextStandsWhereTheLayoutPutsIt()
+{
+    if (!havePdfToText())
+        QSKIP("pdftotext is not installed");
+    Layout l;
+    l.name = QStringLiteral("crptPlaces");
+    l.sections.push_back(section(SectionKind::Detail, 12,
+                                 {field(QStringLiteral("Name"), {0, 0, 200, 12}),
+                                  field(QStringLiteral("Total"), {300, 0, 100, 12}, QStringLiteral("#,##0.00"),
+                                        styles::right)}));
+    RowSet rows({QStringLiteral("Name"), QStringLiteral("Total")});
+    rows.addRow({QStringLiteral("Acme Fabrics"), 1234.5});
+    rows.addRow({QStringLiteral("Wide Looms"), 7});
+    Report r(l);
+    r.setData(std::move(rows));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("places.pdf"));
+    r.writePdf(pdf);
+    QHash<QString, QRectF> at;
+    for (const PdfWord& w : pdfWords(pdf))
+        at.insert(w.text, w.box);
+    const double left = l.margins.left();
+    const double top = l.margins.top();
+    // Glyph widths in the file are kept to a thousandth of an em: right edges may differ by a little.
+    QVERIFY(std::abs(at.value(QStringLiteral("Acme")).left() - left) < 0.01);
+    QVERIFY(std::abs(at.value(QStringLiteral("Wide")).left() - left) < 0.01);
+    QVERIFY(std::abs(at.value(QStringLiteral("1,234.50")).right() - (left + 400)) < 0.05);
+    QVERIFY(std::abs(at.value(QStringLiteral("7.00")).right() - (left + 400)) < 0.05);
+    QVERIFY(std::abs(at.value(QStringLiteral("Acme")).top() - top) < 0.05);
+    QVERIFY(std::abs(at.value(QStringLiteral("Wide")).top() - (top + 12)) < 0.05);
+    QVERIFY(std::abs(at.value(QStringLiteral("7.00")).top() - (top + 12)) < 0.05);
 }
 
 INVDESK_TEST(EngineTest)

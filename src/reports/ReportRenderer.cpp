@@ -158,7 +158,7 @@ private:
                 continue;
             Band b{&main_, &s, &rows, currentRow_, 0, rows.rowCount() - 1, main_.margins.left(), y, s.height, {}};
             bandHeight(b);  // the lines of objects that grow; the footer keeps its height
-            out_.pages.back().bands.push_back(b);
+            out_.pages.back().bands.push_back(std::move(b));
             y += s.height;
         }
     }
@@ -229,8 +229,8 @@ private:
             startPage(true);
             b.y = y_;
         }
-        out_.pages.back().bands.push_back(b);
         y_ += b.height;
+        out_.pages.back().bands.push_back(std::move(b));
         if (!isPageHeader && !repeating)
             pageHasBody_ = true;
         for (const auto& o : s.objects)
@@ -284,8 +284,9 @@ private:
                 continue;
             if (b.grown.empty())
                 b.grown.resize(objects.size());
-            b.grown[i] = typeset::wrapped(t, o.style, o.rect.width());
-            const double need = b.grown[i].size() * typeset::lineSpacing(o.style);
+            GrownText& g = b.grown[i];
+            g.count = typeset::wrap(t, o.style, o.rect.width(), g.lines);
+            const double need = g.count * typeset::lineSpacing(o.style);
             // The section keeps the space it had below the object.
             const double below = std::max(b.section->height - o.rect.bottom(), 0.0);
             h = std::max(h, o.rect.y() + need + below);
@@ -305,23 +306,30 @@ private:
     std::vector<OpenGroup> open_;
 };
 
+// The text up to its first line break.
+QStringView firstLine(const QString& t)
+{
+    const qsizetype end = t.indexOf(u'\n');
+    return end < 0 ? QStringView(t) : QStringView(t).first(end);
+}
+
 bool isTextKind(ObjectKind k)
 {
     return k != ObjectKind::Line && k != ObjectKind::Box && k != ObjectKind::Subreport;
 }
 
-void drawLines(const Band& band, const Object& o, const QStringList& lines, double k, QPainter& painter)
+// Draws the lines of a text (one line break between two) in the object's place.
+void drawLines(const Band& band, const Object& o, QStringView lines, double k, typeset::TextPainter& text)
 {
-    painter.setPen(Qt::black);
     const double spacing = typeset::lineSpacing(o.style);
     double baseline = band.y + o.rect.y() + typeset::ascent(o.style);
-    for (const QString& line : lines) {
+    for (QStringView line : lines.tokenize(u'\n')) {
         double x = band.x + o.rect.x();
         if (o.style.align != Align::Left) {
             const double free = o.rect.width() - typeset::width(line, o.style);
             x += o.style.align == Align::Right ? free : free / 2;
         }
-        typeset::drawLine(painter, QPointF(x * k, baseline * k), line, o.style, k);
+        text.drawLine(QPointF(x * k, baseline * k), line, o.style, k);
         baseline += spacing;
     }
 }
@@ -413,6 +421,7 @@ void paintPage(const Report& report, const Page& page, int pageNumber, int pageC
     painter.save();
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
+    typeset::TextPainter text(painter);
     for (const Band& band : page.bands) {
         const auto& objects = band.section->objects;
         for (size_t i = 0; i < objects.size(); ++i) {
@@ -420,8 +429,8 @@ void paintPage(const Report& report, const Page& page, int pageNumber, int pageC
             if (o.kind == ObjectKind::Subreport)
                 continue;
             if (o.canGrow) {
-                if (i < band.grown.size())
-                    drawLines(band, o, band.grown[i], k, painter);
+                if (i < band.grown.size() && band.grown[i].count > 0)
+                    drawLines(band, o, band.grown[i].lines, k, text);
                 continue;
             }
             if (objectHidden(report, band, o))
@@ -440,9 +449,10 @@ void paintPage(const Report& report, const Page& page, int pageNumber, int pageC
             }
             const QString t = displayText(report, band, o, pageNumber, pageCount);
             if (!t.isEmpty())
-                drawLines(band, o, {typeset::elided(t.section('\n', 0, 0), o.style, o.rect.width())}, k, painter);
+                drawLines(band, o, typeset::elided(firstLine(t), o.style, o.rect.width()), k, text);
         }
     }
+    text.flush();
     painter.restore();
 }
 
@@ -460,12 +470,12 @@ QStringList pageText(const Report& report, const Page& page, int pageNumber, int
                 continue;
             QStringList lines;
             if (o.canGrow) {
-                if (i < band.grown.size())
-                    lines = band.grown[i];
+                if (i < band.grown.size() && band.grown[i].count > 0)
+                    lines = band.grown[i].lines.split(u'\n');
             } else if (!objectHidden(report, band, o)) {
                 const QString t = displayText(report, band, o, pageNumber, pageCount);
                 if (!t.isEmpty())
-                    lines << typeset::elided(t.section('\n', 0, 0), o.style, o.rect.width());
+                    lines << typeset::elided(firstLine(t), o.style, o.rect.width());
             }
             double y = band.y + o.rect.y();
             for (const QString& line : lines) {

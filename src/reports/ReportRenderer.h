@@ -16,6 +16,12 @@ namespace report {
 class Report;
 class RowSet;
 
+// The text of an object that grows, wrapped to the object's width: its lines, one line break between two.
+struct GrownText {
+    QString lines;
+    int count = 0;  // how many lines; none when the object shows nothing
+};
+
 // One printed instance of a section.
 struct Band {
     const Layout* layout = nullptr;
@@ -27,7 +33,7 @@ struct Band {
     double x = 0;     // top left on the page, points
     double y = 0;
     double height = 0;
-    std::vector<QStringList> grown; // the lines of the objects that can grow, by object position
+    std::vector<GrownText> grown; // the objects that can grow, by object position
 };
 
 struct Page {

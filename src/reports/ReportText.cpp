@@ -5,9 +5,11 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRawFont>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -31,9 +33,15 @@ QFont fontFor(const Style& s)
     return f;
 }
 
-// One face of the typeface, with its design metrics in ems and the glyphs looked up so far.
+// One face of the typeface, with its design metrics in ems and the glyphs looked up so far (those of the
+// Latin-1 characters in a table, the others in a hash).
 class Face {
 public:
+    struct Glyph {
+        quint32 glyph = 0;     // 0: the face has none for the character
+        double advance = 0;    // ems
+    };
+
     explicit Face(const Style& s)
     {
         QFont f = fontFor(s);
@@ -52,42 +60,40 @@ public:
     double ascent() const { return ascent_; }
     double spacing() const { return spacing_; }
 
-    // Glyphs and advances (ems) of a text; false when the face lacks a character of it.
-    bool glyphs(const QString& text, std::vector<quint32>& glyphs, std::vector<double>& advances)
+    // Calls `use(glyph)` for the glyph of every character of the text, in order; false (after calling it for
+    // some) when the face lacks a character of it. A tab counts as a blank.
+    template <typename Use>
+    bool forEachGlyph(QStringView text, Use&& use)
     {
-        glyphs.clear();
-        advances.clear();
         if (!valid_)
             return false;
+        const QChar* chars = text.data();
         const qsizetype n = text.size();
         for (qsizetype i = 0; i < n; ++i) {
-            char32_t c = text[i].unicode();
-            int units = 1;
-            if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate()) {
-                c = QChar::surrogateToUcs4(text[i], text[i + 1]);
-                units = 2;
+            char32_t c = chars[i].unicode();
+            if (c < 0x100) {
+                if (c == '\t')
+                    c = ' ';
+                if (!latinKnown_[c]) {
+                    latin_[c] = lookUp(c);
+                    latinKnown_[c] = true;
+                }
+                const Glyph& g = latin_[c];
+                if (g.glyph == 0)
+                    return false;
+                use(g);
+                continue;
             }
-            if (c == '\t')
-                c = ' ';
-            auto it = cache_.find(c);
-            if (it == cache_.end()) {
-                quint32 g = 0;
-                int count = 1;
-                const QChar one(c == ' ' ? QChar(' ') : text[i]);
-                if (units == 2)
-                    design_.glyphIndexesForChars(text.constData() + i, 2, &g, &count);
-                else
-                    design_.glyphIndexesForChars(&one, 1, &g, &count);
-                QPointF adv;
-                if (g != 0)
-                    design_.advancesForGlyphIndexes(&g, &adv, 1, QRawFont::UseDesignMetrics);
-                it = cache_.insert(c, {g, adv.x() / em_});
+            if (QChar::isHighSurrogate(c) && i + 1 < n && chars[i + 1].isLowSurrogate()) {
+                c = QChar::surrogateToUcs4(chars[i], chars[i + 1]);
+                ++i;
             }
+            auto it = others_.constFind(c);
+            if (it == others_.constEnd())
+                it = others_.insert(c, lookUp(c));
             if (it->glyph == 0)
                 return false;
-            glyphs.push_back(it->glyph);
-            advances.push_back(it->advance);
-            i += units - 1;
+            use(*it);
         }
         return true;
     }
@@ -108,16 +114,31 @@ public:
     }
 
 private:
-    struct Glyph {
-        quint32 glyph;
-        double advance;
-    };
+    Glyph lookUp(char32_t c) const
+    {
+        quint32 g = 0;
+        int count = 1;
+        if (QChar::requiresSurrogates(c)) {
+            const QChar pair[2] = {QChar(QChar::highSurrogate(c)), QChar(QChar::lowSurrogate(c))};
+            design_.glyphIndexesForChars(pair, 2, &g, &count);
+        } else {
+            const QChar one(static_cast<char16_t>(c));
+            design_.glyphIndexesForChars(&one, 1, &g, &count);
+        }
+        QPointF adv;
+        if (g != 0)
+            design_.advancesForGlyphIndexes(&g, &adv, 1, QRawFont::UseDesignMetrics);
+        return {g, adv.x() / em_};
+    }
+
     QRawFont design_;
     bool valid_ = false;
     double em_ = 1;
     double ascent_ = 0.8;
     double spacing_ = 1.2;
-    QHash<char32_t, Glyph> cache_;
+    Glyph latin_[0x100];
+    bool latinKnown_[0x100] = {};
+    QHash<char32_t, Glyph> others_;
     std::map<int, QRawFont> sized_;
 };
 
@@ -150,21 +171,21 @@ const QFontMetricsF& fallbackMetrics(const Style& s)
     return it->second;
 }
 
-thread_local std::vector<quint32> t_glyphs;
-thread_local std::vector<double> t_advances;
+// The fallback's measure of a text, in points.
+double fallbackWidth(QStringView t, const Style& style)
+{
+    return fallbackMetrics(style).horizontalAdvance(t.toString()) / 10.0;
+}
 
 } // namespace
 
-double width(const QString& t, const Style& style)
+double width(QStringView t, const Style& style)
 {
     if (t.isEmpty())
         return 0;
-    Face& f = face(style);
-    if (!f.glyphs(t, t_glyphs, t_advances))
-        return fallbackMetrics(style).horizontalAdvance(t) / 10.0;
     double w = 0;
-    for (double a : t_advances)
-        w += a;
+    if (!face(style).forEachGlyph(t, [&w](const Face::Glyph& g) { w += g.advance; }))
+        return fallbackWidth(t, style);
     return w * style.size;
 }
 
@@ -180,13 +201,13 @@ double lineSpacing(const Style& style)
     return f.valid() ? f.spacing() * style.size : fallbackMetrics(style).lineSpacing() / 10.0;
 }
 
-QString elided(const QString& t, const Style& style, double w)
+QString elided(QStringView t, const Style& style, double w)
 {
     if (width(t, style) <= w)
-        return t;
-    const double ellipsis = width(QString(kEllipsis), style);
+        return t.toString();
+    const double ellipsis = width(QStringView(&kEllipsis, 1), style);
     // Cut at the last character that leaves room for the ellipsis.
-    QString cut;
+    qsizetype cut = 0;
     double used = 0;
     for (qsizetype i = 0; i < t.size(); ++i) {
         const qsizetype len = t[i].isHighSurrogate() && i + 1 < t.size() ? 2 : 1;
@@ -194,75 +215,139 @@ QString elided(const QString& t, const Style& style, double w)
         if (used + a + ellipsis > w)
             break;
         used += a;
-        cut += t.mid(i, len);
         i += len - 1;
+        cut = i + 1;
     }
-    while (cut.endsWith(' '))
-        cut.chop(1);
-    return cut + kEllipsis;
+    while (cut > 0 && t[cut - 1] == ' ')
+        --cut;
+    QString out;
+    out.reserve(cut + 1);
+    out.append(t.first(cut));
+    out.append(kEllipsis);
+    return out;
 }
 
-QStringList wrapped(const QString& t, const Style& style, double w)
+int wrap(QStringView t, const Style& style, double w, QString& out)
 {
-    QStringList lines;
-    const double space = width(QStringLiteral(" "), style);
-    for (const QString& paragraph : t.split('\n')) {
-        QString line;
-        double lineWidth = 0;
-        const QStringList words = paragraph.split(' ');
-        for (QString word : words) {
+    out.clear();
+    out.reserve(t.size() + 8);
+    const double space = width(u" ", style);
+    int count = 0;
+    qsizetype lineStart = 0;
+    double lineWidth = 0;
+    // Every line ends in a line break here; the last one is taken off at the end.
+    auto endLine = [&] {
+        out.append(u'\n');
+        ++count;
+        lineStart = out.size();
+        lineWidth = 0;
+    };
+    for (QStringView paragraph : t.tokenize(u'\n')) {
+        for (QStringView word : paragraph.tokenize(u' ')) {
             double ww = width(word, style);
-            if (!line.isEmpty() && lineWidth + space + ww <= w) {
-                line += ' ' + word;
+            const bool lineEmpty = out.size() == lineStart;
+            if (!lineEmpty && lineWidth + space + ww <= w) {
+                out.append(u' ');
+                out.append(word);
                 lineWidth += space + ww;
                 continue;
             }
-            if (!line.isEmpty()) {
-                lines << line;
-                line.clear();
-                lineWidth = 0;
-            }
+            if (!lineEmpty)
+                endLine();
             // A word wider than the whole line is broken where it must be.
             while (ww > w && word.size() > 1) {
                 qsizetype n = 1;
-                while (n < word.size() && width(word.left(n + 1), style) <= w)
+                while (n < word.size() && width(word.first(n + 1), style) <= w)
                     ++n;
-                lines << word.left(n);
+                out.append(word.first(n));
+                endLine();
                 word = word.mid(n);
                 ww = width(word, style);
             }
-            line = word;
+            out.append(word);
             lineWidth = ww;
         }
-        lines << line;
+        endLine();
     }
-    return lines;
+    out.chop(1);
+    return count;
 }
 
-void drawLine(QPainter& painter, QPointF baseline, const QString& t, const Style& style, double perPoint)
+TextPainter::TextPainter(QPainter& painter)
+    : painter_(painter),
+      unitsPerPixel_(painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf ? 64 : 1)
+{
+}
+
+void TextPainter::drawLine(QPointF baseline, QStringView t, const Style& style, double perPoint)
 {
     if (t.isEmpty())
         return;
     Face& f = face(style);
-    if (!f.glyphs(t, t_glyphs, t_advances)) {
-        QFont font = fontFor(style);
-        painter.setFont(font);
-        painter.drawText(baseline, t);
+    const double px = style.size * perPoint;
+    const int size64 = static_cast<int>(std::lround(px * 64));
+    auto run = std::find_if(runs_.begin(), runs_.end(),
+                            [&](const Run& r) { return r.face == &f && r.size == size64; });
+    if (run == runs_.end()) {
+        run = runs_.insert(runs_.end(), Run{&f, size64, f.sized(px * unitsPerPixel_), {}, {}});
+        run->glyphs.reserve(1024);
+        run->positions.reserve(1024);
+    }
+    // A character gives at most one glyph.
+    const size_t start = run->glyphs.size();
+    run->glyphs.resize(start + static_cast<size_t>(t.size()));
+    run->positions.resize(start + static_cast<size_t>(t.size()));
+    quint32* glyphs = run->glyphs.data() + start;
+    QPointF* positions = run->positions.data() + start;
+    size_t count = 0;
+    double x = 0;
+    const bool drawn = f.forEachGlyph(t, [&](const Face::Glyph& g) {
+        glyphs[count] = g.glyph;
+        QPointF p(baseline.x() + x, baseline.y());
+        if (unitsPerPixel_ != 1) {
+            // Cut to 1/64 pixel as the toolkit does (towards zero): the place the glyph would have had.
+            p = QPointF(std::trunc(p.x() * unitsPerPixel_), std::trunc(p.y() * unitsPerPixel_));
+        }
+        positions[count] = p;
+        ++count;
+        x += g.advance * px;
+    });
+    if (!drawn) {
+        // The glyphs found so far are taken back: the fallback draws the whole line.
+        run->glyphs.resize(start);
+        run->positions.resize(start);
+        painter_.setPen(Qt::black);
+        painter_.setFont(fontFor(style));
+        painter_.drawText(baseline, t.toString());
         return;
     }
-    const double px = style.size * perPoint;
-    QVector<QPointF> positions;
-    positions.reserve(static_cast<qsizetype>(t_advances.size()));
-    double x = 0;
-    for (double a : t_advances) {
-        positions.append(QPointF(x, 0));
-        x += a * px;
+    run->glyphs.resize(start + count);
+    run->positions.resize(start + count);
+    pending_ = true;
+}
+
+void TextPainter::flush()
+{
+    if (!pending_)
+        return;
+    pending_ = false;
+    painter_.save();
+    painter_.setPen(Qt::black);
+    if (unitsPerPixel_ != 1)
+        painter_.scale(1.0 / unitsPerPixel_, 1.0 / unitsPerPixel_);
+    for (Run& r : runs_) {
+        if (r.glyphs.empty())
+            continue;
+        {
+            QGlyphRun run;
+            run.setRawFont(r.font);
+            run.setRawData(r.glyphs.data(), r.positions.data(), static_cast<int>(r.glyphs.size()));
+            painter_.drawGlyphRun(QPointF(0, 0), run);
+        }
+        r.glyphs.clear();
+        r.positions.clear();
     }
-    QGlyphRun run;
-    run.setRawFont(f.sized(px));
-    run.setGlyphIndexes(QVector<quint32>(t_glyphs.begin(), t_glyphs.end()));
-    run.setPositions(positions);
-    painter.drawGlyphRun(baseline, run);
+    painter_.restore();
 }
 
 } // namespace report::typeset

@@ -35,9 +35,58 @@ RowSet RowSet::fromQuery(db::Query& query)
     QSqlQuery& q = query.raw();
     while (q.next()) {
         for (int i = 0; i < n; ++i)
-            rows.values_.push_back(q.value(i));
+            rows.append(q.value(i));
     }
     return rows;
+}
+
+void RowSet::append(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QString && !value.isNull()
+        && appendText(*static_cast<const QString*>(value.constData())))
+        return;
+    if (value.isNull()) {
+        cells_.push_back({static_cast<quint32>(value.typeId()), 0, Cell::Null});
+        return;
+    }
+    cells_.push_back({static_cast<quint32>(others_.size()), 0, Cell::Other});
+    others_.push_back(value);
+}
+
+bool RowSet::appendText(const QString& text)
+{
+    if (text.isNull() || text.size() > qsizetype(kBlockSize))
+        return false;
+    const auto size = static_cast<quint32>(text.size());
+    const bool fits = (textEnd_ >> kBlockBits) < texts_.size() && (textEnd_ & (kBlockSize - 1)) + size <= kBlockSize;
+    if (!fits) {
+        if (texts_.size() >= kMaxBlocks)
+            return false;
+        texts_.emplace_back().reserve(kBlockSize);
+        textEnd_ = static_cast<quint32>(texts_.size() - 1) << kBlockBits;
+    }
+    const auto* chars = reinterpret_cast<const char16_t*>(text.constData());
+    texts_.back().insert(texts_.back().end(), chars, chars + size);
+    cells_.push_back({textEnd_, size, Cell::Text});
+    textEnd_ += size;
+    return true;
+}
+
+QVariant RowSet::value(int row, int column) const
+{
+    const Cell& c = cells_[static_cast<size_t>(row) * columns_.size() + static_cast<size_t>(column)];
+    switch (c.kind) {
+    case Cell::Text: {
+        if (c.size == 0)
+            return QString(reinterpret_cast<const QChar*>(u""), 0);  // empty, not null
+        const char16_t* chars = texts_[c.at >> kBlockBits].data() + (c.at & (kBlockSize - 1));
+        return QString(reinterpret_cast<const QChar*>(chars), c.size);
+    }
+    case Cell::Null:
+        return c.at == QMetaType::UnknownType ? QVariant() : QVariant(QMetaType(static_cast<int>(c.at)));
+    default:
+        return others_[c.at];
+    }
 }
 
 int RowSet::indexOf(const QString& column) const
@@ -59,7 +108,7 @@ QVariant RowSet::value(int row, const QString& column) const
 void RowSet::addRow(const QVariantList& values)
 {
     for (int i = 0; i < columnCount(); ++i)
-        values_.push_back(i < values.size() ? values[i] : QVariant());
+        append(i < values.size() ? values[i] : QVariant());
 }
 
 } // namespace report

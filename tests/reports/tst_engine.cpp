@@ -1,12 +1,17 @@
 // The layout engine on small fixtures: groups with totals and suppressed groups, pages with repeated
 // headings, sub-reports, the comma-separated export, field-definition files, and the faults of a layout.
 
+#include "Db.h"
 #include "FieldDefFile.h"
 #include "LayoutParts.h"
+#include "Money.h"
 #include "Report.h"
+#include "ReportQuery.h"
 #include "ReportTestSupport.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include "TestDb.h"
 
@@ -65,6 +70,17 @@ QStringList allText(const Report& r)
     return lines;
 }
 
+// What a value is as far as a report can tell: its type, whether it is null, and what it holds.
+void compareValues(const QVariant& got, const QVariant& want)
+{
+    QCOMPARE(got.isValid(), want.isValid());
+    QCOMPARE(got.typeId(), want.typeId());
+    QCOMPARE(got.isNull(), want.isNull());
+    QCOMPARE(got, want);
+    if (want.typeId() == QMetaType::QString)
+        QCOMPARE(got.toString().isNull(), want.toString().isNull());
+}
+
 } // namespace
 
 class EngineTest : public QObject {
@@ -78,6 +94,10 @@ private slots:
     void layoutFaultsAreReportErrors();
     void fieldDefinitionFileCreatesItsFolder();
     void textOfAnyScriptIsDrawn();
+    void rowsGiveBackTheValuesTheyWereGiven_data();
+    void rowsGiveBackTheValuesTheyWereGiven();
+    void rowsOfAQueryAreTheQuerysValues();
+    void pdfTextStandsWhereTheLayoutPutsIt();
 };
 
 void EngineTest::groupsTotalsAndSuppressedGroups()
@@ -248,6 +268,126 @@ void EngineTest::textOfAnyScriptIsDrawn()
     const QString extracted = pdfText(pdf);
     QVERIFY2(extracted.contains(QStringLiteral("Café Ñandú")), qPrintable(extracted));
     QVERIFY2(extracted.contains(QStringLiteral("上海纺织品公司")), qPrintable(extracted));
+}
+
+void EngineTest::rowsGiveBackTheValuesTheyWereGiven_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("text") << QVariant(QStringLiteral("Carolina Mills"));
+    QTest::newRow("empty text") << QVariant(QStringLiteral(""));
+    QTest::newRow("null string") << QVariant(QString());
+    QTest::newRow("null of text type") << QVariant(QMetaType::fromType<QString>());
+    QTest::newRow("null of number type") << QVariant(QMetaType::fromType<qlonglong>());
+    QTest::newRow("no value") << QVariant();
+    QTest::newRow("number") << QVariant(qlonglong(42));
+    QTest::newRow("fraction") << QVariant(7.25);
+    QTest::newRow("date") << QVariant(QDate(2024, 1, 15));
+    QTest::newRow("money") << Money::fromCents(123456).toVariant();
+    QTest::newRow("other scripts") << QVariant(QStringLiteral("上海纺织品公司 Café 😀"));
+    QTest::newRow("longer than a block") << QVariant(QString(70000, QChar('x')));
+}
+
+// Rows keep their texts packed together; every value comes back as it went in, also from a copy, and
+// also when the texts fill several blocks.
+void EngineTest::rowsGiveBackTheValuesTheyWereGiven()
+{
+    QFETCH(QVariant, value);
+    RowSet rows({QStringLiteral("Before"), QStringLiteral("Value"), QStringLiteral("After")});
+    const int count = 9000;  // about three blocks of text
+    for (int i = 0; i < count; ++i)
+        rows.addRow({QStringLiteral("row %1 before").arg(i), value, QStringLiteral("row %1 after").arg(i)});
+    const RowSet copy = rows;
+    for (const RowSet* r : {&std::as_const(rows), &copy}) {
+        QCOMPARE(r->rowCount(), count);
+        for (int i : {0, 1, count / 2, count - 1}) {
+            compareValues(r->value(i, 1), value);
+            QCOMPARE(r->value(i, 0).toString(), QStringLiteral("row %1 before").arg(i));
+            QCOMPARE(r->value(i, QStringLiteral("after")).toString(), QStringLiteral("row %1 after").arg(i));
+        }
+    }
+}
+
+// The rows a report reads are the values the query gives, on every database engine: texts, nulls,
+// numbers, dates.
+void EngineTest::rowsOfAQueryAreTheQuerysValues()
+{
+    testdb::reset();
+    db::execute(QStringLiteral("INSERT INTO Customer (Name, Address1, Address2, TaxRate, Inactive, DateEntered) "
+                               "VALUES (?, ?, ?, ?, ?, ?)"),
+                {QStringLiteral("Acme Fabrics"), QStringLiteral(""), QVariant(QMetaType::fromType<QString>()), 7.25,
+                 0, QDate(2024, 1, 15)});
+    db::execute(QStringLiteral("INSERT INTO Customer (Name, Inactive) VALUES (?, ?)"), {QStringLiteral("Bolt Co"), 1});
+    const QString sql = QStringLiteral("SELECT * FROM Customer ORDER BY Name");
+    const RowSet rows = Sql(sql).fetch();
+    db::Query q(sql);
+    q.exec();
+    int r = 0;
+    while (q.next()) {
+        QVERIFY(r < rows.rowCount());
+        for (int c = 0; c < rows.columnCount(); ++c)
+            compareValues(rows.value(r, c), q.value(c));
+        ++r;
+    }
+    QCOMPARE(rows.rowCount(), 2);
+}
+
+// The words of a PDF page as pdftotext finds them: text and box (points from the page's top left).
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+
+QList<PdfWord> pdfWords(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(30000))
+        return {};
+    static const QRegularExpression word(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
+                                                        "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    QList<PdfWord> words;
+    auto it = word.globalMatch(QString::fromUtf8(p.readAllStandardOutput()));
+    while (it.hasNext()) {
+        const auto m = it.next();
+        words.append({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                             QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return words;
+}
+
+// In a PDF file the text stands where the layout puts it: a left-aligned field starts at its object's left
+// edge, a right-aligned one ends at its right edge, row under row.
+void EngineTest::pdfTextStandsWhereTheLayoutPutsIt()
+{
+    if (!havePdfToText())
+        QSKIP("pdftotext is not installed");
+    Layout l;
+    l.name = QStringLiteral("crptPlaces");
+    l.sections.push_back(section(SectionKind::Detail, 12,
+                                 {field(QStringLiteral("Name"), {0, 0, 200, 12}),
+                                  field(QStringLiteral("Total"), {300, 0, 100, 12}, QStringLiteral("#,##0.00"),
+                                        styles::right)}));
+    RowSet rows({QStringLiteral("Name"), QStringLiteral("Total")});
+    rows.addRow({QStringLiteral("Acme Fabrics"), 1234.5});
+    rows.addRow({QStringLiteral("Wide Looms"), 7});
+    Report r(l);
+    r.setData(std::move(rows));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("places.pdf"));
+    r.writePdf(pdf);
+    QHash<QString, QRectF> at;
+    for (const PdfWord& w : pdfWords(pdf))
+        at.insert(w.text, w.box);
+    const double left = l.margins.left();
+    const double top = l.margins.top();
+    // Glyph widths in the file are kept to a thousandth of an em: right edges may differ by a little.
+    QVERIFY(std::abs(at.value(QStringLiteral("Acme")).left() - left) < 0.01);
+    QVERIFY(std::abs(at.value(QStringLiteral("Wide")).left() - left) < 0.01);
+    QVERIFY(std::abs(at.value(QStringLiteral("1,234.50")).right() - (left + 400)) < 0.05);
+    QVERIFY(std::abs(at.value(QStringLiteral("7.00")).right() - (left + 400)) < 0.05);
+    QVERIFY(std::abs(at.value(QStringLiteral("Acme")).top() - top) < 0.05);
+    QVERIFY(std::abs(at.value(QStringLiteral("Wide")).top() - (top + 12)) < 0.05);
+    QVERIFY(std::abs(at.value(QStringLiteral("7.00")).top() - (top + 12)) < 0.05);
 }
 
 INVDESK_TEST(EngineTest)

@@ -21,6 +21,25 @@ struct Formula::Node {
     std::vector<std::shared_ptr<const Node>> children;
 };
 
+bool isNumeric(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        return true;
+    default:
+        return v.userType() == qMetaTypeId<Money>();
+    }
+}
+
 namespace {
 
 using Node = Formula::Node;
@@ -298,24 +317,6 @@ private:
     size_t pos_ = 0;
 };
 
-bool isNumeric(const QVariant& v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-        return true;
-    default:
-        return v.userType() == qMetaTypeId<Money>();
-    }
-}
 
 // The value as a number; ok is false for a text that holds none.
 double toNumber(const QVariant& v, bool* ok)

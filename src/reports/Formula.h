@@ -59,5 +59,7 @@ private:
 
 // A value read as a condition (true, a non-zero number, a text "true").
 bool truthOf(const QVariant& value);
+// Whether a value holds a number (an integer, a double or money) rather than text.
+bool isNumeric(const QVariant& value);
 
 } // namespace report

@@ -1,5 +1,7 @@
 #include "ReportRenderer.h"
 
+#include "Formula.h"
+
 #include "Db.h"
 #include "Helpers.h"
 #include "Money.h"
@@ -24,23 +26,6 @@ bool isDateText(const QString& s)
     static const QRegularExpression iso(
         QStringLiteral("^\\d{4}-\\d{2}-\\d{2}([ T]\\d{2}:\\d{2}(:\\d{2}(\\.\\d+)?)?)?$"));
     return s.size() >= 10 && s[4] == '-' && iso.match(s).hasMatch();
-}
-
-bool isNumberType(const QVariant& v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return true;
-    default:
-        return false;
-    }
 }
 
 bool sameGroupValue(const QVariant& a, const QVariant& b)
@@ -367,7 +352,7 @@ QString formatValue(const QVariant& value, const QString& format)
         double d = 0;
         if (isMoney)
             d = value.value<Money>().toDouble();
-        else if (isNumberType(value) || value.typeId() == QMetaType::Bool)
+        else if (isNumeric(value) || value.typeId() == QMetaType::Bool)
             d = value.toDouble();
         else {
             bool ok = false;

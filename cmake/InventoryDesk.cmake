@@ -1,13 +1,55 @@
-# Shared build helpers: one library per source folder, one test executable per test folder.
+# Shared build helpers: the libraries of each source folder and one test executable per test folder.
+#
+# Rules (what the tests call and the screens show) link Qt Core, Gui and Sql only, so a widget header included
+# in a rule file does not compile. Screens link Widgets and PrintSupport on top of the rules below them.
 
-# invdesk_library(<name> DEPENDS <libs...>): every .cpp/.h of the current folder becomes library <name>.
-function(invdesk_library name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+set(INVDESK_RULE_QT Qt6::Core Qt6::Gui Qt6::Sql)
+set(INVDESK_SCREEN_QT Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql Qt6::PrintSupport)
+
+function(invdesk_target name kind sources depends)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql Qt6::PrintSupport)
+  if(kind STREQUAL "rules")
+    target_link_libraries(${name} PUBLIC ${depends} ${INVDESK_RULE_QT})
+  else()
+    target_link_libraries(${name} PUBLIC ${depends} ${INVDESK_SCREEN_QT})
+  endif()
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+endfunction()
+
+# invdesk_rules(<name> DEPENDS <libs...>): every .cpp/.h of the folder is one library of rules.
+function(invdesk_rules name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  invdesk_target(${name} rules "${sources}" "${ARG_DEPENDS}")
+endfunction()
+
+# invdesk_screens(<name> DEPENDS <libs...>): every .cpp/.h of the folder is one library of screens.
+function(invdesk_screens name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  invdesk_target(${name} screens "${sources}" "${ARG_DEPENDS}")
+endfunction()
+
+# invdesk_subsystem(<name> RULES_DEPENDS <libs...> SCREENS_DEPENDS <libs...> [SCREENS <files...>]):
+# a subsystem folder builds two libraries. <name> holds its rules; <name>_screens holds its forms (every
+# frm*.cpp/.h and Register*.cpp/.h, and the files listed after SCREENS) and links <name>.
+function(invdesk_subsystem name)
+  cmake_parse_arguments(ARG "" "" "RULES_DEPENDS;SCREENS_DEPENDS;SCREENS" ${ARGN})
+  file(GLOB all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  set(rules)
+  set(screens)
+  foreach(f ${all})
+    get_filename_component(base ${f} NAME)
+    get_filename_component(stem ${f} NAME_WE)
+    if(base MATCHES "^(frm|Register)" OR stem IN_LIST ARG_SCREENS)
+      list(APPEND screens ${f})
+    else()
+      list(APPEND rules ${f})
+    endif()
+  endforeach()
+  invdesk_target(${name} rules "${rules}" "${ARG_RULES_DEPENDS}")
+  invdesk_target(${name}_screens screens "${screens}" "${name};${ARG_SCREENS_DEPENDS}")
 endfunction()
 
 # invdesk_test(<folder> LIBS <libs...>): the .cpp files of tests/<folder> form one test executable, run by
@@ -23,6 +65,6 @@ function(invdesk_test folder)
     set_tests_properties(${folder}-${engine} PROPERTIES
       ENVIRONMENT "INVDESK_TEST_ENGINE=${engine};QT_QPA_PLATFORM=offscreen"
       SKIP_RETURN_CODE 77
-      TIMEOUT 600)
+      TIMEOUT 180)
   endforeach()
 endfunction()

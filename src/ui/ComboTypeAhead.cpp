@@ -1,5 +1,7 @@
 #include "ComboTypeAhead.h"
 
+#include "MainMod.h"
+
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -9,7 +11,6 @@
 namespace {
 
 struct State {
-    double delaySeconds = 0;
     qint64 lastKeyMs = -1;
     QString search;
     QPointer<QComboBox> lastCombo;
@@ -45,8 +46,9 @@ void ComboTypeAhead::install(QComboBox* combo)
         combo->lineEdit()->installEventFilter(filter);
 }
 
-void ComboTypeAhead::setDelay(double seconds) { state().delaySeconds = seconds; }
-double ComboTypeAhead::delay() { return state().delaySeconds; }
+// The delay is the company setting, read at every key so that a change to it applies at once.
+void ComboTypeAhead::setDelay(double seconds) { gKeyPressDelay = seconds; }
+double ComboTypeAhead::delay() { return gKeyPressDelay; }
 void ComboTypeAhead::setClock(qint64 (*clock)()) { state().clock = clock; }
 
 void ComboTypeAhead::reset()
@@ -61,7 +63,7 @@ bool ComboTypeAhead::handleKey(QComboBox* combo, const QString& text)
     State& s = state();
     const qint64 t = now();
     const double elapsed = s.lastKeyMs < 0 ? 1e12 : (t - s.lastKeyMs) / 1000.0;
-    if (s.lastCombo != combo || elapsed >= s.delaySeconds) {
+    if (s.lastCombo != combo || elapsed >= gKeyPressDelay) {
         s.search = text;
         s.lastCombo = combo;
     } else {

@@ -35,17 +35,8 @@ bool MessageBoxPrompter::ask(const QString& text, const QString& title)
     return box.exec() == QMessageBox::Yes;
 }
 
-namespace {
-Prompter* g_current = nullptr;
-}
-
-Prompter& prompter()
+void installMessageBoxPrompter()
 {
     static MessageBoxPrompter boxes;
-    return g_current ? *g_current : boxes;
-}
-
-void setPrompter(Prompter* p)
-{
-    g_current = p;
+    setDefaultPrompter(&boxes);
 }

@@ -11,3 +11,6 @@ public:
 
 // The title a message box shows when it is given none of its own.
 QString applicationTitle();
+
+// Makes message boxes the default prompter of the program.
+void installMessageBoxPrompter();

@@ -16,6 +16,11 @@ public:
     void btnCancel_Click();
     void btnCreateAdmin_Click();
 
+signals:
+    // A user logged in; the main window enables its commands.
+    void loggedIn();
+public:
+
     // Texts and titles of the form's messages.
     static inline const QString kNoUsername = QStringLiteral("You must enter a username");
     static inline const QString kNoUsernameTitle = QStringLiteral("Invalid Username");

@@ -25,9 +25,6 @@ double LeadingNumber(const QString& text);
 int CompareDates(const QDate& a, const QDate& b);
 int CompareDates(const QString& a, const QString& b);
 
-// Drops a work table; never fails (a missing table is fine).
-void DropTable(const QString& table);
-
 // Dates as the screens show and read them ("M/d/yyyy"; two-digit years and ISO text are read too).
 QString ShortDate(const QDate& d);
 QDate ParseShortDate(const QString& text);

@@ -109,3 +109,6 @@ void createTable(const schema::Table& table);
 void dropTable(const QString& table); // never fails
 
 } // namespace db
+
+// Drops a work table; never fails (a missing table is fine).
+void DropTable(const QString& table);

@@ -42,7 +42,5 @@ private:
     bool loggedIn_ = false;
 };
 
-// Closes the connection and ends the program at once, asking no open window anything.
-[[noreturn]] void CloseAndEnd();
 // Opens the login form inside the main window.
 void ShowLogin();

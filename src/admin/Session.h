@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace session {
 
 enum class LoginOutcome { Ok, EmptyUsername, EmptyPassword, Invalid };
@@ -24,3 +26,8 @@ QString createFirstAdministrator(const QString& name, const QString& username, c
 bool LoadCompanySettings();
 // Loads gDefaultLocation and gDefaultSalesType for gUserName.
 void LoadUserDefaults();
+
+// Closes the connection and ends the program at once, asking no open window anything. Work registered with
+// onProgramEnd (releasing the single-copy lock) runs first.
+[[noreturn]] void CloseAndEnd();
+void onProgramEnd(std::function<void()> work);

@@ -1,6 +1,5 @@
 #include "Helpers.h"
 
-#include "Db.h"
 
 #include <QRegularExpression>
 
@@ -95,11 +94,6 @@ int CompareDates(const QString& a, const QString& b)
     return CompareDates(ParseShortDate(a), ParseShortDate(b));
 }
 
-void DropTable(const QString& table)
-{
-    db::dropTable(table);
-}
-
 QString ShortDate(const QDate& d)
 {
     return d.isValid() ? d.toString(QStringLiteral("M/d/yyyy")) : QString();
@@ -118,7 +112,7 @@ QDate ParseShortDate(const QString& text)
             y += y < 30 ? 2000 : 1900;
         return QDate(y, m.captured(1).toInt(), m.captured(2).toInt());
     }
-    return db::toDate(s);
+    return QDate::fromString(s.left(10), Qt::ISODate);
 }
 
 QString FormatNumber(double value, const QString& pattern)

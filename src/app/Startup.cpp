@@ -26,7 +26,15 @@
 
 void RegisterCoreForms()
 {
-    forms::registerForm(QStringLiteral("frmLogin"), [] { return new frmLogin; });
+    forms::registerForm(QStringLiteral("frmLogin"), [] {
+        auto* login = new frmLogin;
+        // A login enables the main window's commands.
+        QObject::connect(login, &frmLogin::loggedIn, [] {
+            if (MDI* mdi = MDI::instance())
+                mdi->setLoggedIn(true);
+        });
+        return login;
+    });
     forms::registerForm(QStringLiteral("frmCompanyInfo"), [] { return new frmCompanyInfo; });
     forms::registerForm(QStringLiteral("frmUserEntry"), [] { return new frmUserEntry; });
     forms::registerForm(QStringLiteral("frmAbout"), [] { return new frmAbout; });
@@ -49,6 +57,7 @@ int Main(int argc, char** argv, void (*registerSubsystems)())
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Inventory Management Software"));
     QApplication::setWindowIcon(applicationIcon());
+    installMessageBoxPrompter();
     const QString folder = QCoreApplication::applicationDirPath();
     auto fail = [](const QString& text) {
         prompter().tell(text, applicationTitle(), Prompter::Icon::Critical);

@@ -4,7 +4,9 @@
 #include "Helpers.h"
 #include "MainMod.h"
 
-#include "ComboTypeAhead.h"
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 namespace session {
 
@@ -92,7 +94,6 @@ bool LoadCompanySettings()
     gSalesOrderPrintQty = q.value(QStringLiteral("SalesOrderPrintQty")).toInt();
     gInvoicePrintQty = q.value(QStringLiteral("InvoicePrintQty")).toInt();
     gPackingSlipPrintQty = q.value(QStringLiteral("PackingSlipPrintQty")).toInt();
-    ComboTypeAhead::setDelay(gKeyPressDelay);
     return true;
 }
 
@@ -106,4 +107,26 @@ void LoadUserDefaults()
         return;
     gDefaultLocation = q.value(0).toString();
     gDefaultSalesType = q.value(1).toString();
+}
+
+namespace {
+std::vector<std::function<void()>>& endWork()
+{
+    static std::vector<std::function<void()>> work;
+    return work;
+}
+} // namespace
+
+void onProgramEnd(std::function<void()> work)
+{
+    endWork().push_back(std::move(work));
+}
+
+void CloseAndEnd()
+{
+    for (auto& work : endWork())
+        work();
+    db::close();
+    std::fflush(nullptr);
+    std::_Exit(0);
 }

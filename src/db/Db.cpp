@@ -388,3 +388,8 @@ void dropTable(const QString& table)
 }
 
 } // namespace db
+
+void DropTable(const QString& table)
+{
+    db::dropTable(table);
+}

@@ -2,7 +2,6 @@
 
 #include "Forms.h"
 #include "Guard.h"
-#include "MDI.h"
 #include "Prompter.h"
 #include "Session.h"
 
@@ -133,8 +132,7 @@ void frmLogin::btnLogin_Click()
             txtUsername->setFocus();
             return;
         case session::LoginOutcome::Ok:
-            if (MDI* mdi = MDI::instance())
-                mdi->setLoggedIn(true);
+            emit loggedIn();
             forms::close(this);
             return;
         }

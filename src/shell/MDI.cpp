@@ -6,6 +6,7 @@
 #include "MenuTable.h"
 #include "Permissions.h"
 #include "Prompter.h"
+#include "Session.h"
 
 #include <QAction>
 #include <QApplication>
@@ -150,13 +151,6 @@ void MDI::LogOff_Click()
 {
     setLoggedIn(false);
     ShowLogin();
-}
-
-void CloseAndEnd()
-{
-    db::close();
-    std::fflush(nullptr);
-    std::_Exit(0);
 }
 
 void ShowLogin()

@@ -28,10 +28,6 @@ int gPastDueDays = 0;
 bool gOrderNavigatorOpen = false;
 bool gPurchaseOrderNavigatorOpen = false;
 bool gShipmentNavigatorOpen = false;
-bool gAddingCustomerForOrder = false;
-bool gAddingItemForOrder = false;
-bool gAddingVendorForPurchaseOrder = false;
-bool gAddingItemForPurchaseOrder = false;
 bool gCopyingOrder = false;
 bool gCopyingPurchaseOrder = false;
 
@@ -61,7 +57,5 @@ void ResetGlobals()
     gImageDirectory.clear();
     gPastDueDays = 0;
     gOrderNavigatorOpen = gPurchaseOrderNavigatorOpen = gShipmentNavigatorOpen = false;
-    gAddingCustomerForOrder = gAddingItemForOrder = false;
-    gAddingVendorForPurchaseOrder = gAddingItemForPurchaseOrder = false;
     gCopyingOrder = gCopyingPurchaseOrder = false;
 }

@@ -39,10 +39,7 @@ extern int gPastDueDays;
 extern bool gOrderNavigatorOpen;
 extern bool gPurchaseOrderNavigatorOpen;
 extern bool gShipmentNavigatorOpen;
-extern bool gAddingCustomerForOrder;
-extern bool gAddingItemForOrder;
-extern bool gAddingVendorForPurchaseOrder;
-extern bool gAddingItemForPurchaseOrder;
+// (A form that opens another to add a customer, vendor or item asks for the result through ui/HandBack.h.)
 extern bool gCopyingOrder;
 extern bool gCopyingPurchaseOrder;
 

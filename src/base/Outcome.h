@@ -1,6 +1,6 @@
 #pragma once
 // What a rule answers when it may refuse: done, or refused with the message the screen shows and the box
-// that should take the focus. Rules decide; screens only show (ui/Guard.h: showOutcome).
+// that should take the focus. Rules decide; screens only show (ui/Guard.h: showOutcome tells it and focuses `field`).
 //
 //   Outcome OrderSave::check(...) { if (customer.isEmpty()) return Outcome::refused(kNoCustomer, kTitle,
 //                                   Prompter::Icon::None, QStringLiteral("cmbCustomer")); return {}; }

@@ -2,22 +2,17 @@
 
 #include "Db.h"
 #include "Helpers.h"
-#include "Outcome.h"
+#include "Values.h"
 
 namespace items {
 
 namespace {
 
-QString text(const QVariant& v)
-{
-    return db::isNull(v) ? QString() : v.toString();
-}
-
 QString formatted(const QVariant& v, const QString& pattern)
 {
     if (db::isNull(v))
         return {};
-    return FormatNumber(plainNumber(v).toDouble(), pattern);
+    return FormatNumber(db::numberText(v).toDouble(), pattern);
 }
 
 } // namespace
@@ -50,20 +45,20 @@ std::vector<ItemListRow> ItemList::rows(const std::optional<QString>& vendor, bo
         ItemListRow r;
         r.inactive = !db::isNull(q.value("Inactive")) && q.value("Inactive").toInt() != 0;
         r.cells = QStringList{
-            text(q.value("ID")),
-            text(q.value("Name")),
-            text(q.value("Description")),
+            db::text(q.value("ID")),
+            db::text(q.value("Name")),
+            db::text(q.value("Description")),
             r.inactive ? QStringLiteral("Inactive") : QStringLiteral("Active"),
-            text(q.value("Category")),
-            text(q.value("Vendor")),
-            text(q.value("VendorPartNumber")),
+            db::text(q.value("Category")),
+            db::text(q.value("Vendor")),
+            db::text(q.value("VendorPartNumber")),
             formatted(q.value("FactoryCost"), money),
             formatted(q.value("LandedCost"), money),
             formatted(q.value("FOBPrice"), money),
             formatted(q.value("WarehousePrice"), money),
             formatted(q.value("Weight"), QStringLiteral("#,##0.##")),
-            plainNumber(q.value("YardsPerRoll")),
-            plainNumber(q.value("ReorderPoint")),
+            db::numberText(q.value("YardsPerRoll")),
+            db::numberText(q.value("ReorderPoint")),
         };
         out.push_back(std::move(r));
     }
@@ -88,15 +83,15 @@ StockTable ItemList::stock(int itemId)
     q.exec();
     double sums[4] = {0, 0, 0, 0};
     while (q.next()) {
-        const QString quantity = plainNumber(q.value("Quantity"));
-        const QString spokenFor = plainNumber(q.value("SpokenFor"));
-        const QString onOrder = plainNumber(q.value("OnOrder"));
+        const QString quantity = db::numberText(q.value("Quantity"));
+        const QString spokenFor = db::numberText(q.value("SpokenFor"));
+        const QString onOrder = db::numberText(q.value("OnOrder"));
         const double avail = available(quantity, spokenFor);
         sums[0] += ValueOrZero(quantity);
         sums[1] += ValueOrZero(spokenFor);
         sums[2] += avail;
         sums[3] += ValueOrZero(onOrder);
-        t.rows.push_back({text(q.value("Location")), quantity, spokenFor, plainNumber(avail), onOrder});
+        t.rows.push_back({db::text(q.value("Location")), quantity, spokenFor, db::numberText(avail), onOrder});
     }
     t.total = QStringList{QStringLiteral("Total")};
     for (double s : sums)

@@ -6,6 +6,7 @@
 #include "MainMod.h"
 #include "Money.h"
 #include "Permissions.h"
+#include "Values.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,16 +16,6 @@
 namespace items {
 
 namespace {
-
-QString text(const QVariant& v)
-{
-    return db::isNull(v) ? QString() : v.toString();
-}
-
-bool flag(const QVariant& v)
-{
-    return !db::isNull(v) && v.toInt() != 0;
-}
 
 // A box that must hold a number when it is not empty: the control it belongs to, its text, money or not.
 struct NumberBox {
@@ -44,29 +35,29 @@ std::optional<ItemValues> ItemMaster::load(int id)
         return std::nullopt;
     ItemValues v;
     v.id = q.value("ID").toInt();
-    v.name = text(q.value("Name"));
-    v.category = text(q.value("Category"));
-    v.vendor = text(q.value("Vendor"));
-    v.vendorPartNumber = text(q.value("VendorPartNumber"));
-    v.description = text(q.value("Description"));
-    v.factoryCost = plainNumber(q.value("FactoryCost"));
-    v.landedCost = plainNumber(q.value("LandedCost"));
-    v.fobPrice = plainNumber(q.value("FOBPrice"));
-    v.warehousePrice = plainNumber(q.value("WarehousePrice"));
-    v.weight = plainNumber(q.value("Weight"));
-    v.yardsPerRoll = plainNumber(q.value("YardsPerRoll"));
-    v.reorderPoint = plainNumber(q.value("ReorderPoint"));
-    v.inactive = flag(q.value("Inactive"));
-    v.nonInventory = flag(q.value("NonInventory"));
-    v.discontinued = flag(q.value("Discontinued"));
-    v.nonRoll = flag(q.value("NonRoll"));
-    v.hideOnPS = flag(q.value("HideOnPS"));
-    v.binLocation = text(q.value("BinLocation"));
-    v.notes = text(q.value("Notes"));
-    v.image = text(q.value("Image"));
+    v.name = db::text(q.value("Name"));
+    v.category = db::text(q.value("Category"));
+    v.vendor = db::text(q.value("Vendor"));
+    v.vendorPartNumber = db::text(q.value("VendorPartNumber"));
+    v.description = db::text(q.value("Description"));
+    v.factoryCost = db::numberText(q.value("FactoryCost"));
+    v.landedCost = db::numberText(q.value("LandedCost"));
+    v.fobPrice = db::numberText(q.value("FOBPrice"));
+    v.warehousePrice = db::numberText(q.value("WarehousePrice"));
+    v.weight = db::numberText(q.value("Weight"));
+    v.yardsPerRoll = db::numberText(q.value("YardsPerRoll"));
+    v.reorderPoint = db::numberText(q.value("ReorderPoint"));
+    v.inactive = db::flag(q.value("Inactive"));
+    v.nonInventory = db::flag(q.value("NonInventory"));
+    v.discontinued = db::flag(q.value("Discontinued"));
+    v.nonRoll = db::flag(q.value("NonRoll"));
+    v.hideOnPS = db::flag(q.value("HideOnPS"));
+    v.binLocation = db::text(q.value("BinLocation"));
+    v.notes = db::text(q.value("Notes"));
+    v.image = db::text(q.value("Image"));
     v.hasPicture = !db::isNull(q.value("ImageBlob"));
     v.dateEntered = db::toDate(q.value("DateEntered"));
-    v.enteredBy = text(q.value("EnteredBy"));
+    v.enteredBy = db::text(q.value("EnteredBy"));
     return v;
 }
 

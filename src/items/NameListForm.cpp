@@ -77,7 +77,7 @@ void NameListForm::btnSave_Click()
     if (!guarded([&] { o = list_.save(combo_->currentText()); }))
         return;
     if (!o) {
-        items::show(o);
+        showOutcome(this, o);
         return;
     }
     guarded([this] { bindNames(); });
@@ -92,7 +92,7 @@ void NameListForm::btnDelete_Click()
     if (!guarded([&] { o = list_.mayDelete(typed, &ask); }))
         return;
     if (!o) {
-        items::show(o);
+        showOutcome(this, o);
         return;
     }
     if (!ask || !prompter().ask(list_.kind().deleteQuestion, QStringLiteral("Delete Confirmation")))
@@ -100,7 +100,7 @@ void NameListForm::btnDelete_Click()
     if (!guarded([&] { o = list_.remove(typed); }))
         return;
     if (!o) {
-        items::show(o);
+        showOutcome(this, o);
         return;
     }
     guarded([this] { bindNames(); });

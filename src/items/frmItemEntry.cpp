@@ -11,11 +11,10 @@
 #include "Grid.h"
 #include "Guard.h"
 #include "Helpers.h"
-#include "ItemHandBack.h"
+#include "HandBack.h"
 #include "ItemList.h"
 #include "ItemMaster.h"
 #include "ItemPicture.h"
-#include "MainMod.h"
 #include "SelectOnFocus.h"
 #include "frmItemNameChange.h"
 
@@ -108,12 +107,7 @@ frmItemEntry::frmItemEntry(QWidget* parent) : QWidget(parent)
     });
 }
 
-frmItemEntry::~frmItemEntry()
-{
-    // Whoever opened the form, closing it ends the errand.
-    gAddingItemForOrder = false;
-    gAddingItemForPurchaseOrder = false;
-}
+frmItemEntry::~frmItemEntry() = default;
 
 // ---------------------------------------------------------------------------------------------------------
 // Building the window
@@ -417,8 +411,7 @@ bool frmItemEntry::eventFilter(QObject* watched, QEvent* event)
 void frmItemEntry::closeEvent(QCloseEvent* event)
 {
     checking_ = true; // no leave check while the window goes
-    gAddingItemForOrder = false;
-    gAddingItemForPurchaseOrder = false;
+    handBack::forget(this); // whoever opened the form, closing it ends the errand
     QWidget::closeEvent(event);
 }
 
@@ -691,14 +684,12 @@ void frmItemEntry::btnSave_Click()
         return;
     if (!result.outcome) {
         checking_ = true;
-        items::show(result.outcome);
-        if (auto* target = findChild<QWidget*>(result.outcome.control))
-            target->setFocus();
+        showOutcome(this, result.outcome);
         checking_ = false;
         return;
     }
     CopyPending = false;
-    if (ItemHandBack::handBack(v.name.trimmed())) {
+    if (handBack::deliver(this, v.name.trimmed())) {
         forms::close(this);
         return;
     }
@@ -715,7 +706,7 @@ void frmItemEntry::btnDelete_Click()
     guarded([&] {
         const Outcome o = ItemMaster::remove(id);
         if (!o) {
-            items::show(o);
+            showOutcome(this, o);
             return;
         }
         UpdateItemGrid();
@@ -864,7 +855,7 @@ void frmItemEntry::btnContinuityUpdate_Click()
     guarded([&] {
         const Outcome o = ContinuityPeriods::save(itemId(), entry);
         if (!o) {
-            items::show(o);
+            showOutcome(this, o);
             return;
         }
         clearContinuityEntry();

@@ -1,8 +1,9 @@
 #pragma once
 // Inventory > Item Entry: the item list with its quick search, and one item's record below it: details,
 // costs and prices with the stock by location, continuity periods, notes, the order cost update and the picture.
-// Opened from the menu, from the "(Add New Item)" entry of the sales order and purchase order forms (which hand
-// the new item back, see ItemHandBack.h) and from the item navigator (which writes txtItemID and calls FillForm).
+// Opened from the menu, from the "(Add New Item)" entry of the sales order and purchase order forms (a save hands
+// the new item's name back to them and closes, see ui/HandBack.h) and from the item navigator (which writes
+// txtItemID and calls FillForm).
 
 #include <QImage>
 #include <QWidget>

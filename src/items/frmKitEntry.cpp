@@ -206,7 +206,7 @@ void frmKitEntry::btnSave_Click()
     if (!guarded([&] { o = Kits::save(cmbKitName->currentText(), chkInActive->isChecked(), members); }))
         return;
     if (!o) {
-        items::show(o);
+        showOutcome(this, o);
         return;
     }
     guarded([this] { bindKitNames(); });

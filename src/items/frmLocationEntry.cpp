@@ -181,7 +181,7 @@ void frmLocationEntry::btnSave_Click()
     if (!guarded([&] { o = Locations::save(v); }))
         return;
     if (!o) {
-        items::show(o);
+        showOutcome(this, o);
         return;
     }
     forms::close(this);
@@ -191,7 +191,7 @@ void frmLocationEntry::btnDelete_Click()
 {
     const Outcome allowed = Locations::mayDelete();
     if (!allowed) {
-        items::show(allowed);
+        showOutcome(this, allowed);
         return;
     }
     if (!prompter().ask(kLocationDeleteQuestion, kLocationDeleteTitle))

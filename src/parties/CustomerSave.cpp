@@ -59,11 +59,11 @@ AddressBlock mainBlock(const CustomerRecord& c)
 
 } // namespace
 
-CustomerSave::Problem CustomerSave::check(const CustomerRecord& c)
+Outcome CustomerSave::check(const CustomerRecord& c)
 {
     if (parties::cleanName(c.name).isEmpty() || c.customerType.isEmpty() || c.zone.isEmpty()
         || !c.salesRep.isValid() || c.terms.isEmpty() || c.state.isEmpty())
-        return {kRequired, kRequiredTitle, {}};
+        return Outcome::refused(kRequired, kRequiredTitle);
     const std::pair<const QString*, const char*> numbers[] = {
         {&c.taxRate, "txtTaxRate"},
         {&c.discount, "txtDiscount"},
@@ -72,8 +72,8 @@ CustomerSave::Problem CustomerSave::check(const CustomerRecord& c)
     };
     for (const auto& [text, control] : numbers)
         if (!text->trimmed().isEmpty() && !parties::readNumber(*text))
-            return {kNotANumber, kInvalidEntryTitle, QString::fromLatin1(control)};
-    return {};
+            return Outcome::refused(kNotANumber, kInvalidEntryTitle, Prompter::Icon::None, QString::fromLatin1(control));
+    return Outcome::done();
 }
 
 CustomerSave::Result CustomerSave::save(const CustomerRecord& c)

@@ -5,6 +5,7 @@
 // and the notes, which are stored empty; the credit limit and ocean freight rate become 0.
 
 #include "CustomerRecord.h"
+#include "Outcome.h"
 
 #include <QString>
 
@@ -16,17 +17,10 @@ public:
     static inline const QString kNotANumber = QStringLiteral("You must enter a numeric value.");
     static inline const QString kInvalidEntryTitle = QStringLiteral("Invalid Entry");
 
-    // What stops a save before anything is written.
-    struct Problem {
-        QString message; // empty: nothing stops the save
-        QString title;
-        QString control; // the box to put the focus in, when there is one
-        explicit operator bool() const { return !message.isEmpty(); }
-    };
-
     // The required fields (a name of blanks only counts as empty), then the number boxes: tax and discount
-    // percent, credit limit and ocean freight rate must each be empty or a number.
-    static Problem check(const CustomerRecord& c);
+    // percent, credit limit and ocean freight rate must each be empty or a number. Refused with the box to
+    // put the focus in, when there is one.
+    static Outcome check(const CustomerRecord& c);
 
     struct Result {
         bool created = false;

@@ -40,27 +40,27 @@ std::optional<TermRecord> Terms::load(const QString& name)
     return t;
 }
 
-Terms::Problem Terms::check(const TermRecord& t)
+Outcome Terms::check(const TermRecord& t)
 {
     if (parties::cleanName(t.name).isEmpty() || t.dueDays.trimmed().isEmpty())
-        return {kRequired, kRequiredTitle, QString()};
+        return Outcome::refused(kRequired, kRequiredTitle);
     double number = 0;
     if (!parties::readNumber(t.dueDays))
-        return {kNotANumber, kInvalidEntryTitle, QStringLiteral("txtDueDays")};
+        return Outcome::refused(kNotANumber, kInvalidEntryTitle, Prompter::Icon::None, QStringLiteral("txtDueDays"));
     if (!parties::readWholeNumber(t.dueDays))
-        return {kNotWholeDays, kInvalidEntryTitle, QStringLiteral("txtDueDays")};
+        return Outcome::refused(kNotWholeDays, kInvalidEntryTitle, Prompter::Icon::None, QStringLiteral("txtDueDays"));
     if (!parties::readNumber(orZero(t.discountDays)))
-        return {kNotANumber, kInvalidEntryTitle, QStringLiteral("txtDiscountDays")};
+        return Outcome::refused(kNotANumber, kInvalidEntryTitle, Prompter::Icon::None, QStringLiteral("txtDiscountDays"));
     int days = 0;
     if (!parties::readWholeNumber(orZero(t.discountDays), &days))
-        return {kNotWholeDays, kInvalidEntryTitle, QStringLiteral("txtDiscountDays")};
+        return Outcome::refused(kNotWholeDays, kInvalidEntryTitle, Prompter::Icon::None, QStringLiteral("txtDiscountDays"));
     if (!parties::readNumber(orZero(t.discount), &number))
-        return {kNotANumber, kInvalidEntryTitle, QStringLiteral("txtDiscountPercent")};
+        return Outcome::refused(kNotANumber, kInvalidEntryTitle, Prompter::Icon::None, QStringLiteral("txtDiscountPercent"));
     if (number != 0 && days == 0)
-        return {kDiscountDaysRequired, kRequiredTitle, QStringLiteral("txtDiscountDays")};
+        return Outcome::refused(kDiscountDaysRequired, kRequiredTitle, Prompter::Icon::None, QStringLiteral("txtDiscountDays"));
     if (number == 0 && days != 0)
-        return {kDiscountRequired, kRequiredTitle, QStringLiteral("txtDiscountPercent")};
-    return {};
+        return Outcome::refused(kDiscountRequired, kRequiredTitle, Prompter::Icon::None, QStringLiteral("txtDiscountPercent"));
+    return Outcome::done();
 }
 
 void Terms::save(const TermRecord& t)

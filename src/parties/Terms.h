@@ -3,6 +3,8 @@
 // within the discount days. Terms are added and changed, never renamed or deleted; customers, orders and
 // invoices hold a term by its name.
 
+#include "Outcome.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -34,16 +36,10 @@ public:
     // show "0".
     static std::optional<TermRecord> load(const QString& name);
 
-    struct Problem {
-        QString message; // empty: the term may be saved
-        QString title;
-        QString control;
-        explicit operator bool() const { return !message.isEmpty(); }
-    };
     // Name and due days required; due and discount days whole numbers, the discount a number (an empty
     // discount or discount-days text counts as 0); a discount needs discount days and discount days need a
     // discount.
-    static Problem check(const TermRecord& t);
+    static Outcome check(const TermRecord& t);
 
     // Adds the term when no term has the name (trimmed), otherwise changes it; an empty description keeps
     // the stored one. check() first; throws db::DbError.

@@ -7,8 +7,7 @@
 #include "FormHelpers.h"
 #include "Forms.h"
 #include "Guard.h"
-#include "MainMod.h"
-#include "PartyCallers.h"
+#include "HandBack.h"
 #include "Permissions.h"
 #include "Prompter.h"
 #include "SelectOnFocus.h"
@@ -52,10 +51,7 @@ frmCustomerEntry::frmCustomerEntry(QWidget* parent) : QWidget(parent)
     setFocusProxy(cmbCustomer);
 }
 
-frmCustomerEntry::~frmCustomerEntry()
-{
-    gAddingCustomerForOrder = false;
-}
+frmCustomerEntry::~frmCustomerEntry() = default;
 
 QLineEdit* frmCustomerEntry::box(const char* name) const
 {
@@ -452,35 +448,18 @@ void frmCustomerEntry::btnSave_Click()
         return;
     }
     const CustomerRecord c = values();
-    if (const CustomerSave::Problem p = CustomerSave::check(c)) {
-        prompter().tell(p.message, p.title);
-        focusBox(this, p.control);
+    if (!showOutcome(this, CustomerSave::check(c)))
         return;
-    }
     CustomerSave::Result saved;
     if (!guarded([&] { saved = CustomerSave::save(c); }))
         return;
-    if (gAddingCustomerForOrder) {
-        handBackToOrderEntry(saved.name);
+    if (handBack::deliver(this, saved.name)) {
         forms::close(this);
         return;
     }
     ClearForm();
     guarded([this] { BindCustomers(); });
     cmbCustomer->setFocus();
-}
-
-void frmCustomerEntry::handBackToOrderEntry(const QString& name)
-{
-    QWidget* order = forms::find(parties::kOrderEntryForm);
-    if (!order)
-        return;
-    guarded([&] {
-        if (auto* owner = dynamic_cast<CustomerListOwner*>(order))
-            owner->BindCustomers();
-    });
-    if (auto* box = order->findChild<QComboBox*>(QStringLiteral("cmbCustomer")))
-        choose(box, name);
 }
 
 void frmCustomerEntry::ClearForm()
@@ -523,6 +502,6 @@ void frmCustomerEntry::btnExit_Click()
 
 void frmCustomerEntry::closeEvent(QCloseEvent* event)
 {
-    gAddingCustomerForOrder = false;
+    handBack::forget(this);
     QWidget::closeEvent(event);
 }

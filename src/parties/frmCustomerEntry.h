@@ -1,7 +1,7 @@
 #pragma once
 // Administrative > Customer Entry: looks a customer up by the name typed or picked, shows it, saves it,
 // copies the main address into the billing and shipping blocks, and opens the rename screen. Opened from
-// order entry's "(Add New Customer)", a save hands the new name back to order entry and closes.
+// order entry's "(Add New Customer)", a save hands the new name back to order entry and closes (ui/HandBack.h).
 
 #include "CustomerRecord.h"
 
@@ -51,7 +51,6 @@ private:
     void CopyAddressTo(const char* prefix, const char* nameBox);
     void ClearAddress(const char* prefix, const char* nameBox);
     void ClearForm();
-    void handBackToOrderEntry(const QString& name);
 
     QLineEdit* box(const char* name) const;
     QComboBox* list(const char* name) const;

@@ -4,6 +4,7 @@
 #include "FormHelpers.h"
 #include "Forms.h"
 #include "MainMod.h"
+#include "HandBack.h"
 #include "PartyCallers.h"
 #include "PastDueCheck.h"
 #include "Prompter.h"
@@ -63,18 +64,18 @@ frmCustomerPastDue::frmCustomerPastDue(QWidget* parent) : QWidget(parent)
     setFocusProxy(txtConfirm);
 }
 
-frmCustomerPastDue::Outcome frmCustomerPastDue::run(const QString& customer)
+frmCustomerPastDue::Finding frmCustomerPastDue::run(const QString& customer)
 {
     try {
         return PastDueCheck::hasPastDueInvoice(customer.trimmed(), QDate::currentDate(), gPastDueDays)
-                   ? Outcome::PastDue
-                   : Outcome::NotPastDue;
+                   ? Finding::PastDue
+                   : Finding::NotPastDue;
     } catch (const db::DbError& e) {
         prompter().tell(QStringLiteral("The past due invoices of %1 could not be checked, so the customer was not "
                                        "taken.\n\n%2")
                             .arg(customer, e.message()),
                         kCheckFailedTitle, Prompter::Icon::Critical);
-        return Outcome::Failed;
+        return Finding::Failed;
     }
 }
 
@@ -85,12 +86,7 @@ void frmCustomerPastDue::answer(const QString& callerCode, bool ok)
     if (!caller)
         return;
     caller->setEnabled(true);
-    if (order) {
-        if (auto* a = dynamic_cast<OrderPastDueAnswer*>(caller))
-            a->ContinueWithOrder(ok);
-    } else if (auto* a = dynamic_cast<ShipmentPastDueAnswer*>(caller)) {
-        a->ContinueWithShipment(ok);
-    }
+    handBack::answer(caller, QString::fromLatin1(staticMetaObject.className()), ok);
 }
 
 void frmCustomerPastDue::CheckCustomer(const QString& customer, const QString& callerCode)
@@ -99,9 +95,9 @@ void frmCustomerPastDue::CheckCustomer(const QString& customer, const QString& c
         open->LoadCustomer(customer, callerCode);
         return;
     }
-    const Outcome outcome = run(customer);
-    if (outcome != Outcome::PastDue) {
-        answer(callerCode, outcome == Outcome::NotPastDue);
+    const Finding outcome = run(customer);
+    if (outcome != Finding::PastDue) {
+        answer(callerCode, outcome == Finding::NotPastDue);
         return;
     }
     if (auto* window = forms::open<frmCustomerPastDue>())
@@ -125,13 +121,13 @@ void frmCustomerPastDue::drop(const QString& callerCode)
     }
 }
 
-void frmCustomerPastDue::take(const Request& request, Outcome outcome)
+void frmCustomerPastDue::take(const Request& request, Finding outcome)
 {
     drop(request.callerCode);
-    if (outcome == Outcome::PastDue)
+    if (outcome == Finding::PastDue)
         waiting_.push_back(request);
     else
-        answer(request.callerCode, outcome == Outcome::NotPastDue);
+        answer(request.callerCode, outcome == Finding::NotPastDue);
     showFrontOrClose();
 }
 

@@ -52,11 +52,11 @@ private:
         QString customer;
         QString callerCode;
     };
-    enum class Outcome { NotPastDue, PastDue, Failed };
+    enum class Finding { NotPastDue, PastDue, Failed };
 
-    static Outcome run(const QString& customer);
+    static Finding run(const QString& customer);
     static void answer(const QString& callerCode, bool ok);
-    void take(const Request& request, Outcome outcome);
+    void take(const Request& request, Finding outcome);
     void drop(const QString& callerCode);
     void finishFront(bool ok);
     void showFrontOrClose();

@@ -150,11 +150,8 @@ void frmTermsEntry::btnSave_Click()
         return;
     }
     const TermRecord t = values();
-    if (const Terms::Problem p = Terms::check(t)) {
-        prompter().tell(p.message, p.title);
-        focusBox(this, p.control);
+    if (!showOutcome(this, Terms::check(t)))
         return;
-    }
     if (!guarded([&] { Terms::save(t); }))
         return;
     closing_ = true;

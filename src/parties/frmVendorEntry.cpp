@@ -5,8 +5,7 @@
 #include "FormHelpers.h"
 #include "Forms.h"
 #include "Guard.h"
-#include "MainMod.h"
-#include "PartyCallers.h"
+#include "HandBack.h"
 #include "PartyText.h"
 #include "Permissions.h"
 #include "Prompter.h"
@@ -36,10 +35,7 @@ frmVendorEntry::frmVendorEntry(QWidget* parent) : QWidget(parent)
     setFocusProxy(cmbName);
 }
 
-frmVendorEntry::~frmVendorEntry()
-{
-    gAddingVendorForPurchaseOrder = false;
-}
+frmVendorEntry::~frmVendorEntry() = default;
 
 QLineEdit* frmVendorEntry::box(const char* name) const
 {
@@ -189,22 +185,8 @@ void frmVendorEntry::btnSave_Click()
     QString stored;
     if (!guarded([&] { stored = VendorMaster::save(v); }))
         return;
-    if (gAddingVendorForPurchaseOrder)
-        handBackToPurchaseOrderEntry(stored);
+    handBack::deliver(this, stored);
     forms::close(this);
-}
-
-void frmVendorEntry::handBackToPurchaseOrderEntry(const QString& name)
-{
-    QWidget* po = forms::find(parties::kPurchaseOrderEntryForm);
-    if (!po)
-        return;
-    guarded([&] {
-        if (auto* owner = dynamic_cast<VendorListOwner*>(po))
-            owner->BindVendors();
-    });
-    if (auto* box = po->findChild<QComboBox*>(QStringLiteral("cmbVendor")))
-        choose(box, name);
 }
 
 void frmVendorEntry::btnDelete_Click()
@@ -238,6 +220,6 @@ void frmVendorEntry::btnExit_Click()
 
 void frmVendorEntry::closeEvent(QCloseEvent* event)
 {
-    gAddingVendorForPurchaseOrder = false;
+    handBack::forget(this);
     QWidget::closeEvent(event);
 }

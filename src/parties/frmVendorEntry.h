@@ -39,7 +39,6 @@ private:
     void wireSignals();
     void cmbName_Change(const QString& text);
     void ShowVendor();
-    void handBackToPurchaseOrderEntry(const QString& name);
     QLineEdit* box(const char* name) const;
 
     QHash<QString, QLineEdit*> boxes_;

@@ -3,6 +3,9 @@
 #include "Db.h"
 #include "Prompter.h"
 
+#include "FormHelpers.h"
+#include "Outcome.h"
+
 #include <QApplication>
 
 bool guarded(const std::function<void()>& work)
@@ -18,4 +21,14 @@ bool guarded(const std::function<void()>& work)
                         QStringLiteral("Database Error"), Prompter::Icon::Critical);
         return false;
     }
+}
+
+bool showOutcome(QWidget* form, const Outcome& outcome)
+{
+    if (outcome.ok)
+        return true;
+    tell(outcome);
+    if (form)
+        ui::focusBox(form, outcome.field);
+    return false;
 }

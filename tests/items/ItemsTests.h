@@ -71,7 +71,6 @@ private slots:
     void stockByLocation();
     void copyTakesContinuity();
     void continuityTab();
-    void handBackToSalesOrder_data();
     void handBackToSalesOrder();
     void handBackToPurchaseOrder();
     void deleteThroughForm();

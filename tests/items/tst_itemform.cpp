@@ -4,7 +4,7 @@
 #include "Fixture.h"
 #include "Forms.h"
 #include "Grid.h"
-#include "ItemHandBack.h"
+#include "HandBack.h"
 #include "ItemList.h"
 #include "ItemMaster.h"
 #include "ItemsTests.h"
@@ -63,13 +63,11 @@ void ItemFormTest::init()
     fixture::addCustomer(QStringLiteral("Bolt Upholstery"));
     fixture::addCustomer(QStringLiteral("Cove Marine"));
     fixture::addCustomer(QStringLiteral("Gone Fishing"), true);
-    ItemHandBack::clear();
 }
 
 void ItemFormTest::cleanup()
 {
     forms::closeAll();
-    ItemHandBack::clear();
     prompter_.reset();
 }
 
@@ -365,41 +363,38 @@ void ItemFormTest::continuityTab()
     QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM ItemContinuity")), 0);
 }
 
-void ItemFormTest::handBackToSalesOrder_data()
-{
-    QTest::addColumn<QString>("salesType");
-    QTest::addColumn<bool>("nameWritten");
-    QTest::newRow("order with a sale type") << "Regular" << true;
-    QTest::newRow("order without a sale type") << "" << false;
-}
+namespace {
+// A form that asks the item form for a new item, as sales order and purchase order entry do.
+class ItemAsker : public QWidget, public HandBackReceiver {
+public:
+    void handBack(const QString& from, const QVariant& value) override { received << from + QLatin1Char('=') + value.toString(); }
+    QStringList received;
+};
+} // namespace
 
 void ItemFormTest::handBackToSalesOrder()
 {
-    QFETCH(QString, salesType);
-    QFETCH(bool, nameWritten);
-    int bound = 0;
-    QString itemBox;
-    ItemHandBack::registerOrderForm({[&] { ++bound; }, [&](const QString& n) { itemBox = n; },
-                                     [&] { return salesType; }});
-    gAddingItemForOrder = true;
-    QPointer<frmItemEntry> f = forms::open<frmItemEntry>();
+    ItemAsker order;
+    QPointer<frmItemEntry> f = handBack::openFor<frmItemEntry>(&order);
     typeItem(f, QStringLiteral("Fresh "));
     click(f, "btnSave");
-    QCOMPARE(bound, 1);
-    QCOMPARE(itemBox, nameWritten ? QStringLiteral("Fresh") : QString());
+    QCOMPARE(order.received, QStringList{QStringLiteral("frmItemEntry=Fresh")});
     QTRY_VERIFY(f.isNull()); // the item form closed itself
     QVERIFY(!forms::find<frmItemEntry>());
-    QVERIFY(!gAddingItemForOrder);
     QVERIFY(idOf(QStringLiteral("Fresh")) > 0);
+
+    // Opened from the menu afterwards, a save hands nothing back and the form stays open.
+    f = forms::open<frmItemEntry>();
+    typeItem(f, QStringLiteral("Second"));
+    click(f, "btnSave");
+    QCOMPARE(order.received.size(), 1);
+    QVERIFY(forms::find<frmItemEntry>());
 }
 
 void ItemFormTest::handBackToPurchaseOrder()
 {
-    QStringList calls;
-    ItemHandBack::registerPurchaseOrderForm({[&] { calls << QStringLiteral("BindItems"); },
-                                             [&](const QString& n) { calls << n; }, {}});
-    gAddingItemForPurchaseOrder = true;
-    auto* f = forms::open<frmItemEntry>();
+    ItemAsker po;
+    auto* f = handBack::openFor<frmItemEntry>(&po);
     f->SetPurchaseOrderVendor(QStringLiteral("Bay Textiles"));
     auto* txtItem = child<QLineEdit>(f, "txtItem");
     QTest::keyClicks(txtItem, QStringLiteral("PO Duck"));
@@ -414,16 +409,16 @@ void ItemFormTest::handBackToPurchaseOrder()
     choose(f, "cmbCategory", QStringLiteral("Fabric"));
     QTest::keyClicks(child<QLineEdit>(f, "txtDescription"), QStringLiteral("Duck"));
     click(f, "btnSave");
-    QCOMPARE(calls, (QStringList{"BindItems", "PO Duck"}));
+    QCOMPARE(po.received, QStringList{QStringLiteral("frmItemEntry=PO Duck")});
     QCOMPARE(fixture::value(QStringLiteral("SELECT Vendor FROM Item WHERE Name = 'PO Duck'"), {}), QStringLiteral("Bay Textiles"));
-    QVERIFY(!gAddingItemForPurchaseOrder);
     QTRY_VERIFY(!forms::find<frmItemEntry>());
 
-    // Closing the form without a save clears the flag as well.
-    gAddingItemForPurchaseOrder = true;
-    f = forms::open<frmItemEntry>();
-    click(f, "btnExit");
-    QVERIFY(!gAddingItemForPurchaseOrder);
+    // Closing the form without a save forgets the request: nothing is handed back.
+    QPointer<frmItemEntry> again = handBack::openFor<frmItemEntry>(&po);
+    QVERIFY(handBack::requester(again) == &po);
+    click(again, "btnExit");
+    QVERIFY(again.isNull() || handBack::requester(again) == nullptr);
+    QCOMPARE(po.received.size(), 1);
 }
 
 void ItemFormTest::deleteThroughForm()

@@ -172,7 +172,7 @@ void ItemRulesTest::duplicateNames()
     QVERIFY(!r.outcome.ok);
     QCOMPARE(r.outcome.text, QStringLiteral("An item with this name already exists"));
     QCOMPARE(r.outcome.title, QStringLiteral("Item Exists"));
-    QCOMPARE(r.outcome.control, QStringLiteral("txtItem"));
+    QCOMPARE(r.outcome.field, QStringLiteral("txtItem"));
     QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM Item")), 1);
 
     // The item itself saves under its own name, typed in other case or with blanks.
@@ -205,7 +205,7 @@ void ItemRulesTest::numbersAreChecked()
     QVERIFY(!r.outcome.ok);
     QCOMPARE(r.outcome.text, QStringLiteral("This field must be numeric."));
     QCOMPARE(r.outcome.title, QStringLiteral("Invalid Entry"));
-    QCOMPARE(r.outcome.control, control);
+    QCOMPARE(r.outcome.field, control);
     QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM Item")), 0);
 }
 

@@ -1,8 +1,11 @@
 #include "TestCallers.h"
 
 #include "CustomerRecord.h"
+#include "FormHelpers.h"
 #include "Forms.h"
 #include "VendorMaster.h"
+
+#include <QtTest>
 
 TestOrderEntry::TestOrderEntry()
 {
@@ -18,8 +21,15 @@ void TestOrderEntry::BindCustomers()
     cmbCustomer->setCurrentIndex(-1);
 }
 
-void TestOrderEntry::ContinueWithOrder(bool ok)
+void TestOrderEntry::handBack(const QString& from, const QVariant& value)
 {
+    if (from == QLatin1String("frmCustomerEntry")) {
+        BindCustomers();
+        ui::choose(cmbCustomer, value.toString());
+        return;
+    }
+    QCOMPARE(from, QStringLiteral("frmCustomerPastDue"));
+    const bool ok = value.toBool();
     answers << ok;
     enabledWhenAnswered = isEnabled();
     if (!ok)
@@ -28,9 +38,10 @@ void TestOrderEntry::ContinueWithOrder(bool ok)
 
 TestShipmentEntry::TestShipmentEntry() = default;
 
-void TestShipmentEntry::ContinueWithShipment(bool ok)
+void TestShipmentEntry::handBack(const QString& from, const QVariant& value)
 {
-    answers << ok;
+    QCOMPARE(from, QStringLiteral("frmCustomerPastDue"));
+    answers << value.toBool();
     enabledWhenAnswered = isEnabled();
 }
 
@@ -46,6 +57,13 @@ void TestPurchaseOrderEntry::BindVendors()
     cmbVendor->clear();
     cmbVendor->addItems(VendorMaster::names());
     cmbVendor->setCurrentIndex(-1);
+}
+
+void TestPurchaseOrderEntry::handBack(const QString& from, const QVariant& value)
+{
+    QCOMPARE(from, QStringLiteral("frmVendorEntry"));
+    BindVendors();
+    ui::choose(cmbVendor, value.toString());
 }
 
 void registerTestCallers()

@@ -1,8 +1,8 @@
 #pragma once
 // Stand-ins for the entry forms that call the customer, vendor and past-due windows: each records what it
-// was told, as the real order, shipment and purchase order forms will act on it.
+// was handed back, as the real order, shipment and purchase order forms will act on it.
 
-#include "PartyCallers.h"
+#include "HandBack.h"
 
 #include <QComboBox>
 #include <QList>
@@ -10,12 +10,12 @@
 #include <QWidget>
 
 // Order entry: its customer box and the past-due answer.
-class TestOrderEntry : public QWidget, public CustomerListOwner, public OrderPastDueAnswer {
+class TestOrderEntry : public QWidget, public HandBackReceiver {
     Q_OBJECT
 public:
     TestOrderEntry();
-    void BindCustomers() override;
-    void ContinueWithOrder(bool ok) override;
+    void BindCustomers();
+    void handBack(const QString& from, const QVariant& value) override;
 
     QComboBox* cmbCustomer;
     int binds = 0;
@@ -24,22 +24,23 @@ public:
 };
 
 // Shipment entry: the past-due answer.
-class TestShipmentEntry : public QWidget, public ShipmentPastDueAnswer {
+class TestShipmentEntry : public QWidget, public HandBackReceiver {
     Q_OBJECT
 public:
     TestShipmentEntry();
-    void ContinueWithShipment(bool ok) override;
+    void handBack(const QString& from, const QVariant& value) override;
 
     QList<bool> answers;
     bool enabledWhenAnswered = false;
 };
 
 // Purchase order entry: its vendor box.
-class TestPurchaseOrderEntry : public QWidget, public VendorListOwner {
+class TestPurchaseOrderEntry : public QWidget, public HandBackReceiver {
     Q_OBJECT
 public:
     TestPurchaseOrderEntry();
-    void BindVendors() override;
+    void BindVendors();
+    void handBack(const QString& from, const QVariant& value) override;
 
     QComboBox* cmbVendor;
     int binds = 0;

@@ -202,9 +202,10 @@ private slots:
         if (field == "discount") c.discount = value;
         if (field == "credit") c.creditLimit = value;
         if (field == "rate") c.freightRate = value;
-        const CustomerSave::Problem p = CustomerSave::check(c);
-        QCOMPARE(p.message, message);
-        QCOMPARE(p.control, control);
+        const Outcome p = CustomerSave::check(c);
+        QCOMPARE(p.ok, message.isEmpty());
+        QCOMPARE(p.text, message);
+        QCOMPARE(p.field, control);
         if (!message.isEmpty())
             QCOMPARE(p.title, message == CustomerSave::kRequired ? QStringLiteral("Required Fields")
                                                                  : QStringLiteral("Invalid Entry"));
@@ -374,8 +375,7 @@ private slots:
         auto* order = qobject_cast<TestOrderEntry*>(forms::open(QStringLiteral("frmOrderEntry")));
         QVERIFY(order);
         order->BindCustomers();
-        gAddingCustomerForOrder = true;
-        auto* f = forms::open<frmCustomerEntry>();
+        auto* f = handBack::openFor<frmCustomerEntry>(order);
         child<QComboBox>(f, "cmbCustomer")->setEditText(QStringLiteral("  Weft & Warp "));
         choose(f, "cmbState", QStringLiteral("NY"));
         choose(f, "cmbTerms", QStringLiteral("Net 30"));
@@ -386,7 +386,6 @@ private slots:
         QVERIFY(p.messages.isEmpty());
         QCOMPARE(order->binds, 2);
         QCOMPARE(order->cmbCustomer->currentText(), QStringLiteral("Weft & Warp"));
-        QVERIFY(!gAddingCustomerForOrder);
         fixture::flushClosedWindows();
         QVERIFY(!forms::find<frmCustomerEntry>());
 
@@ -398,10 +397,10 @@ private slots:
         fixture::flushClosedWindows();
         QVERIFY(forms::find<frmCustomerEntry>());
 
-        // Closing with Exit clears the flag and hands nothing back.
-        gAddingCustomerForOrder = true;
+        // Closing with Exit forgets the request and hands nothing back.
+        handBack::request(f, order);
         child<QPushButton>(f, "btnExit")->click();
-        QVERIFY(!gAddingCustomerForOrder);
+        QVERIFY(!handBack::requester(f));
         QCOMPARE(order->binds, 2);
     }
 

@@ -84,7 +84,7 @@ private slots:
         QFETCH(QString, days);
         QFETCH(QString, percent);
         QFETCH(QString, message);
-        QCOMPARE(Terms::check({name, QString(), due, days, percent}).message, message);
+        QCOMPARE(Terms::check({name, QString(), due, days, percent}).text, message);
     }
 
     void termsSaveAndLoad()

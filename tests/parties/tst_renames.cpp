@@ -278,8 +278,7 @@ private slots:
     {
         ScriptedPrompter p;
         auto* po = qobject_cast<TestPurchaseOrderEntry*>(forms::open(QStringLiteral("frmPurchaseOrderEntry")));
-        gAddingVendorForPurchaseOrder = true;
-        auto* f = forms::open<frmVendorEntry>();
+        auto* f = handBack::openFor<frmVendorEntry>(po);
         QCOMPARE(f->windowTitle(), QStringLiteral("Vendor Entry/Edit"));
         auto* name = child<QComboBox>(f, "cmbName");
         QTest::keyClicks(name->lineEdit(), QStringLiteral("Bob's"));
@@ -295,7 +294,6 @@ private slots:
                  QStringLiteral("(508) 555-0123"));
         QCOMPARE(po->binds, 1);
         QCOMPARE(po->cmbVendor->currentText(), QStringLiteral("Weavers Inc"));
-        QVERIFY(!gAddingVendorForPurchaseOrder);
         fixture::flushClosedWindows();
         QVERIFY(!forms::find<frmVendorEntry>());
 

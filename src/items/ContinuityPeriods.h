@@ -15,6 +15,11 @@ struct ContinuityEntry {
     QString customer, startDate, endDate, notes;
 };
 
+// The columns of the continuity grid, in the order of ContinuityPeriods::headings().
+struct ContinuityColumn {
+    enum : int { ID, Customer, StartDate, EndDate, Notes, Entered, Edited, Count };
+};
+
 class ContinuityPeriods {
 public:
     static QStringList headings();

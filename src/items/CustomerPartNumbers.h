@@ -15,6 +15,11 @@ struct PartNumberRow {
     QString number1, number2, number3;
 };
 
+// The columns of the part number grid, in the order of CustomerPartNumbers::headings().
+struct PartNumberColumn {
+    enum : int { ID, ItemID, ItemName, Category, Description, Number1, Number2, Number3, Count };
+};
+
 struct CustomerChoice {
     int id = 0;
     QString name;

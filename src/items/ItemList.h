@@ -9,6 +9,17 @@
 
 namespace items {
 
+// The columns of the item list, in the order of ItemList::headings().
+struct ItemListColumn {
+    enum : int { ID, Item, Description, Status, Category, Vendor, VendorPartNo, FactoryCost, LandedCost, FOBPrice,
+                 WarehousePrice, Weight, YardsPerRoll, ReorderPoint, Count };
+};
+
+// The columns of the stock grid, in the order of ItemList::stockHeadings().
+struct StockColumn {
+    enum : int { Location, Quantity, SpokenFor, Available, OnOrder, Count };
+};
+
 struct ItemListRow {
     QStringList cells; // the fourteen columns as shown
     bool inactive = false;

@@ -18,8 +18,6 @@ using namespace items;
 
 namespace {
 const QColor kPartNumberCells(238, 238, 238);
-constexpr int kFirstPartNumber = 5;
-constexpr int kLastPartNumber = 7;
 } // namespace
 
 frmCustomerPartNumber::frmCustomerPartNumber(QWidget* parent) : QWidget(parent)
@@ -113,13 +111,13 @@ void frmCustomerPartNumber::SetupGrid()
 
 void frmCustomerPartNumber::FinishGrid()
 {
-    for (int c : {0, 1, 4})
+    for (int c : {PartNumberColumn::ID, PartNumberColumn::ItemID, PartNumberColumn::Description})
         vsfgItems->setColumnHidden(c, true);
     for (int c = 0; c < vsfgItems->columnCount(); ++c)
         vsfgItems->setColumnAlignment(c, Qt::AlignHCenter);
     // Only the part numbers can be typed into; they are shaded.
     for (int c = 0; c < vsfgItems->columnCount(); ++c) {
-        const bool partNumber = c >= kFirstPartNumber && c <= kLastPartNumber;
+        const bool partNumber = c >= PartNumberColumn::Number1 && c <= PartNumberColumn::Number3;
         vsfgItems->setColumnEditable(c, partNumber);
         vsfgItems->setColumnColor(c, partNumber && vsfgItems->rowCount() > 0 ? kPartNumberCells : QColor());
     }
@@ -159,11 +157,11 @@ void frmCustomerPartNumber::btnSave_Click()
         std::vector<PartNumberRow> rows;
         for (int r = 0; r < vsfgItems->rowCount(); ++r) {
             PartNumberRow p;
-            p.id = vsfgItems->text(r, 0);
-            p.itemId = vsfgItems->text(r, 1);
-            p.number1 = vsfgItems->text(r, 5);
-            p.number2 = vsfgItems->text(r, 6);
-            p.number3 = vsfgItems->text(r, 7);
+            p.id = vsfgItems->text(r, PartNumberColumn::ID);
+            p.itemId = vsfgItems->text(r, PartNumberColumn::ItemID);
+            p.number1 = vsfgItems->text(r, PartNumberColumn::Number1);
+            p.number2 = vsfgItems->text(r, PartNumberColumn::Number2);
+            p.number3 = vsfgItems->text(r, PartNumberColumn::Number3);
             rows.push_back(p);
         }
         if (!guarded([&] {

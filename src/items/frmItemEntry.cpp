@@ -447,7 +447,7 @@ void frmItemEntry::UpdateItemGrid()
     for (size_t i = 0; i < rows.size(); ++i)
         if (rows[i].inactive)
             vsfgItems->setRowTextColor(static_cast<int>(i), kInactiveText);
-    for (int c = 0; c <= 11; ++c)
+    for (int c = ItemListColumn::ID; c <= ItemListColumn::Weight; ++c)
         vsfgItems->setColumnAlignment(c, Qt::AlignHCenter);
     vsfgItems->fitWidths();
 }
@@ -460,7 +460,7 @@ void frmItemEntry::txtSearch_Change()
         return;
     }
     for (int r = 0; r < vsfgItems->rowCount(); ++r) {
-        if (vsfgItems->text(r, 1).startsWith(typed, Qt::CaseInsensitive)) {
+        if (vsfgItems->text(r, ItemListColumn::Item).startsWith(typed, Qt::CaseInsensitive)) {
             vsfgItems->scrollTo(vsfgItems->model()->index(r, 0), QAbstractItemView::PositionAtTop);
             return;
         }
@@ -472,7 +472,7 @@ void frmItemEntry::ShowSelectedItem(int row)
     ClearForm();
     if (row < 0)
         return;
-    txtItemID->setText(vsfgItems->text(row, 0));
+    txtItemID->setText(vsfgItems->text(row, ItemListColumn::ID));
     ImageBox1->clear();
     FillForm();
 }
@@ -489,7 +489,7 @@ void frmItemEntry::UpdateLocationGrid()
     vsfgLocations->setRows(std::move(rows));
     if (!stock.rows.empty())
         vsfgLocations->setRowColor(vsfgLocations->rowCount() - 1, kTotalRow);
-    for (int c = 0; c < 5; ++c)
+    for (int c = 0; c < StockColumn::Count; ++c)
         vsfgLocations->setColumnAlignment(c, Qt::AlignHCenter);
     vsfgLocations->fitWidths();
 }
@@ -677,7 +677,8 @@ void frmItemEntry::btnSave_Click()
     std::vector<ContinuityCopy> copies;
     if (CopyPending)
         for (int r = 0; r < vsfgCont->rowCount(); ++r)
-            copies.push_back({vsfgCont->text(r, 1), vsfgCont->text(r, 2), vsfgCont->text(r, 3), vsfgCont->text(r, 4)});
+            copies.push_back({vsfgCont->text(r, ContinuityColumn::Customer), vsfgCont->text(r, ContinuityColumn::StartDate),
+                              vsfgCont->text(r, ContinuityColumn::EndDate), vsfgCont->text(r, ContinuityColumn::Notes)});
 
     ItemSaveResult result;
     if (!guarded([&] { result = ItemMaster::save(v, picture, copies); }))
@@ -812,11 +813,13 @@ void frmItemEntry::UpdateContGrid()
     BusyCursor busy;
     vsfgCont->setHeadings(ContinuityPeriods::headings());
     vsfgCont->setRows(ContinuityPeriods::rows(itemId()));
-    for (int c = 0; c <= 3; ++c)
+    for (int c = ContinuityColumn::ID; c <= ContinuityColumn::EndDate; ++c)
         vsfgCont->setColumnAlignment(c, Qt::AlignHCenter);
-    for (int c = 4; c <= 6; ++c)
+    for (int c = ContinuityColumn::Notes; c <= ContinuityColumn::Edited; ++c)
         vsfgCont->setColumnAlignment(c, Qt::AlignLeft);
-    vsfgCont->setColumnHidden(0, true);
+    vsfgCont->setColumnType(ContinuityColumn::StartDate, Grid::ColumnType::Date);
+    vsfgCont->setColumnType(ContinuityColumn::EndDate, Grid::ColumnType::Date);
+    vsfgCont->setColumnHidden(ContinuityColumn::ID, true);
     vsfgCont->fitWidths();
 }
 
@@ -835,11 +838,11 @@ void frmItemEntry::ShowSelectedContinuity(int row)
         clearContinuityEntry();
         return;
     }
-    txtContID->setText(vsfgCont->text(row, 0));
-    selectIn(cmbCustomer, vsfgCont->text(row, 1));
-    txtStartDate->setText(vsfgCont->text(row, 2));
-    txtEndDate->setText(vsfgCont->text(row, 3));
-    txtContinuityNotes->setText(vsfgCont->text(row, 4));
+    txtContID->setText(vsfgCont->text(row, ContinuityColumn::ID));
+    selectIn(cmbCustomer, vsfgCont->text(row, ContinuityColumn::Customer));
+    txtStartDate->setText(vsfgCont->text(row, ContinuityColumn::StartDate));
+    txtEndDate->setText(vsfgCont->text(row, ContinuityColumn::EndDate));
+    txtContinuityNotes->setText(vsfgCont->text(row, ContinuityColumn::Notes));
 }
 
 void frmItemEntry::btnContinuityNew_Click()

@@ -1,5 +1,7 @@
 #include "Grid.h"
 
+#include "Helpers.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
@@ -9,44 +11,150 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <numeric>
 
-int GridModel::rowCount(const QModelIndex& parent) const
+namespace {
+
+// A cell's place in the sort order: its kind first (number, date, text), then its value.
+struct SortKey {
+    enum Kind : quint8 { Number, Date, Text };
+    Kind kind = Text;
+    double number = 0; // the value, or the day number of a date
+    QString text;      // case-folded, for text
+};
+
+bool operator<(const SortKey& a, const SortKey& b)
 {
-    return parent.isValid() ? 0 : static_cast<int>(rows.size());
+    if (a.kind != b.kind)
+        return a.kind < b.kind;
+    if (a.kind == SortKey::Text)
+        return a.text.compare(b.text, Qt::CaseSensitive) < 0;
+    return a.number < b.number;
 }
 
-int GridModel::columnCount(const QModelIndex& parent) const
+// Cheap refusals before the full number and date rules, which a sort of many rows runs once per cell.
+bool mayBeNumber(const QString& text)
 {
-    return parent.isValid() ? 0 : static_cast<int>(headings.size());
+    for (const QChar c : text) {
+        if (c.isSpace())
+            continue;
+        return c.isDigit() || c == '-' || c == '+' || c == '$' || c == '(' || c == '.';
+    }
+    return false;
 }
+
+bool mayBeDate(const QString& text)
+{
+    const QString t = text.trimmed();
+    return !t.isEmpty() && t[0].isDigit();
+}
+
+bool readNumber(const QString& text, double* value)
+{
+    return mayBeNumber(text) && IsNumber(text, value);
+}
+
+QDate readDate(const QString& text)
+{
+    return mayBeDate(text) ? ParseShortDate(text) : QDate();
+}
+
+} // namespace
+
+// The grid's rows and column settings. Every row is its cells and its two colours, so that a row's colours
+// cannot part from it.
+class GridModel : public QAbstractTableModel {
+    friend class Grid;
+
+public:
+    struct Row {
+        QStringList cells;
+        QColor background; // invalid: none
+        QColor foreground; // invalid: the default text colour
+    };
+    struct Column {
+        Qt::Alignment alignment = Qt::AlignLeft;
+        bool editable = false;
+        QColor color; // background under a row's own colour
+        Grid::ColumnType type = Grid::ColumnType::Auto;
+        std::function<QString(const QString&)> format; // shown text only
+    };
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(rows.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(headings.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    void sort(int column, Qt::SortOrder order) override;
+
+    QString cell(int row, int column) const
+    {
+        if (row < 0 || row >= rowCount() || column < 0)
+            return {};
+        const QStringList& r = rows[static_cast<size_t>(row)].cells;
+        return column < r.size() ? r[column] : QString();
+    }
+    const Column& column(int c) const
+    {
+        static const Column none;
+        return c >= 0 && c < static_cast<int>(columns.size()) ? columns[static_cast<size_t>(c)] : none;
+    }
+    Column& columnToChange(int c)
+    {
+        if (static_cast<int>(columns.size()) <= c)
+            columns.resize(static_cast<size_t>(c) + 1);
+        return columns[static_cast<size_t>(c)];
+    }
+    QVariant value(int row, int column) const;
+    SortKey sortKey(const QString& text, Grid::ColumnType type) const;
+    void rowChanged(int row, int role)
+    {
+        emit dataChanged(index(row, 0), index(row, std::max(0, columnCount() - 1)), {role});
+    }
+    void columnChanged(int column, int role)
+    {
+        if (!rows.empty())
+            emit dataChanged(index(0, column), index(rowCount() - 1, column), {role});
+    }
+
+    std::vector<Row> rows;
+    QStringList headings;
+    std::vector<Column> columns;
+    std::function<void(int, int)> edited; // a cell changed through an edit
+};
 
 QVariant GridModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= static_cast<int>(rows.size()))
+    if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const QStringList& r = rows[static_cast<size_t>(index.row())];
-    const size_t column = static_cast<size_t>(index.column());
+    const Row& r = rows[static_cast<size_t>(index.row())];
+    const Column& c = column(index.column());
     switch (role) {
     case Qt::DisplayRole:
-        if (column < displayFormats.size() && displayFormats[column])
-            return displayFormats[column](index.column() < r.size() ? r[index.column()] : QString());
-        return index.column() < r.size() ? r[index.column()] : QString();
+        return c.format ? c.format(cell(index.row(), index.column())) : cell(index.row(), index.column());
     case Qt::EditRole:
-        return index.column() < r.size() ? r[index.column()] : QString();
+        return cell(index.row(), index.column());
+    case Grid::ValueRole:
+        return value(index.row(), index.column());
     case Qt::TextAlignmentRole:
-        if (index.column() < static_cast<int>(alignments.size()))
-            return QVariant::fromValue(alignments[static_cast<size_t>(index.column())] | Qt::AlignVCenter);
-        return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+        return QVariant::fromValue(c.alignment | Qt::AlignVCenter);
     case Qt::BackgroundRole:
-        if (index.row() < static_cast<int>(rowColors.size()) && rowColors[static_cast<size_t>(index.row())].isValid())
-            return rowColors[static_cast<size_t>(index.row())];
-        if (index.column() < static_cast<int>(columnColors.size()) && columnColors[static_cast<size_t>(index.column())].isValid())
-            return columnColors[static_cast<size_t>(index.column())];
+        if (r.background.isValid())
+            return r.background;
+        if (c.color.isValid())
+            return c.color;
         return {};
     case Qt::ForegroundRole:
-        if (index.row() < static_cast<int>(rowTextColors.size()) && rowTextColors[static_cast<size_t>(index.row())].isValid())
-            return rowTextColors[static_cast<size_t>(index.row())];
-        return {};
+        return r.foreground.isValid() ? QVariant(r.foreground) : QVariant();
     default:
         return {};
     }
@@ -54,57 +162,109 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
 
 bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!index.isValid() || role != Qt::EditRole)
+    if (!index.isValid() || role != Qt::EditRole || index.row() >= rowCount())
         return false;
-    QStringList& r = rows[static_cast<size_t>(index.row())];
+    QStringList& r = rows[static_cast<size_t>(index.row())].cells;
     while (r.size() <= index.column())
         r << QString();
     r[index.column()] = value.toString();
-    emit dataChanged(index, index);
+    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    if (edited)
+        edited(index.row(), index.column());
     return true;
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < headings.size())
+    if (orientation != Qt::Horizontal || section < 0 || section >= headings.size())
+        return {};
+    if (role == Qt::DisplayRole)
         return headings[section];
-    if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole && section < static_cast<int>(alignments.size()))
-        return QVariant::fromValue(alignments[static_cast<size_t>(section)] | Qt::AlignVCenter);
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(column(section).alignment | Qt::AlignVCenter);
     return {};
 }
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (index.column() < static_cast<int>(editable.size()) && editable[static_cast<size_t>(index.column())])
+    if (column(index.column()).editable)
         f |= Qt::ItemIsEditable;
     return f;
 }
 
-void GridModel::sort(int column, Qt::SortOrder order)
+SortKey GridModel::sortKey(const QString& text, Grid::ColumnType type) const
 {
-    beginResetModel();
-    auto key = [column](const QStringList& r) { return column < r.size() ? r[column] : QString(); };
-    std::stable_sort(rows.begin(), rows.end(), [&](const QStringList& a, const QStringList& b) {
-        const QString ka = key(a), kb = key(b);
-        bool na = false, nb = false;
-        const double da = QString(ka).remove('$').remove(',').toDouble(&na);
-        const double dbv = QString(kb).remove('$').remove(',').toDouble(&nb);
-        const bool less = (na && nb) ? da < dbv : ka.compare(kb, Qt::CaseInsensitive) < 0;
-        const bool greater = (na && nb) ? dbv < da : kb.compare(ka, Qt::CaseInsensitive) < 0;
-        return order == Qt::AscendingOrder ? less : greater;
-    });
-    rowColors.clear();
-    rowTextColors.clear();
-    endResetModel();
+    SortKey k;
+    if (type != Grid::ColumnType::Text && type != Grid::ColumnType::Date && readNumber(text, &k.number)) {
+        k.kind = SortKey::Number;
+        return k;
+    }
+    if (type == Grid::ColumnType::Date || type == Grid::ColumnType::Auto) {
+        const QDate d = readDate(text);
+        if (d.isValid()) {
+            k.kind = SortKey::Date;
+            k.number = static_cast<double>(d.toJulianDay());
+            return k;
+        }
+    }
+    k.kind = SortKey::Text;
+    k.text = text.toCaseFolded();
+    return k;
 }
 
-void GridModel::ensureColumns(int n)
+QVariant GridModel::value(int row, int c) const
 {
-    if (static_cast<int>(alignments.size()) < n)
-        alignments.resize(static_cast<size_t>(n), Qt::AlignLeft);
-    if (static_cast<int>(editable.size()) < n)
-        editable.resize(static_cast<size_t>(n), false);
+    const QString text = cell(row, c);
+    if (text.isEmpty())
+        return {};
+    const Grid::ColumnType type = column(c).type;
+    double number = 0;
+    if (type != Grid::ColumnType::Text && type != Grid::ColumnType::Date && readNumber(text, &number))
+        return number;
+    if (type == Grid::ColumnType::Date || type == Grid::ColumnType::Auto) {
+        const QDate d = readDate(text);
+        if (d.isValid())
+            return d;
+    }
+    return text;
+}
+
+void GridModel::sort(int c, Qt::SortOrder order)
+{
+    if (c < 0 || c >= columnCount() || rows.size() < 2)
+        return;
+    const int n = rowCount();
+    const Grid::ColumnType type = column(c).type;
+    std::vector<SortKey> keys;
+    keys.reserve(rows.size());
+    for (const Row& r : rows)
+        keys.push_back(sortKey(c < r.cells.size() ? r.cells[c] : QString(), type));
+    // Sorting positions, not rows, keeps each comparison cheap; equal keys keep their order either way.
+    std::vector<int> order_(static_cast<size_t>(n));
+    std::iota(order_.begin(), order_.end(), 0);
+    if (order == Qt::AscendingOrder)
+        std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) { return keys[a] < keys[b]; });
+    else
+        std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) { return keys[b] < keys[a]; });
+
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<Row> sorted;
+    sorted.reserve(rows.size());
+    std::vector<int> newPlace(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        sorted.push_back(std::move(rows[static_cast<size_t>(order_[static_cast<size_t>(i)])]));
+        newPlace[static_cast<size_t>(order_[static_cast<size_t>(i)])] = i;
+    }
+    rows = std::move(sorted);
+    // The current row and the selection follow their rows.
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& i : before)
+        after << (i.isValid() ? index(newPlace[static_cast<size_t>(i.row())], i.column()) : QModelIndex());
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 Grid::Grid(QWidget* parent) : QTableView(parent), model_(new GridModel(this))
@@ -125,9 +285,7 @@ Grid::Grid(QWidget* parent) : QTableView(parent), model_(new GridModel(this))
         if (!(model_->flags(i) & Qt::ItemIsEditable))
             emit rowActivated(i.row());
     });
-    connect(model_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& a, const QModelIndex&) {
-        emit cellEdited(a.row(), a.column());
-    });
+    model_->edited = [this](int row, int column) { emit cellEdited(row, column); };
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& cur, const QModelIndex&) { emit currentRowChanged(cur.isValid() ? cur.row() : -1); });
 }
@@ -136,8 +294,22 @@ void Grid::setHeadings(const QStringList& headings)
 {
     model_->beginResetModel();
     model_->headings = headings;
-    model_->ensureColumns(static_cast<int>(headings.size()));
     model_->endResetModel();
+}
+
+QStringList Grid::headings() const
+{
+    return model_->headings;
+}
+
+int Grid::columnCount() const
+{
+    return model_->columnCount();
+}
+
+int Grid::rowCount() const
+{
+    return model_->rowCount();
 }
 
 int Grid::columnIndex(const QString& heading) const
@@ -145,12 +317,21 @@ int Grid::columnIndex(const QString& heading) const
     return static_cast<int>(model_->headings.indexOf(heading));
 }
 
+void Grid::setColumnType(int column, ColumnType type)
+{
+    if (column >= 0)
+        model_->columnToChange(column).type = type;
+}
+
+Grid::ColumnType Grid::columnType(int column) const
+{
+    return model_->column(column).type;
+}
+
 void Grid::clearRows()
 {
     model_->beginResetModel();
     model_->rows.clear();
-    model_->rowColors.clear();
-    model_->rowTextColors.clear();
     model_->endResetModel();
 }
 
@@ -158,7 +339,7 @@ int Grid::addRow(const QStringList& cells)
 {
     const int r = rowCount();
     model_->beginInsertRows({}, r, r);
-    model_->rows.push_back(cells);
+    model_->rows.push_back({cells, {}, {}});
     model_->endInsertRows();
     return r;
 }
@@ -172,11 +353,7 @@ void Grid::insertRow(int row, const QStringList& cells)
 {
     row = std::clamp(row, 0, rowCount());
     model_->beginInsertRows({}, row, row);
-    model_->rows.insert(model_->rows.begin() + row, cells);
-    if (row < static_cast<int>(model_->rowColors.size()))
-        model_->rowColors.insert(model_->rowColors.begin() + row, QColor());
-    if (row < static_cast<int>(model_->rowTextColors.size()))
-        model_->rowTextColors.insert(model_->rowTextColors.begin() + row, QColor());
+    model_->rows.insert(model_->rows.begin() + row, GridModel::Row{cells, {}, {}});
     model_->endInsertRows();
 }
 
@@ -186,103 +363,112 @@ void Grid::removeRow(int row)
         return;
     model_->beginRemoveRows({}, row, row);
     model_->rows.erase(model_->rows.begin() + row);
-    if (row < static_cast<int>(model_->rowColors.size()))
-        model_->rowColors.erase(model_->rowColors.begin() + row);
-    if (row < static_cast<int>(model_->rowTextColors.size()))
-        model_->rowTextColors.erase(model_->rowTextColors.begin() + row);
     model_->endRemoveRows();
 }
 
 QString Grid::text(int row, int column) const
 {
-    if (row < 0 || row >= rowCount())
-        return {};
-    const QStringList& r = model_->rows[static_cast<size_t>(row)];
-    return column >= 0 && column < r.size() ? r[column] : QString();
+    return model_->cell(row, column);
 }
 
 void Grid::setText(int row, int column, const QString& text)
 {
-    if (row < 0 || row >= rowCount())
+    if (row < 0 || row >= rowCount() || column < 0)
         return;
-    QStringList& r = model_->rows[static_cast<size_t>(row)];
+    QStringList& r = model_->rows[static_cast<size_t>(row)].cells;
     while (r.size() <= column)
         r << QString();
     r[column] = text;
     const QModelIndex i = model_->index(row, column);
-    emit model_->dataChanged(i, i, {Qt::DisplayRole});
+    emit model_->dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
 }
 
 QStringList Grid::rowCells(int row) const
 {
-    return row >= 0 && row < rowCount() ? model_->rows[static_cast<size_t>(row)] : QStringList();
+    return row >= 0 && row < rowCount() ? model_->rows[static_cast<size_t>(row)].cells : QStringList();
+}
+
+QVariant Grid::value(int row, int column) const
+{
+    return model_->value(row, column);
 }
 
 void Grid::setRows(std::vector<QStringList> rows)
 {
     model_->beginResetModel();
-    model_->rows = std::move(rows);
-    model_->rowColors.clear();
-    model_->rowTextColors.clear();
+    model_->rows.clear();
+    model_->rows.reserve(rows.size());
+    for (QStringList& cells : rows)
+        model_->rows.push_back({std::move(cells), {}, {}});
     model_->endResetModel();
 }
 
 void Grid::setColumnAlignment(int column, Qt::Alignment alignment)
 {
-    model_->ensureColumns(column + 1);
-    model_->alignments[static_cast<size_t>(column)] = alignment;
+    if (column < 0)
+        return;
+    model_->columnToChange(column).alignment = alignment;
+    model_->columnChanged(column, Qt::TextAlignmentRole);
 }
 
 void Grid::setColumnEditable(int column, bool editable)
 {
-    model_->ensureColumns(column + 1);
-    model_->editable[static_cast<size_t>(column)] = editable;
+    if (column >= 0)
+        model_->columnToChange(column).editable = editable;
 }
 
 void Grid::setRowColor(int row, const QColor& color)
 {
-    if (row < 0 || row >= rowCount())
+    if (row < 0 || row >= rowCount() || model_->rows[static_cast<size_t>(row)].background == color)
         return;
-    if (static_cast<int>(model_->rowColors.size()) < rowCount())
-        model_->rowColors.resize(model_->rows.size());
-    model_->rowColors[static_cast<size_t>(row)] = color;
+    model_->rows[static_cast<size_t>(row)].background = color;
+    model_->rowChanged(row, Qt::BackgroundRole);
+    emit rowColorChanged(row);
 }
 
 void Grid::setRowTextColor(int row, const QColor& color)
 {
-    if (row < 0 || row >= rowCount())
+    if (row < 0 || row >= rowCount() || model_->rows[static_cast<size_t>(row)].foreground == color)
         return;
-    if (static_cast<int>(model_->rowTextColors.size()) < rowCount())
-        model_->rowTextColors.resize(model_->rows.size());
-    model_->rowTextColors[static_cast<size_t>(row)] = color;
+    model_->rows[static_cast<size_t>(row)].foreground = color;
+    model_->rowChanged(row, Qt::ForegroundRole);
+    emit rowColorChanged(row);
+}
+
+QColor Grid::rowColor(int row) const
+{
+    return row >= 0 && row < rowCount() ? model_->rows[static_cast<size_t>(row)].background : QColor();
+}
+
+QColor Grid::rowTextColor(int row) const
+{
+    return row >= 0 && row < rowCount() ? model_->rows[static_cast<size_t>(row)].foreground : QColor();
 }
 
 void Grid::setColumnColor(int column, const QColor& color)
 {
     if (column < 0)
         return;
-    if (static_cast<int>(model_->columnColors.size()) <= column)
-        model_->columnColors.resize(static_cast<size_t>(column) + 1);
-    model_->columnColors[static_cast<size_t>(column)] = color;
-    viewport()->update();
+    model_->columnToChange(column).color = color;
+    model_->columnChanged(column, Qt::BackgroundRole);
 }
 
 void Grid::setColumnDisplayFormat(int column, std::function<QString(const QString&)> format)
 {
     if (column < 0)
         return;
-    if (static_cast<int>(model_->displayFormats.size()) <= column)
-        model_->displayFormats.resize(static_cast<size_t>(column) + 1);
-    model_->displayFormats[static_cast<size_t>(column)] = std::move(format);
-    viewport()->update();
+    model_->columnToChange(column).format = std::move(format);
+    model_->columnChanged(column, Qt::DisplayRole);
 }
 
 void Grid::formatColumn(int column, const std::function<QString(const QString&)>& format)
 {
+    if (column < 0)
+        return;
     for (auto& r : model_->rows)
-        if (column < r.size())
-            r[column] = format(r[column]);
-    model_->reset();
+        if (column < r.cells.size() && IsNumber(r.cells[column]))
+            r.cells[column] = format(r.cells[column]);
+    model_->columnChanged(column, Qt::DisplayRole);
 }
 
 void Grid::fitWidths()
@@ -326,7 +512,7 @@ QString Grid::toTabText() const
     QStringList lines;
     lines << model_->headings.join('\t');
     for (const auto& r : model_->rows)
-        lines << r.join('\t');
+        lines << r.cells.join('\t');
     return lines.join('\n');
 }
 
@@ -346,11 +532,11 @@ void Grid::print(QWidget* dialogParent)
         if (!isColumnHidden(c))
             html += QStringLiteral("<th>%1</th>").arg(model_->headings[c].toHtmlEscaped());
     html += QStringLiteral("</tr>");
-    for (const auto& r : model_->rows) {
+    for (int r = 0; r < rowCount(); ++r) {
         html += QStringLiteral("<tr>");
         for (int c = 0; c < columnCount(); ++c)
             if (!isColumnHidden(c))
-                html += QStringLiteral("<td>%1</td>").arg(c < r.size() ? r[c].toHtmlEscaped() : QString());
+                html += QStringLiteral("<td>%1</td>").arg(model_->cell(r, c).toHtmlEscaped());
         html += QStringLiteral("</tr>");
     }
     html += QStringLiteral("</table>");

@@ -1,55 +1,44 @@
 #pragma once
 // The list grid of the screens: text cells by row and column, one heading row, hidden and aligned columns,
-// display formats, fitted widths, copy to the clipboard and print. Built on QTableView over a compact model,
-// so that browsers with tens of thousands of rows fill quickly.
+// display formats, fitted widths, copy to the clipboard and print. Built on QTableView over a compact model
+// of our own (one string list and two colours per row), so that browsers with tens of thousands of rows fill
+// and sort quickly.
 //
-// Rows are numbered from 0 and do not include the heading row.
+// Rows are numbered from 0 and do not include the heading row. A screen names its columns with an enum of
+// its own (see ItemListColumn) rather than bare numbers.
+//
+// Sorting (clicking a heading once setSortable(true), or sortByColumn) orders the rows by the column's type:
+//   Auto    numbers first (by value; "$1,234.50" and "(5)" read as numbers), then dates, then other text;
+//   Number  numbers first by value, then other text;
+//   Date    dates first by day, then other text;
+//   Text    text only.
+// Text compares without regard to case. Rows that compare equal keep their order, and a row's colours and
+// its selection travel with it.
 
-#include <QAbstractTableModel>
 #include <QTableView>
 
 #include <functional>
 #include <vector>
 
-class GridModel : public QAbstractTableModel {
-    Q_OBJECT
-    friend class Grid;
-
-public:
-    using QAbstractTableModel::QAbstractTableModel;
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
-    void sort(int column, Qt::SortOrder order) override;
-
-    std::vector<QStringList> rows;
-    QStringList headings;
-    std::vector<Qt::Alignment> alignments;
-    std::vector<bool> editable;
-    std::vector<QColor> rowColors; // optional background per row (invalid = none)
-    std::vector<QColor> rowTextColors; // optional text colour per row (invalid = none)
-    std::vector<QColor> columnColors;  // optional background per column, under a row's own colour
-    std::vector<std::function<QString(const QString&)>> displayFormats; // per column, shown text only
-
-    void reset() { beginResetModel(); endResetModel(); }
-    void ensureColumns(int n);
-};
+class GridModel;
 
 class Grid : public QTableView {
     Q_OBJECT
 public:
+    enum class ColumnType { Auto, Text, Number, Date };
+    // The model role under which a cell gives its typed value: a double, a QDate or the text.
+    static constexpr int ValueRole = Qt::UserRole + 1;
+
     explicit Grid(QWidget* parent = nullptr);
 
     // Structure.
     void setHeadings(const QStringList& headings); // also sets the column count
-    QStringList headings() const { return model_->headings; }
-    int columnCount() const { return static_cast<int>(model_->headings.size()); }
-    int rowCount() const { return static_cast<int>(model_->rows.size()); }
+    QStringList headings() const;
+    int columnCount() const;
+    int rowCount() const;
     int columnIndex(const QString& heading) const; // -1 when absent
+    void setColumnType(int column, ColumnType type);
+    ColumnType columnType(int column) const;
 
     // Content.
     void clearRows();
@@ -60,20 +49,26 @@ public:
     QString text(int row, int column) const;
     void setText(int row, int column, const QString& text);
     QStringList rowCells(int row) const;
-    // Fills every row at once (the fast path for browsers).
+    // The cell read by its column's type (see ValueRole); an empty cell gives an invalid QVariant.
+    QVariant value(int row, int column) const;
+    // Fills every row at once (the fast path for browsers); the rows have no colours.
     void setRows(std::vector<QStringList> rows);
 
     // Appearance.
     void setColumnHidden(int column, bool hidden) { QTableView::setColumnHidden(column, hidden); }
     void setColumnAlignment(int column, Qt::Alignment alignment);
     void setColumnEditable(int column, bool editable);
+    // Row colours (an invalid colour takes it away) stay with their row through inserts, removals and sorts.
     void setRowColor(int row, const QColor& color);
     void setRowTextColor(int row, const QColor& color);
+    QColor rowColor(int row) const;
+    QColor rowTextColor(int row) const;
     void setColumnColor(int column, const QColor& color); // background of every data cell of the column
     // Shows a column's cells through a format (e.g. money) while the cells keep their plain text, which
-    // text() returns and an edit starts from.
+    // text() returns, an edit starts from and sorting reads.
     void setColumnDisplayFormat(int column, std::function<QString(const QString&)> format);
-    // Applies a number format (see FormatNumber) to every cell of a column that reads as a number.
+    // Rewrites every cell of a column that reads as a number (see IsNumber) through a number format; other
+    // cells stay as they are.
     void formatColumn(int column, const std::function<QString(const QString&)>& format);
     void fitWidths();
     void setSortable(bool on);
@@ -91,8 +86,9 @@ public:
 
 signals:
     void rowActivated(int row);         // double click or Enter
-    void cellEdited(int row, int column);
+    void cellEdited(int row, int column); // the user changed a cell (not setText)
     void currentRowChanged(int row);
+    void rowColorChanged(int row);      // background or text colour of the row
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,7 +1,6 @@
-// The shared screen pieces: combo type-ahead and the grid.
+// The shared screen pieces: combo type-ahead (the grid has its own file).
 
 #include "ComboTypeAhead.h"
-#include "Grid.h"
 #include "TestDb.h"
 
 #include <QComboBox>
@@ -75,39 +74,6 @@ private slots:
         QTest::keyClick(&second, Qt::Key_U);
         QCOMPARE(second.currentText(), QStringLiteral("Rust"));
         QCOMPARE(first.currentText(), QStringLiteral("Blue"));
-    }
-
-    void gridHoldsRowsAndCopiesThem()
-    {
-        Grid grid;
-        grid.setHeadings({"Item", "Yards", "ID"});
-        grid.addRow({"Canvas", "10"});
-        grid.addRowTabbed("Burlap\t5.5\t7");
-        QCOMPARE(grid.rowCount(), 2);
-        QCOMPARE(grid.text(0, 2), QString()); // a short row reads as empty cells
-        grid.setText(0, 2, "3");
-        QCOMPARE(grid.text(0, 2), QStringLiteral("3"));
-        QCOMPARE(grid.columnIndex("Yards"), 1);
-        grid.setColumnHidden(2, true);
-        QCOMPARE(grid.toTabText(), QStringLiteral("Item\tYards\tID\nCanvas\t10\t3\nBurlap\t5.5\t7"));
-        grid.removeRow(0);
-        QCOMPARE(grid.text(0, 0), QStringLiteral("Burlap"));
-        QCOMPARE(grid.text(5, 0), QString()); // out of range reads as empty
-        grid.clearRows();
-        QCOMPARE(grid.rowCount(), 0);
-    }
-
-    void gridEnterActivatesTheRow()
-    {
-        Grid grid;
-        grid.setHeadings({"Order"});
-        grid.addRow({"1001"});
-        grid.addRow({"1002"});
-        QSignalSpy activated(&grid, &Grid::rowActivated);
-        grid.selectRow(1);
-        QTest::keyClick(&grid, Qt::Key_Return);
-        QCOMPARE(activated.count(), 1);
-        QCOMPARE(activated.first().first().toInt(), 1);
     }
 };
 

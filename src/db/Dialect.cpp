@@ -168,6 +168,26 @@ QString Dialect::typedParam(schema::Type type) const
     return QStringLiteral("CAST(? AS %1)").arg(columnType(c));
 }
 
+QString Dialect::insertUnlessPresent(const QString& table, const QStringList& columns,
+                                     const QStringList& keyColumns) const
+{
+    QStringList marks;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        marks << QStringLiteral("?");
+    QStringList keys;
+    for (const QString& k : keyColumns)
+        keys << k + QStringLiteral(" = ?");
+    // SQL Server holds the key range until the end of the transaction; the others let the unique index
+    // settle a race and skip the row.
+    const QString probe = engine_ == Engine::SqlServer ? table + QStringLiteral(" WITH (UPDLOCK, HOLDLOCK)") : table;
+    QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 WHERE NOT EXISTS (SELECT 1 FROM %4 WHERE %5)")
+                      .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")), probe,
+                           keys.join(QStringLiteral(" AND ")));
+    if (engine_ != Engine::SqlServer)
+        sql += QStringLiteral(" ON CONFLICT DO NOTHING");
+    return sql;
+}
+
 QString Dialect::columnType(const schema::Column& column) const
 {
     using schema::Type;

@@ -40,6 +40,10 @@ public:
     QString currentTimestamp() const;
     // A bound value used where its type cannot be inferred (alone in a select list, "? IS NULL").
     QString typedParam(schema::Type type) const;
+    // An INSERT of one row that adds nothing when a row with the same key is there already, also when
+    // another workstation adds it at the same moment (the key is held by a unique index). Bind the values
+    // of `columns` in order, then the values of `keyColumns` in order.
+    QString insertUnlessPresent(const QString& table, const QStringList& columns, const QStringList& keyColumns) const;
 
     // DDL.
     QStringList createTable(const schema::Table& table) const; // CREATE TABLE then its indexes

@@ -1,0 +1,209 @@
+#include "PurchaseOrderSave.h"
+
+#include "Db.h"
+#include "Helpers.h"
+#include "MainMod.h"
+#include "Money.h"
+#include "Permissions.h"
+#include "PurchaseOrderStock.h"
+#include "PurchaseOrderText.h"
+#include "Row.h"
+
+#include <QDateTime>
+
+namespace purchasing {
+
+namespace {
+
+// A text column that stores the empty text, never NULL, when the box is empty.
+QString textOf(const QString& s)
+{
+    return s.isNull() ? QStringLiteral("") : s;
+}
+
+Money moneyOf(const QString& text)
+{
+    return Money::fromDouble(ValueOrZero(text));
+}
+
+qint64 writeHeader(const PurchaseOrderDraft& d, const QString& status, const QDate& today)
+{
+    const PurchaseOrderHeader& h = d.header;
+    db::Row row(QStringLiteral("PurchaseOrder"));
+    row.set(QStringLiteral("Status"), status)
+        .set(QStringLiteral("TrackNumber"), textOf(h.trackNumber))
+        .set(QStringLiteral("Vendor"), h.vendor)
+        .set(QStringLiteral("PODate"), h.poDate)
+        .set(QStringLiteral("ShipDate"), h.shipDate)
+        .set(QStringLiteral("EntryDate"), today)
+        .set(QStringLiteral("EnteredBy"), gUserName)
+        .keepIfEmpty(QStringLiteral("ShipToLocation"), h.location)
+        .keepIfEmpty(QStringLiteral("ShipTo"), h.shipTo)
+        .keepIfEmpty(QStringLiteral("ShipToAddress1"), h.address1)
+        .keepIfEmpty(QStringLiteral("ShipToAddress2"), h.address2)
+        .keepIfEmpty(QStringLiteral("ShipToCity"), h.city)
+        .keepIfEmpty(QStringLiteral("ShipToState"), h.state)
+        .keepIfEmpty(QStringLiteral("ShipToZip"), h.zip)
+        .set(QStringLiteral("Freight"), moneyOf(h.freight).toVariant())
+        .set(QStringLiteral("Misc"), moneyOf(h.misc).toVariant())
+        .set(QStringLiteral("SubTotal"), moneyOf(h.subTotal).rounded(2).toVariant())
+        .set(QStringLiteral("Total"), moneyOf(h.total).rounded(2).toVariant())
+        .set(QStringLiteral("ETA"), textOf(h.eta))
+        .set(QStringLiteral("TotalWeight"), ValueOrZero(h.totalWeight))
+        .keepIfEmpty(QStringLiteral("Memo"), h.memo);
+    if (d.isNew())
+        return row.insert(QStringLiteral("PO"));
+    const qint64 po = h.poNumber.toLongLong();
+    if (row.update(po, QStringLiteral("PO")) == 0)
+        throw db::DbError(QStringLiteral("Purchase order %1 is no longer in the database.").arg(po));
+    return po;
+}
+
+QVariant itemIdOf(const PoLine& l)
+{
+    const double id = ValueOrZero(l[Col::ItemId]);
+    return id != 0 ? QVariant(static_cast<qint64>(id)) : QVariant();
+}
+
+void writeLines(const PurchaseOrderDraft& d, qint64 po)
+{
+    db::execute(QStringLiteral("DELETE FROM PurchaseOrderItems WHERE PO = ?"), {po});
+    for (const PoLine& l : d.lines) {
+        const QDate eta = ParseShortDate(l[Col::Eta]);
+        db::Row(QStringLiteral("PurchaseOrderItems"))
+            .set(QStringLiteral("PO"), po)
+            .set(QStringLiteral("ItemNumber"), static_cast<qint64>(l.number(Col::Line)))
+            .set(QStringLiteral("ItemName"), textOf(l[Col::Item]))
+            .set(QStringLiteral("VendorPartNumber"), textOf(l[Col::PartNo]))
+            .set(QStringLiteral("Quantity"), l.number(Col::Qty))
+            .set(QStringLiteral("Received"), l.number(Col::Received))
+            .set(QStringLiteral("PriceEach"), Money::fromDouble(l.number(Col::PriceEach)).toVariant())
+            .set(QStringLiteral("PriceExt"), Money::fromDouble(l.number(Col::PriceExt)).toVariant())
+            .set(QStringLiteral("WeightEach"), l.number(Col::WeightEach))
+            .set(QStringLiteral("WeightExt"), l.number(Col::WeightExt))
+            .set(QStringLiteral("Item"), itemIdOf(l))
+            .set(QStringLiteral("DueDate"), textOf(l[Col::DueDate]))
+            .set(QStringLiteral("Note"), textOf(l[Col::Notes]))
+            .set(QStringLiteral("DueDate2"), eta.isValid() ? QVariant(eta) : QVariant(QMetaType(QMetaType::QDate)))
+            .insertPlain();
+    }
+}
+
+// The receipt: one journal row per line whose received yards changed since the order was opened.
+std::optional<ReceiptKey> writeReceipt(const PurchaseOrderDraft& d, qint64 po, const QDate& today)
+{
+    std::vector<std::pair<const PoLine*, double>> changes;
+    for (const PoLine& l : d.lines) {
+        double before = 0;
+        if (l.origin >= 0 && l.origin < static_cast<int>(d.loaded.size()))
+            before = d.loaded[static_cast<size_t>(l.origin)].number(Col::Received);
+        const double change = l.number(Col::Received) - before;
+        if (change != 0)
+            changes.emplace_back(&l, change);
+    }
+    if (changes.empty())
+        return std::nullopt;
+
+    // The header row written first holds the order until the end of the save, so two workstations never
+    // take the same count.
+    const int count = static_cast<int>(
+        db::scalar(QStringLiteral("SELECT COALESCE(MAX(PODateCount), 0) FROM PurchaseOrderReceiptHistory "
+                                  "WHERE PO = ? AND ReceiptDate = ?"),
+                   {po, today})
+            .toLongLong()) + 1;
+    for (const auto& [line, change] : changes) {
+        const PoLine& l = *line;
+        db::Row(QStringLiteral("PurchaseOrderReceiptHistory"))
+            .set(QStringLiteral("PO"), po)
+            .set(QStringLiteral("ReceiptDate"), today)
+            .set(QStringLiteral("PODateCount"), count)
+            .set(QStringLiteral("ItemNumber"), static_cast<qint64>(l.number(Col::Line)))
+            .set(QStringLiteral("ItemName"), textOf(l[Col::Item]))
+            .set(QStringLiteral("VendorPartNumber"), textOf(l[Col::PartNo]))
+            .set(QStringLiteral("Received"), roundHalfEven(change, 3))
+            .set(QStringLiteral("PriceEach"), Money::fromDouble(l.number(Col::PriceEach)).toVariant())
+            .set(QStringLiteral("PriceExt"), Money::fromDouble(l.number(Col::PriceEach) * change).toVariant())
+            .set(QStringLiteral("WeightEach"), l.number(Col::WeightEach))
+            .set(QStringLiteral("WeightExt"), l.number(Col::WeightEach) * change)
+            .set(QStringLiteral("Item"), itemIdOf(l))
+            .set(QStringLiteral("ReceiverNumber"), textOf(d.rolls.receiverNumber))
+            .insertPlain();
+    }
+    return ReceiptKey{po, today, count};
+}
+
+QString idList(const QList<qint64>& ids)
+{
+    QStringList marks;
+    for (qsizetype i = 0; i < ids.size(); ++i)
+        marks << QStringLiteral("?");
+    return marks.join(QStringLiteral(", "));
+}
+
+// The rolls counted into the lines by receiving, and those taken off by un-receiving, as long as they are
+// still what was counted (not deleted, not flagged meanwhile).
+void flagRolls(const PurchaseOrderDraft& d, qint64 po)
+{
+    const RollReceiving& r = d.rolls;
+    if (!r.counted.isEmpty()) {
+        QVariantList values{QDateTime::currentDateTime(), gUserName, po, r.receiverNumber};
+        for (qint64 id : r.counted)
+            values << id;
+        db::execute(QStringLiteral("UPDATE RollSN SET Received = 1, ReceivedDate = ?, ReceivedBy = ? WHERE POID = ? "
+                                   "AND ReceiverNumber = ? AND Received = 0 AND Deleted = 0 AND ID IN (%1)")
+                        .arg(idList(r.counted)),
+                    values);
+    }
+    if (!r.uncounted.isEmpty()) {
+        QVariantList values{po, r.receiverNumber2};
+        for (qint64 id : r.uncounted)
+            values << id;
+        db::execute(QStringLiteral("UPDATE RollSN SET Received = 0, ReceivedDate = NULL, ReceivedBy = '' WHERE POID = ? "
+                                   "AND ReceiverNumber = ? AND Received = 1 AND Deleted = 0 AND ID IN (%1)")
+                        .arg(idList(r.uncounted)),
+                    values);
+    }
+}
+
+} // namespace
+
+bool fullyReceived(const std::vector<PoLine>& lines)
+{
+    for (const PoLine& l : lines)
+        if (l.number(Col::Received) != l.number(Col::Qty))
+            return false;
+    return true;
+}
+
+SaveResult savePurchaseOrder(const PurchaseOrderDraft& d, const QDate& today)
+{
+    SaveResult result;
+    if (!HasPermission(QStringLiteral("Purchase Order Entry"))) {
+        result.outcome = Outcome::refused(refusal::kSave, refusal::kTitle, Prompter::Icon::Warning);
+        return result;
+    }
+    if (d.lines.empty() || d.header.location.isEmpty() || d.header.vendor.isEmpty()) {
+        result.outcome = Outcome::refused(kRequired, kRequiredTitle);
+        return result;
+    }
+
+    QString status = d.isNew() ? kOpen : d.header.status;
+    if (status != kVoid && fullyReceived(d.lines))
+        status = kClosed;
+
+    db::Transaction tx;
+    const qint64 po = writeHeader(d, status, today);
+    PurchaseOrderDraft saved = d;
+    saved.header.poNumber = QString::number(po);
+    saved.header.status = status;
+    writeLines(saved, po);
+    result.receipt = writeReceipt(saved, po, today);
+    if (result.receipt)
+        flagRolls(saved, po);
+    postPurchaseOrderStock(saved, today);
+    tx.commit();
+    result.po = po;
+    return result;
+}
+
+} // namespace purchasing

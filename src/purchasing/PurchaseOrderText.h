@@ -1,0 +1,71 @@
+#pragma once
+// The words, messages and titles of purchase order entry, in one place, as the users see them.
+
+#include <QString>
+
+namespace purchasing {
+
+// Status words of a purchase order.
+inline const QString kOpen = QStringLiteral("Open");
+inline const QString kClosed = QStringLiteral("Closed");
+inline const QString kVoid = QStringLiteral("Void");
+
+inline const QString kFormTitle = QStringLiteral("Purchase Order Entry/Receipt");
+inline const QString kAddNewVendor = QStringLiteral("(Add New Vendor)");
+inline const QString kAddNewItem = QStringLiteral("(Add New Item)");
+
+// The journal notes: "Purchase Order 12 Entry" / "Purchase Order 12 Edit".
+inline const QString kNoteEntry = QStringLiteral("Purchase Order %1 Entry");
+inline const QString kNoteEdit = QStringLiteral("Purchase Order %1 Edit");
+
+// Lines.
+inline const QString kNotEnoughInfo = QStringLiteral("You must enter Item, Quantity, and Price before saving.");
+inline const QString kNotEnoughInfoTitle = QStringLiteral("Not Enough Information");
+inline const QString kCannotChangeItem = QStringLiteral("You cannot change the item.");
+inline const QString kCannotChangeItemTitle = QStringLiteral("Cannot Change Item");
+inline const QString kQtyBelowReceived = QStringLiteral("Quantity ordered can't be less than quantity received.");
+inline const QString kCannotDelete =
+    QStringLiteral("One or more Receipts exists for this Order. The line item cannot be deleted.");
+inline const QString kCannotDeleteTitle = QStringLiteral("Cannot Delete Line Item");
+inline const QString kDeleteLine = QStringLiteral("Are you sure you want to delete line item %1?");
+inline const QString kDeleteLineTitle = QStringLiteral("Delete Confirmation");
+inline const QString kUpdateEta = QStringLiteral("Would you like to update all line items to the same ETA?");
+inline const QString kUpdateEtaTitle = QStringLiteral("Update Line Items");
+inline const QString kInvalidDate = QStringLiteral("Invalid Date");
+
+// Ship-to.
+inline const QString kLocationChange = QStringLiteral(
+    "Changing the location will effect all items on order and received for the previous location.  Are you sure "
+    "you want to change the location?");
+inline const QString kLocationChangeTitle = QStringLiteral("Confirm Location Change");
+
+// Saving.
+inline const QString kRequired = QStringLiteral("Vendor Name, Location, and Line Items are required.");
+inline const QString kRequiredTitle = QStringLiteral("Required Fields");
+
+// Receiving.
+inline const QString kNoReceiver = QStringLiteral("No PO and Receiver Number selected.");
+inline const QString kNoReceiverTitle = QStringLiteral("No PO and Receiver Number Selected");
+inline const QString kRollsExceed = QStringLiteral(
+    "%1: Qty Recieved on rolls greater than qty open. The Order qty has been increased. If this is incorrect, you "
+    "will need to edit the rolls for this receiver number and then reload the receiver.");
+inline const QString kRollsExceedTitle = QStringLiteral("Qty Ordered Exceeded");
+inline const QString kExcessReceipt = QStringLiteral(
+    "Qty received is greater than qty ordered.  Would you like to adjust the qty ordered to match the qty received?");
+inline const QString kExcessReceiptTitle = QStringLiteral("Excess Quantity Received");
+inline const QString kNotSaved = QStringLiteral("You must save the Purchase Order before printing Box Labels.");
+inline const QString kNotSavedTitle = QStringLiteral("PO Not Saved");
+
+// Closing, voiding, re-opening.
+inline const QString kCloseQuestion = QStringLiteral(
+    "There are items that have been ordered but not received.  Do you want to set the quantity ordered to the "
+    "quantity received and close the order?");
+inline const QString kCloseTitle = QStringLiteral("Close Purchase Order Confirmation");
+inline const QString kVoidQuestion = QStringLiteral("Are you sure you want to void this purchase order?");
+inline const QString kVoidTitle = QStringLiteral("Void Purchase Order Confirmations");
+inline const QString kNotVoided = QStringLiteral("Purchase order was not voided. No changes have been made.");
+inline const QString kNotVoidedTitle = QStringLiteral("No Changes Made");
+inline const QString kOpenQuestion = QStringLiteral("Are you sure you want to open this purchase order?");
+inline const QString kOpenTitle = QStringLiteral("Open Purchase Order Confirmations");
+
+} // namespace purchasing

@@ -1,0 +1,109 @@
+#include "Receiving.h"
+
+#include "Db.h"
+#include "Helpers.h"
+#include "Prompter.h"
+#include "PurchaseOrderLines.h"
+#include "PurchaseOrderText.h"
+#include "Values.h"
+
+namespace purchasing {
+
+namespace {
+
+struct Roll {
+    qint64 id;
+    double itemId;
+    double line;
+    double yards;
+};
+
+std::vector<Roll> rolls(const QString& po, const QString& receiver, bool received)
+{
+    std::vector<Roll> out;
+    db::Query q(QStringLiteral("SELECT ID, ItemID, PORow, Yards FROM RollSN WHERE POID = ? AND ReceiverNumber = ? "
+                               "AND Received = ? AND Deleted = 0 ORDER BY ItemID, ID"),
+                {po.toLongLong(), receiver, received ? 1 : 0});
+    q.exec();
+    while (q.next())
+        out.push_back({db::integer(q.value(0)), db::number(q.value(1)), db::number(q.value(2)), db::number(q.value(3))});
+    return out;
+}
+
+// The first line labelled with the roll: its item and its line number.
+PoLine* lineOf(PurchaseOrderDraft& d, const Roll& r)
+{
+    for (PoLine& l : d.lines)
+        if (ValueOrZero(l[Col::ItemId]) == r.itemId && ValueOrZero(l[Col::Line]) == r.line)
+            return &l;
+    return nullptr;
+}
+
+} // namespace
+
+void receiveAll(PurchaseOrderDraft& d)
+{
+    for (PoLine& l : d.lines)
+        l[Col::Received] = l[Col::Qty];
+}
+
+bool receiveRolls(PurchaseOrderDraft& d)
+{
+    if (d.header.poNumber.isEmpty() || d.rolls.receiverNumber.isEmpty()) {
+        prompter().tell(kNoReceiver, kNoReceiverTitle);
+        return false;
+    }
+    for (const Roll& r : rolls(d.header.poNumber, d.rolls.receiverNumber, false)) {
+        PoLine* l = lineOf(d, r);
+        if (!l)
+            continue;
+        PoLine& line = *l;
+        line[Col::Received] = numberText(ValueOrZero(line[Col::Received]) + r.yards);
+        d.rolls.counted << r.id;
+        if (ValueOrZero(line[Col::Qty]) < ValueOrZero(line[Col::Received])) {
+            line[Col::Qty] = line[Col::Received];
+            recomputeExtensions(line);
+            prompter().tell(kRollsExceed.arg(line[Col::Item]), kRollsExceedTitle);
+        }
+    }
+    d.rolls.receiveDone = true;
+    updateTotals(d);
+    return true;
+}
+
+bool unreceiveRolls(PurchaseOrderDraft& d)
+{
+    if (d.header.poNumber.isEmpty() || d.rolls.receiverNumber2.isEmpty()) {
+        prompter().tell(kNoReceiver, kNoReceiverTitle);
+        return false;
+    }
+    for (const Roll& r : rolls(d.header.poNumber, d.rolls.receiverNumber2, true)) {
+        PoLine* l = lineOf(d, r);
+        if (!l)
+            continue;
+        (*l)[Col::Received] = numberText(ValueOrZero((*l)[Col::Received]) - r.yards);
+        d.rolls.uncounted << r.id;
+    }
+    d.rolls.unreceiveDone = true;
+    return true;
+}
+
+void checkExcessReceipt(PurchaseOrderDraft& d, int index)
+{
+    if (index < 0 || index >= static_cast<int>(d.lines.size()))
+        return;
+    PoLine& l = d.lines[static_cast<size_t>(index)];
+    // A received quantity that is not a plain number is kept as the number it starts with.
+    if (!IsNumber(l[Col::Received]))
+        l[Col::Received] = numberText(l.number(Col::Received));
+    if (l.number(Col::Qty) < l.number(Col::Received)) {
+        if (prompter().ask(kExcessReceipt, kExcessReceiptTitle))
+            l[Col::Qty] = l[Col::Received];
+        else
+            l[Col::Received] = l[Col::Qty];
+    }
+    recomputeExtensions(l);
+    updateTotals(d);
+}
+
+} // namespace purchasing

@@ -1,0 +1,48 @@
+#pragma once
+// Small fixtures of the purchasing tests: a vendor with items, two locations, rolls labelled from lines, and
+// drafts built the way the entry window builds them (vendor and location chosen, lines typed and inserted).
+
+#include "PurchaseOrderDraft.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+namespace fixture {
+
+inline const QString kVendor = QStringLiteral("Acme Mills");
+inline const QString kMain = QStringLiteral("Main");
+inline const QString kNorth = QStringLiteral("North");
+
+// The shared rows: vendor "Acme Mills"; items "Canvas" and "Denim" kept without rolls, "Twill" kept in rolls;
+// locations Main and North (with an address); user "ann" logged in as Admin.
+void addStandardRows();
+int itemId(const QString& name);
+int addItem(const QString& name, const QString& vendor = kVendor, bool nonRoll = true, bool inactive = false,
+            const QVariant& factoryCost = 2.5, const QVariant& weight = 0.5);
+qint64 addRoll(qint64 po, int line, const QString& item, double yards, const QString& receiver,
+               bool received = false, bool deleted = false, const QString& location = kMain);
+
+// A new order of the vendor shipping to `location`, as the window has it after both were chosen.
+purchasing::PurchaseOrderDraft newOrder(const QString& location = kMain);
+// Types a line into the entry fields and inserts it; false when Insert refused.
+bool addLine(purchasing::PurchaseOrderDraft& d, const QString& item, const QString& qty,
+             const QString& price = QStringLiteral("2"));
+// Types a received quantity into line `index` (0-based), as the grid does.
+void typeReceived(purchasing::PurchaseOrderDraft& d, int index, const QString& received);
+// Saves; fails the test when the save is refused.
+qint64 save(const purchasing::PurchaseOrderDraft& d);
+purchasing::PurchaseOrderDraft open(qint64 po);
+
+struct Figures {
+    bool exists = false;
+    double quantity = 0;
+    double onOrder = 0;
+};
+Figures figures(const QString& item, const QString& location);
+QString value(const QString& sql, std::initializer_list<QVariant> params = {});
+int count(const QString& sql, std::initializer_list<QVariant> params = {});
+// Renames a table (to make a statement of a save fail, and to put it back).
+void renameTable(const QString& from, const QString& to);
+
+} // namespace fixture

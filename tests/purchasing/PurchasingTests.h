@@ -66,3 +66,21 @@ private slots:
 private:
     std::unique_ptr<ScriptedPrompter> prompter_;
 };
+
+// The purchase order window through its controls, and the purchase order and receipt documents.
+class FormTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void orderReceiveByReceiverAndClose();
+    void addNewItemHandsBack();
+    void declinedLocationChangeRestoresLocation();
+    void voidOrderReadOnlyThenCleanOpen();
+    void withoutItemEntry();
+    void purchaseOrderDocument();
+    void failedSaveKeepsWindow();
+
+private:
+    std::unique_ptr<ScriptedPrompter> prompter_;
+};

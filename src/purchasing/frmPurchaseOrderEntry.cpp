@@ -612,6 +612,7 @@ void frmPurchaseOrderEntry::applyEditRules()
     vsfgItems->setColumnEditable(col(Col::Received), !d_.readOnly && (status.isEmpty() || status == kOpen));
     const bool stored = !d_.header.poNumber.isEmpty();
     cmbVendor->setEnabled(!vendorLocked_);
+    cmbItem->setEnabled(!d_.header.vendor.isEmpty());
     dtPODate->setEnabled(!stored && !d_.readOnly);
     dtShipDate->setEnabled(!stored && !d_.readOnly);
     btnReceiveRolls->setEnabled(!d_.rolls.receiveDone && !d_.readOnly);

@@ -19,6 +19,7 @@ private slots:
     void missingStockRowIsAddedAndNothingJournalledForIt();
     void declinedLocationChangeKeepsTheLocation();
     void failedSaveWritesNothing();
+    void otherWorkstationMeanwhile();
 
 private:
     std::unique_ptr<ScriptedPrompter> prompter_;

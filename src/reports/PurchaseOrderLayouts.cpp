@@ -12,7 +12,7 @@ namespace {
 constexpr double kRow = 12;
 const QString kDate = QStringLiteral("M/d/yyyy");
 const QString kMoney = QStringLiteral("$#,##0.00");
-const QString kNumber = QStringLiteral("#,##0.###");
+const QString kNumber; // quantities and weights as they stand, without trailing zeros
 constexpr Style kTitle{16, true};
 constexpr Style kCaption{8.5, true, false, Align::Right};
 
@@ -54,8 +54,9 @@ void addAddressFormulas(Layout& l, const QStringList& shipToLines)
     l.formulas.push_back(formulas::lines(QStringLiteral("ShipBlock"), shipToLines));
 }
 
-// The page header: title, the captioned header fields, vendor and ship-to blocks, and the column headings.
-Section header(const QString& title, std::vector<Object> captioned, const std::vector<Column>& columns)
+// The page header: title, the captioned header fields, vendor and ship-to blocks (which grow with their
+// lines), then the column headings in a section of their own so that they always follow the blocks.
+void addHeader(Layout& l, const QString& title, std::vector<Object> captioned, const std::vector<Column>& columns)
 {
     std::vector<Object> o = std::move(captioned);
     o.push_back(text(title, {0, 0, 300, 22}, kTitle).named(QStringLiteral("txtTitle")));
@@ -63,15 +64,17 @@ Section header(const QString& title, std::vector<Object> captioned, const std::v
     o.push_back(formula(QStringLiteral("VendorBlock"), {0, 105, 250, kRow}).grow());
     o.push_back(text(QStringLiteral("Ship To"), {280, 92, 200, kRow}, styles::bold));
     o.push_back(formula(QStringLiteral("ShipBlock"), {280, 105, 260, kRow}).grow());
-    Section s = section(SectionKind::PageHeader, 196, std::move(o), QStringLiteral("PageHeader"));
+    l.sections.push_back(section(SectionKind::PageHeader, 124, std::move(o), QStringLiteral("PageHeader")));
+
+    std::vector<Object> headings;
     for (const Column& c : columns) {
-        Object h = text(c.heading, {c.x, 180, c.width, kRow}, Style{8.5, true, false, c.align});
+        Object h = text(c.heading, {c.x, 4, c.width, kRow}, Style{8.5, true, false, c.align});
         if (!c.name.isEmpty())
             h.named(QStringLiteral("hdr") + c.name);
-        s.objects.push_back(h);
+        headings.push_back(h);
     }
-    s.objects.push_back(hline(0, 193, 540, 0.75));
-    return s;
+    headings.push_back(hline(0, 17, 540, 0.75));
+    l.sections.push_back(section(SectionKind::PageHeader, 21, std::move(headings), QStringLiteral("ColumnHeadings")));
 }
 
 Section detail(const std::vector<Column>& columns)
@@ -132,7 +135,7 @@ Layout crptPurchaseOrderReport()
     addCaptioned(captioned, 48, QStringLiteral("Track #"), QStringLiteral("TrackNumber"));
     addCaptioned(captioned, 60, QStringLiteral("Status"), QStringLiteral("Status"));
     addCaptioned(captioned, 72, QStringLiteral("Location"), QStringLiteral("ShipToLocation"));
-    l.sections.push_back(header(QStringLiteral("PURCHASE ORDER"), std::move(captioned), columns));
+    addHeader(l, QStringLiteral("PURCHASE ORDER"), std::move(captioned), columns);
     l.sections.push_back(detail(columns));
 
     std::vector<Object> totals{
@@ -165,14 +168,14 @@ Layout crptPurchaseOrderReceiptReport()
                            QStringLiteral("ShipToAddress2"), QStringLiteral("@ShipCityLine")});
     const std::vector<Column> columns{
         {QStringLiteral("#"), QStringLiteral("ItemNumber"), 0, 16},
-        {QStringLiteral("Item"), QStringLiteral("ItemName"), 20, 92},
-        {QStringLiteral("Description"), QStringLiteral("Description"), 116, 100},
-        {QStringLiteral("Part No."), QStringLiteral("VendorPartNumber"), 220, 60},
-        {QStringLiteral("Received"), QStringLiteral("Received"), 282, 48, kNumber, Align::Right},
-        {QStringLiteral("Price Each"), QStringLiteral("PriceEach"), 332, 50, kMoney, Align::Right, QStringLiteral("fldPriceEach")},
-        {QStringLiteral("Price Ext."), QStringLiteral("PriceExt"), 384, 56, kMoney, Align::Right, QStringLiteral("fldPriceExt")},
-        {QStringLiteral("Wgt. Each"), QStringLiteral("WeightEach"), 442, 46, kNumber, Align::Right},
-        {QStringLiteral("Wgt. Ext."), QStringLiteral("WeightExt"), 490, 50, kNumber, Align::Right},
+        {QStringLiteral("Item"), QStringLiteral("ItemName"), 20, 85},
+        {QStringLiteral("Description"), QStringLiteral("Description"), 109, 95},
+        {QStringLiteral("Part No."), QStringLiteral("VendorPartNumber"), 208, 55},
+        {QStringLiteral("Received"), QStringLiteral("Received"), 265, 45, kNumber, Align::Right},
+        {QStringLiteral("Price Each"), QStringLiteral("PriceEach"), 314, 50, kMoney, Align::Right, QStringLiteral("fldPriceEach")},
+        {QStringLiteral("Price Ext."), QStringLiteral("PriceExt"), 368, 56, kMoney, Align::Right, QStringLiteral("fldPriceExt")},
+        {QStringLiteral("Wgt. Each"), QStringLiteral("WeightEach"), 428, 50, kNumber, Align::Right},
+        {QStringLiteral("Wgt. Ext."), QStringLiteral("WeightExt"), 484, 56, kNumber, Align::Right},
     };
     std::vector<Object> captioned;
     addCaptioned(captioned, 0, QStringLiteral("PO #"), QStringLiteral("PO"));
@@ -182,15 +185,15 @@ Layout crptPurchaseOrderReceiptReport()
     addCaptioned(captioned, 48, QStringLiteral("Ship Date"), QStringLiteral("ShipDate"), kDate);
     addCaptioned(captioned, 60, QStringLiteral("ETA"), QStringLiteral("ETA"));
     addCaptioned(captioned, 72, QStringLiteral("Status"), QStringLiteral("Status"));
-    l.sections.push_back(header(QStringLiteral("RECEIPT"), std::move(captioned), columns));
+    addHeader(l, QStringLiteral("RECEIPT"), std::move(captioned), columns);
     l.sections.push_back(detail(columns));
 
     std::vector<Object> totals{
         hline(0, 2, 540),
-        text(QStringLiteral("Totals"), {220, 6, 60, kRow}, styles::bold),
-        sum(QStringLiteral("Received"), {282, 6, 48, kRow}, kNumber, styles::boldRight),
-        sum(QStringLiteral("PriceExt"), {384, 6, 56, kRow}, kMoney, styles::boldRight).named(QStringLiteral("sumPriceExt")),
-        sum(QStringLiteral("WeightExt"), {490, 6, 50, kRow}, kNumber, styles::boldRight),
+        text(QStringLiteral("Totals"), {208, 6, 55, kRow}, styles::bold),
+        sum(QStringLiteral("Received"), {265, 6, 45, kRow}, kNumber, styles::boldRight),
+        sum(QStringLiteral("PriceExt"), {368, 6, 56, kRow}, kMoney, styles::boldRight).named(QStringLiteral("sumPriceExt")),
+        sum(QStringLiteral("WeightExt"), {484, 6, 56, kRow}, kNumber, styles::boldRight),
         text(QStringLiteral("Memo"), {0, 24, 60, kRow}, styles::bold),
         field(QStringLiteral("Memo"), {0, 36, 320, kRow}).grow(),
     };

@@ -21,6 +21,8 @@
 #include "frmPurchaseOrderEntry.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -50,6 +52,10 @@ public:
         const QString path = dir.filePath(QStringLiteral("%1.pdf").arg(calls.size()));
         r.writePdf(path);
         pdfs << path;
+        // Kept for a look, beside the screenshots, when the run asks for them.
+        const QString keep = qEnvironmentVariable("INVDESK_SCREENSHOTS");
+        if (!keep.isEmpty())
+            QFile::copy(path, QDir(keep).filePath(r.name() + QStringLiteral(".pdf")));
     }
     bool printWithDialog(const report::Report&, QWidget*) override { return false; }
 

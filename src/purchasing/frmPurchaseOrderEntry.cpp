@@ -411,6 +411,9 @@ void frmPurchaseOrderEntry::wireSignals()
             updateTotals(d_);
             showTotals();
         });
+    // Enter in a line field inserts the line, as a scanner's typing ends.
+    for (QLineEdit* e : {static_cast<QLineEdit*>(txtQty), static_cast<QLineEdit*>(txtPriceEach), txtDueDate, txtNote})
+        connect(e, &QLineEdit::returnPressed, this, &frmPurchaseOrderEntry::btnInsert_Click);
     connect(vsfgItems, &Grid::cellEdited, this, &frmPurchaseOrderEntry::gridCellEdited);
     connect(vsfgItems, &Grid::currentRowChanged, this, &frmPurchaseOrderEntry::gridRowChanged);
     connect(cmbReceiverNumber, &QComboBox::currentTextChanged, this, [this](const QString& t) {

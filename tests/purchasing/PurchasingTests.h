@@ -76,6 +76,7 @@ private slots:
     void cleanup();
     void orderReceiveByReceiverAndClose();
     void addNewItemHandsBack();
+    void addNewVendorHandsBack();
     void declinedLocationChangeRestoresLocation();
     void voidOrderReadOnlyThenCleanOpen();
     void withoutItemEntry();

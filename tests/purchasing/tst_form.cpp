@@ -18,6 +18,7 @@
 #include "ReportPrinting.h"
 #include "TestDb.h"
 #include "frmItemEntry.h"
+#include "frmVendorEntry.h"
 #include "frmPurchaseOrderEntry.h"
 
 #include <QCheckBox>
@@ -283,6 +284,25 @@ void FormTest::addNewItemHandsBack()
     QCOMPARE(child<QComboBox>(f, "cmbItem")->currentText(), QStringLiteral("Poplin"));
     QCOMPARE(child<CurrencyBox>(f, "txtPriceEach")->rawText(), QStringLiteral("1.75"));
     QCOMPARE(f->draft().entry.partNo, QStringLiteral("VP-Poplin"));
+}
+
+// "(Add New Vendor)" opens the vendor form; its save hands the vendor back, which is then chosen.
+void FormTest::addNewVendorHandsBack()
+{
+    auto* f = forms::open<frmPurchaseOrderEntry>();
+    QCOMPARE(child<QComboBox>(f, "cmbVendor")->itemText(0), kAddNewVendor);
+    pick(f, "cmbVendor", kAddNewVendor);
+    auto* vendor = forms::find<frmVendorEntry>();
+    QVERIFY(vendor);
+    auto* name = child<QComboBox>(vendor, "cmbName");
+    name->setEditText(QStringLiteral("Bay Textiles"));
+    vendor->btnSave_Click();
+    QVERIFY2(prompter_->messages.isEmpty(), qPrintable(prompter_->lastText()));
+    QTRY_VERIFY(!forms::find<frmVendorEntry>());
+    QCOMPARE(child<QComboBox>(f, "cmbVendor")->currentText(), QStringLiteral("Bay Textiles"));
+    QCOMPARE(f->draft().header.vendor, QStringLiteral("Bay Textiles"));
+    QVERIFY(child<QComboBox>(f, "cmbItem")->isEnabled());
+    QCOMPARE(child<QComboBox>(f, "cmbItem")->count(), 1); // only "(Add New Item)": the vendor has no items yet
 }
 
 // Answering No to a location change keeps the location and ship-to block the order had.

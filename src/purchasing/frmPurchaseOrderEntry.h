@@ -5,7 +5,9 @@
 // its controls and that draft; nothing reaches the database before "Save and Close".
 //
 // Others call in: OpenPurchaseOrder (browser, item navigators), RefreshGrid (roll labels), BindVendors and
-// BindItems (the hand-back of "(Add New Vendor)" / "(Add New Item)", see ui/HandBack.h).
+// BindItems (the hand-back of "(Add New Vendor)" / "(Add New Item)", see ui/HandBack.h). Closing the window
+// while the purchase order browser is open asks it to search again: the browser's UpdateGrids is called by
+// name, so it must be a slot (or Q_INVOKABLE) of frmPurchaseOrderNavigator.
 
 #include "HandBack.h"
 #include "PurchaseOrderDraft.h"

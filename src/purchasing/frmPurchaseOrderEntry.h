@@ -48,6 +48,13 @@ public:
 
     // The order as the window holds it (tests, roll labels).
     const purchasing::PurchaseOrderDraft& draft() const { return d_; }
+    // A cell of the line numbered `lineNumber` ("#"), for the roll-label window, which reads the received
+    // yards and writes them (and a raised ordered quantity) while it prints. Empty / false when no line has
+    // that number.
+    QString lineCell(int lineNumber, purchasing::Col column) const;
+    bool setLineCell(int lineNumber, purchasing::Col column, const QString& text);
+    QString vendorText() const;   // cmbVendor
+    QString locationText() const; // cmbLocation
 
     // Handlers (public so that tests can drive the window the way its events do).
     void cmbVendor_Click();

@@ -80,6 +80,7 @@ private slots:
     void declinedLocationChangeRestoresLocation();
     void voidOrderReadOnlyThenCleanOpen();
     void withoutItemEntry();
+    void receiptPrintRefusedAfterSave();
     void purchaseOrderDocument();
     void failedSaveKeepsWindow();
 

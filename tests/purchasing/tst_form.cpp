@@ -382,6 +382,24 @@ void FormTest::withoutItemEntry()
     }
 }
 
+// Without "Purchase Order Report" the receipt is saved all the same; only its print is refused, after the save.
+void FormTest::receiptPrintRefusedAfterSave()
+{
+    PurchaseOrderDraft d = newOrder();
+    QVERIFY(addLine(d, QStringLiteral("Canvas"), QStringLiteral("10")));
+    const qint64 po = save(d);
+    loginWithout(QStringLiteral("Purchase Order Report"));
+    PdfPrinter printer;
+    auto* f = openOrder(po);
+    typeCell(child<Grid>(f, "vsfgItems"), 0, int(Col::Received), QStringLiteral("6"));
+    click(f, "btnSave");
+    QTRY_VERIFY(!forms::find<frmPurchaseOrderEntry>());
+    QCOMPARE(prompter_->texts(), QStringList{QStringLiteral("You do not have permission to view this report.")});
+    QVERIFY(printer.calls.isEmpty());
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM PurchaseOrderReceiptHistory WHERE PO = ?"), {po}), 1);
+    QCOMPARE(figures(QStringLiteral("Canvas"), kMain).quantity, 6.0);
+}
+
 // The purchase order document: redacted on request, with prices otherwise.
 void FormTest::purchaseOrderDocument()
 {

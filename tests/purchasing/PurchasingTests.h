@@ -19,6 +19,7 @@ private slots:
     void missingStockRowIsAddedAndNothingJournalledForIt();
     void declinedLocationChangeKeepsTheLocation();
     void failedSaveWritesNothing();
+    void otherWorkstationMeanwhile();
 
 private:
     std::unique_ptr<ScriptedPrompter> prompter_;
@@ -62,6 +63,26 @@ private slots:
     void choiceLists();
     void openAndCopy();
     void receiveRollsAndExcess();
+
+private:
+    std::unique_ptr<ScriptedPrompter> prompter_;
+};
+
+// The purchase order window through its controls, and the purchase order and receipt documents.
+class FormTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void orderReceiveByReceiverAndClose();
+    void addNewItemHandsBack();
+    void addNewVendorHandsBack();
+    void declinedLocationChangeRestoresLocation();
+    void voidOrderReadOnlyThenCleanOpen();
+    void withoutItemEntry();
+    void receiptPrintRefusedAfterSave();
+    void purchaseOrderDocument();
+    void failedSaveKeepsWindow();
 
 private:
     std::unique_ptr<ScriptedPrompter> prompter_;

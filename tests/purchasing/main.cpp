@@ -1,11 +1,20 @@
 // One executable for the purchasing tests: the offscreen application, the test database, then each class.
 
 #include "PurchasingTests.h"
+#include "RegisterItems.h"
+#include "RegisterParties.h"
+#include "RegisterPurchasing.h"
+#include "Reports.h"
 #include "TestDb.h"
 
 #include <QApplication>
 
+INVDESK_TEST_SETUP(RegisterReports)
+INVDESK_TEST_SETUP(RegisterItems)
+INVDESK_TEST_SETUP(RegisterParties)
+INVDESK_TEST_SETUP(RegisterPurchasing)
 INVDESK_TEST(BookkeepingTest)
 INVDESK_TEST(SaveTest)
 INVDESK_TEST(LinesTest)
+INVDESK_TEST(FormTest)
 INVDESK_TEST_MAIN_ALL()

@@ -14,6 +14,8 @@
 #include "TestDb.h"
 #include "Values.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 using namespace purchasing;
@@ -325,4 +327,33 @@ void BookkeepingTest::failedSaveWritesNothing()
     QCOMPARE(d.lines[0][Col::Received], QStringLiteral("4"));
     save(d);
     QCOMPARE(figures(QStringLiteral("Canvas"), kMain).quantity, 4.0);
+}
+
+// Another workstation moves the same stock row between the opening and the save of an order: both changes
+// stay, because the save moves the figures by what it changed and not by what it read.
+void BookkeepingTest::otherWorkstationMeanwhile()
+{
+    if (db::connection().databaseName() == QLatin1String(":memory:"))
+        QSKIP("an in-memory database has no second connection");
+    PurchaseOrderDraft d = newOrder();
+    QVERIFY(addLine(d, QStringLiteral("Canvas"), QStringLiteral("10")));
+    const qint64 po = save(d);
+    d = open(po);
+    typeReceived(d, 0, QStringLiteral("4"));
+    {
+        QSqlDatabase other = QSqlDatabase::cloneDatabase(db::connection(), QStringLiteral("workstation2"));
+        QVERIFY(other.open());
+        QSqlQuery q(other);
+        q.prepare(QStringLiteral("UPDATE ItemLocation SET OnOrder = OnOrder + 5, Quantity = Quantity + 2 "
+                                 "WHERE Item = ? AND Location = ?"));
+        q.addBindValue(itemId(QStringLiteral("Canvas")));
+        q.addBindValue(kMain);
+        QVERIFY(q.exec());
+        QCOMPARE(q.numRowsAffected(), 1);
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("workstation2"));
+    save(d);
+    QCOMPARE(figures(QStringLiteral("Canvas"), kMain).onOrder, 11.0);
+    QCOMPARE(figures(QStringLiteral("Canvas"), kMain).quantity, 6.0);
 }

@@ -1,0 +1,192 @@
+// Times saving a 50-line purchase order and receiving it by receiver number on a generated SQLite database
+// of a wholesaler's ten years (the orders, rolls and stock of generate(), with vendors and a journal).
+//
+//   bench_purchase_order [--db FILE] [--scale F] [--regenerate] [--runs N]
+//
+// The generated database is kept (FILE, by default invdesk-bench-purchasing.db in the temporary folder) and
+// reused; each run works on a fresh copy of it. Each round: a new order of 50 lines of one vendor's items is
+// entered and saved (header, lines, 50 stock rows and journal rows, one transaction); 50 rolls are labelled
+// for it under one receiver number; the order is opened, the rolls received, and the order saved again
+// (receipt, roll flags, stock moved and journalled).
+
+#include "BenchDatabase.h"
+#include "Db.h"
+#include "GeneratePurchasing.h"
+#include "MainMod.h"
+#include "PurchaseOrderChoice.h"
+#include "PurchaseOrderLines.h"
+#include "PurchaseOrderOpen.h"
+#include "PurchaseOrderSave.h"
+#include "Receiving.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <vector>
+
+using namespace purchasing;
+
+namespace {
+
+struct Options {
+    QString database = QDir(QDir::tempPath()).filePath(QStringLiteral("invdesk-bench-purchasing.db"));
+    double scale = 1.0;
+    bool regenerate = false;
+    int runs = 20;
+};
+
+Options parse(const QStringList& args)
+{
+    Options o;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--db") && i + 1 < args.size())
+            o.database = args[++i];
+        else if (a == QLatin1String("--scale") && i + 1 < args.size())
+            o.scale = args[++i].toDouble();
+        else if (a == QLatin1String("--runs") && i + 1 < args.size())
+            o.runs = args[++i].toInt();
+        else if (a == QLatin1String("--regenerate"))
+            o.regenerate = true;
+        else {
+            std::fprintf(stderr, "usage: %s [--db FILE] [--scale F] [--regenerate] [--runs N]\n", qPrintable(args[0]));
+            std::exit(2);
+        }
+    }
+    return o;
+}
+
+void removeDatabase(const QString& path)
+{
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(suffix));
+}
+
+qint64 count(const char* table)
+{
+    return db::scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toLongLong();
+}
+
+const QString kLocation = QStringLiteral("Main Warehouse");
+
+// A new order of 50 lines of the vendor's items, as the window holds it before "Save and Close".
+PurchaseOrderDraft enterOrder(const QString& vendor, const QStringList& items)
+{
+    PurchaseOrderDraft d;
+    d.header.vendor = vendor;
+    resetForVendor(d, QDate::currentDate());
+    chooseLocation(d, kLocation);
+    for (const QString& item : items) {
+        chooseItem(d.entry, item);
+        d.entry.qty = QStringLiteral("120");
+        quantityChanged(d.entry);
+        insertLine(d);
+    }
+    return d;
+}
+
+double millis(qint64 startNs)
+{
+    return bench::seconds(startNs) * 1000.0;
+}
+
+void report(const char* what, std::vector<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    const double median = ms[ms.size() / 2];
+    std::printf("  %-34s median %7.2f ms   min %7.2f ms   max %7.2f ms\n", what, median, ms.front(), ms.back());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const Options o = parse(QCoreApplication::arguments());
+    try {
+        if (o.regenerate || !QFile::exists(o.database)) {
+            removeDatabase(o.database);
+            const bench::Volume v = bench::Volume().scaled(o.scale);
+            std::printf("Generating %s (scale %.2f) ...\n", qPrintable(o.database), o.scale);
+            const qint64 t = bench::nowNs();
+            bench::openSqlite(o.database);
+            {
+                QSqlQuery q(db::connection());
+                q.exec(QStringLiteral("PRAGMA journal_mode = OFF"));
+                q.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+            }
+            bench::generate(v);
+            bench::generatePurchasing(v);
+            db::execute(QStringLiteral("ANALYZE"));
+            db::close();
+            std::printf("  generated in %.1f s\n", bench::seconds(t));
+        }
+        const QString work = o.database + QStringLiteral(".work");
+        removeDatabase(work);
+        if (!QFile::copy(o.database, work))
+            throw std::runtime_error("the generated database could not be copied");
+        bench::openSqlite(work);
+        gUserName = QStringLiteral("bench");
+        gUserType = QStringLiteral("Admin");
+        std::printf("Database: %lld purchase orders, %lld purchase order lines, %lld receipt rows, %lld rolls, "
+                    "%lld items, %lld stock rows, %lld journal rows\n",
+                    count("PurchaseOrder"), count("PurchaseOrderItems"), count("PurchaseOrderReceiptHistory"),
+                    count("RollSN"), count("Item"), count("ItemLocation"), count("Adjustments"));
+
+        const QString vendor = bench::vendorName(7);
+        QStringList items = db::column(QStringLiteral("SELECT Name FROM Item WHERE Vendor = ? AND Inactive <> 1 ORDER BY Name"),
+                                       {vendor});
+        if (items.size() < 50)
+            throw std::runtime_error("the vendor has fewer than 50 items; use a larger --scale");
+        items = items.mid(0, 50);
+
+        std::vector<double> save, open, receive;
+        for (int run = 0; run < o.runs; ++run) {
+            PurchaseOrderDraft d = enterOrder(vendor, items);
+            qint64 t = bench::nowNs();
+            const SaveResult saved = savePurchaseOrder(d);
+            save.push_back(millis(t));
+            if (!saved.outcome.ok)
+                throw std::runtime_error(saved.outcome.text.toStdString());
+
+            // The delivery's labels: one roll per line under one receiver number.
+            const QString receiver = QStringLiteral("BR-%1").arg(run);
+            {
+                db::Transaction tx;
+                for (int line = 1; line <= 50; ++line)
+                    db::execute(QStringLiteral("INSERT INTO RollSN (ItemID, Yards, ReceiverNumber, POID, PORow, Location, "
+                                               "Received, Deleted, Shipped) VALUES (?, 100, ?, ?, ?, ?, 0, 0, 0)"),
+                                {d.lines[static_cast<size_t>(line - 1)][Col::ItemId].toLongLong(), receiver, saved.po,
+                                 line, kLocation});
+                tx.commit();
+            }
+
+            t = bench::nowNs();
+            PurchaseOrderDraft r = openPurchaseOrder(saved.po, false, QDate::currentDate());
+            open.push_back(millis(t));
+            r.rolls.receiverNumber = receiver;
+            receiveRolls(r);
+            t = bench::nowNs();
+            const SaveResult received = savePurchaseOrder(r);
+            receive.push_back(millis(t));
+            if (!received.outcome.ok || !received.receipt)
+                throw std::runtime_error("the receipt was not saved");
+        }
+        std::printf("\n%d rounds, 50 lines each:\n", o.runs);
+        report("save a new purchase order", save);
+        report("open it", open);
+        report("save its receipt of 50 rolls", receive);
+        db::close();
+        removeDatabase(work);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "failed: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

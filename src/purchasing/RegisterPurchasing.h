@@ -1,0 +1,3 @@
+#pragma once
+// Registers the purchasing forms with the form registry.
+void RegisterPurchasing();

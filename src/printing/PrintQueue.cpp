@@ -105,6 +105,16 @@ QString noPrinterText()
     return QStringLiteral("No printer is installed on this workstation, so nothing was printed.");
 }
 
+QString noDefaultText(const QString& reason)
+{
+    return QStringLiteral("No default printer is set (%1), so nothing was printed.").arg(reason);
+}
+
+QString noPrinterNamedText()
+{
+    return QStringLiteral("No printer is named for this job, so nothing was printed.");
+}
+
 QString notFoundText(const QString& printer)
 {
     return QStringLiteral("The printer \"%1\" was not found, so nothing was printed.").arg(printer);
@@ -187,9 +197,13 @@ Refusal checkPrinter(const QString& name, QString* resolved)
     if (printer.isEmpty()) {
         printer = defaultPrinter();
         if (printer.isEmpty()) {
-            if (cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
+            // The service says only that there is no default; whether it is there at all, and has any
+            // printer, takes a question of its own.
+            const QString why = lastError();
+            const bool none = printers().isEmpty();
+            if (serviceUnreachable())
                 return refusal(Fault::Unreachable, unreachableText(lastError()));
-            return refusal(Fault::NoPrinter, noPrinterText());
+            return refusal(Fault::NoPrinter, none ? noPrinterText() : noDefaultText(why));
         }
     }
     if (resolved)
@@ -246,6 +260,9 @@ Refusal printRaw(const QString& printer, const QByteArray& bytes, const QString&
 {
     if (jobId)
         *jobId = 0;
+    // Raw bytes are meant for one kind of printer: they never go to the default printer by default.
+    if (printer.trimmed().isEmpty())
+        return refusal(Fault::NotFound, noPrinterNamedText());
     QString name;
     if (Refusal r = checkPrinter(printer, &name))
         return r;

@@ -64,7 +64,8 @@ struct JobRequest {
 // fewer copies nothing is sent and no refusal is returned (jobId 0).
 Refusal printFile(const JobRequest& request, const QString& path, int* jobId = nullptr);
 
-// Sends bytes unchanged as one raw job of one document (no filtering: what a label printer reads).
+// Sends bytes unchanged as one raw job of one document (no filtering: what a label printer reads) to the
+// printer named; an empty name is refused (Fault::NotFound), never taken as the default printer.
 Refusal printRaw(const QString& printer, const QByteArray& bytes, const QString& title, int* jobId = nullptr);
 
 // A job as the service reports it.
@@ -86,6 +87,8 @@ QList<int> jobs(const QString& printer);
 
 // The sentences of the refusals (shared by the screens and the tests).
 QString noPrinterText();
+QString noDefaultText(const QString& reason);
+QString noPrinterNamedText();
 QString notFoundText(const QString& printer);
 QString stoppedText(const QString& printer, const QString& reason);
 QString notAcceptingText(const QString& printer, const QString& reason);

@@ -4,13 +4,17 @@
 
 #include "Db.h"
 #include "DocumentPrinting.h"
+#include "Forms.h"
 #include "Grid.h"
 #include "MainMod.h"
 #include "PrintQueue.h"
 #include "ReferenceListings.h"
+#include "Report.h"
 #include "ReportFrame.h"
+#include "ReportView.h"
 #include "ScriptedPrompter.h"
 #include "TestDb.h"
+#include "Viewer.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -20,6 +24,8 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
+
+#include <cups/cups.h>
 
 using namespace printing;
 
@@ -107,7 +113,10 @@ private slots:
     void noCopiesPrintNothing();
     void printerThatCannotPrintIsTold_data();
     void printerThatCannotPrintIsTold();
+    void printServiceProblemsAreTold_data();
+    void printServiceProblemsAreTold();
     void gridPrintsOnTheDefaultPrinter();
+    void viewerPrintsThroughItsDialog();
     void rawJobArrivesByteForByte();
 
 private:
@@ -258,6 +267,38 @@ void PrintingTest::printerThatCannotPrintIsTold()
     QCOMPARE(jobs(printer), before);
 }
 
+void PrintingTest::printServiceProblemsAreTold_data()
+{
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("print service not there") << "CUPS_SERVER" << QDir(outFolder()).filePath(QStringLiteral("gone.sock"))
+                                             << "The print service could not be reached (";
+    QTest::newRow("default printer gone") << "LPDEST" << "invdesk-gone" << "No default printer is set (";
+}
+
+void PrintingTest::printServiceProblemsAreTold()
+{
+    QFETCH(QString, variable);
+    QFETCH(QString, value);
+    QFETCH(QString, start);
+    const QByteArray name = variable.toUtf8();
+    const QByteArray kept = qgetenv(name.constData());
+    qputenv(name.constData(), value.toUtf8());
+    cupsSetServer(nullptr); // the client reads its settings again
+    ScriptedPrompter p;
+    report::Request r = listings::categoryListing();
+    r.output = report::Output::Print;
+    const bool printed = report::run(r);
+    qputenv(name.constData(), kept);
+    cupsSetServer(nullptr);
+    QVERIFY(!printed);
+    QCOMPARE(p.messages.size(), 1);
+    QVERIFY2(p.lastText().startsWith(start), qPrintable(p.lastText()));
+    QVERIFY(p.lastText().endsWith(QStringLiteral("), so nothing was printed.")));
+    QCOMPARE(defaultPrinter(), queue_);
+}
+
 void PrintingTest::gridPrintsOnTheDefaultPrinter()
 {
     Grid grid;
@@ -290,6 +331,26 @@ void PrintingTest::gridPrintsOnTheDefaultPrinter()
     QCOMPARE(grid.rowCount(), 3);
 }
 
+void PrintingTest::viewerPrintsThroughItsDialog()
+{
+    ScriptedPrompter p;
+    QVERIFY(report::run(listings::categoryListing()));
+    auto* viewer = forms::find<Viewer>();
+    QVERIFY(viewer && viewer->report());
+    const QList<int> before = jobs(queue_);
+    acceptDialogWhenShown();
+    viewer->view()->btnPrint_Click();
+    QVERIFY2(p.messages.isEmpty(), qPrintable(p.lastText()));
+    const int id = newJob(queue_, before);
+    QVERIFY(id > 0);
+    QCOMPARE(jobInfo(id).copies, 1);
+    QVERIFY(waitFinished(id));
+    QCOMPARE(jobInfo(id).state, JobInfo::State::Completed);
+    QCOMPARE(pdfPages(output_), viewer->report()->pageCount());
+    QVERIFY(pdfText(output_).contains(QStringLiteral("Category Listing")));
+    forms::closeAll();
+}
+
 void PrintingTest::rawJobArrivesByteForByte()
 {
     // Bytes as a label printer takes them, with a mark of this run and bytes outside plain text.
@@ -300,6 +361,13 @@ void PrintingTest::rawJobArrivesByteForByte()
     label += char(0xFF);
     label += char(0);
     label += QByteArrayLiteral("^FS^XZ");
+    // No printer named: refused, never sent to the default printer.
+    const QList<int> before = jobs(queue_);
+    const Refusal unnamed = printRaw(QString(), label, QStringLiteral("AAAAAA"));
+    QCOMPARE(int(unnamed.fault), int(Fault::NotFound));
+    QCOMPARE(unnamed.text, noPrinterNamedText());
+    QCOMPARE(jobs(queue_), before);
+
     int id = 0;
     const Refusal refused = printRaw(kLabels, label, QStringLiteral("AAAAAA"), &id);
     QVERIFY2(!refused, qPrintable(refused.text));

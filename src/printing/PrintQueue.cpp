@@ -18,7 +18,11 @@ QByteArray queueName(const QString& printer)
 
 QString lastError()
 {
-    return QString::fromUtf8(cupsLastErrorString());
+    QString text = QString::fromUtf8(cupsLastErrorString()).trimmed();
+    // It goes inside a sentence of ours.
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
 }
 
 bool serviceUnreachable()

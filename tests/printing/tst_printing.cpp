@@ -32,6 +32,7 @@ using namespace printing;
 namespace {
 
 const QString kStopped = QStringLiteral("invdesk-stopped");
+const QString kRejecting = QStringLiteral("invdesk-rejecting");
 const QString kMissing = QStringLiteral("invdesk-no-such-printer");
 const QString kLabels = QStringLiteral("invdesk-labels");
 
@@ -115,6 +116,7 @@ private slots:
     void printerThatCannotPrintIsTold();
     void printServiceProblemsAreTold_data();
     void printServiceProblemsAreTold();
+    void jobTheQueueRefusesIsNotLeftBehind();
     void gridPrintsOnTheDefaultPrinter();
     void viewerPrintsThroughItsDialog();
     void rawJobArrivesByteForByte();
@@ -224,6 +226,8 @@ void PrintingTest::printerThatCannotPrintIsTold_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("stopped") << kStopped << int(Fault::Stopped) << stoppedText(kStopped, QStringLiteral("Out of paper"));
     QTest::newRow("missing") << kMissing << int(Fault::NotFound) << notFoundText(kMissing);
+    QTest::newRow("not taking jobs") << kRejecting << int(Fault::NotAccepting)
+                                     << notAcceptingText(kRejecting, QStringLiteral("Closed for maintenance"));
 }
 
 void PrintingTest::printerThatCannotPrintIsTold()
@@ -297,6 +301,28 @@ void PrintingTest::printServiceProblemsAreTold()
     QVERIFY2(p.lastText().startsWith(start), qPrintable(p.lastText()));
     QVERIFY(p.lastText().endsWith(QStringLiteral("), so nothing was printed.")));
     QCOMPARE(defaultPrinter(), queue_);
+}
+
+void PrintingTest::jobTheQueueRefusesIsNotLeftBehind()
+{
+    // A document the queue cannot take (a kind of file no filter of it reads).
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    file.write("not a document");
+    file.close();
+    JobRequest request;
+    request.title = QStringLiteral("Unreadable");
+    request.format = QStringLiteral("application/x-invdesk-unknown");
+    const QList<int> before = jobs(queue_);
+    int id = -1;
+    const Refusal refused = printFile(request, file.fileName(), &id);
+    QCOMPARE(int(refused.fault), int(Fault::Refused));
+    QVERIFY2(refused.text.startsWith(QStringLiteral("The printer \"%1\" refused the job (").arg(queue_)), qPrintable(refused.text));
+    QCOMPARE(id, 0);
+    // Whatever the queue had begun of it is cancelled: nothing of it prints later.
+    for (int job : jobs(queue_))
+        if (!before.contains(job))
+            QVERIFY(jobInfo(job).state == JobInfo::State::Canceled || jobInfo(job).state == JobInfo::State::Aborted);
 }
 
 void PrintingTest::gridPrintsOnTheDefaultPrinter()

@@ -1,5 +1,6 @@
 #include "Grid.h"
 
+#include "BusyCursor.h"
 #include "DocumentPrinting.h"
 #include "Helpers.h"
 #include "Prompter.h"
@@ -571,7 +572,11 @@ bool Grid::print(const GridPrint& settings, QWidget* dialogParent)
     } else {
         choice.printer = printing::chosenPrinter();
     }
-    const printing::Refusal refused = printing::printChosen(document, choice);
+    printing::Refusal refused;
+    {
+        BusyCursor busy;
+        refused = printing::printChosen(document, choice);
+    }
     if (refused)
         prompter().tell(refused.text, printing::kPrintErrorTitle, Prompter::Icon::Warning);
     return !refused && choice.copies > 0;

@@ -97,6 +97,7 @@ public:
     // when asked). True when the job was handed to the printer; a print that cannot be done is told to the
     // user in a plain sentence and changes nothing on the screen.
     bool print(const GridPrint& settings = {}, QWidget* dialogParent = nullptr);
+    bool print(QWidget* dialogParent) { return print(GridPrint{}, dialogParent); }
     // The page the grid prints as (the heading, then the table), as HTML.
     QString printHtml(const QString& title) const;
 

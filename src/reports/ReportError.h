@@ -17,4 +17,10 @@ private:
     QString message_;
 };
 
+// A print that the printer or its queue could not take; the message is the whole sentence the user reads.
+class PrintError : public ReportError {
+public:
+    using ReportError::ReportError;
+};
+
 } // namespace report

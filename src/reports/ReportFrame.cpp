@@ -2,6 +2,7 @@
 
 #include "BusyCursor.h"
 #include "Db.h"
+#include "DocumentPrinting.h"
 #include "FieldDefFile.h"
 #include "MainMod.h"
 #include "Permissions.h"
@@ -43,11 +44,15 @@ void preview(std::shared_ptr<Report> report)
 
 bool run(const Request& request)
 {
+    // A print of no copies prints nothing and does nothing else.
+    if (request.output == Output::Print && request.copies <= 0)
+        return false;
     if (!request.permission.isEmpty() && !HasPermission(request.permission)) {
         prompter().tell(refusal::kReport, refusal::kTitle, Prompter::Icon::Warning);
         return false;
     }
     QString failure;
+    QString title = kErrorTitle;
     try {
         BusyCursor busy;
         if (request.before)
@@ -80,10 +85,13 @@ bool run(const Request& request)
         return true;
     } catch (const db::DbError& e) {
         failure = databaseErrorText(e.message());
+    } catch (const PrintError& e) {
+        failure = e.message();
+        title = printing::kPrintErrorTitle;
     } catch (const ReportError& e) {
         failure = reportErrorText(e.message());
     }
-    prompter().tell(failure, kErrorTitle, Prompter::Icon::Critical);
+    prompter().tell(failure, title, Prompter::Icon::Critical);
     return false;
 }
 

@@ -60,7 +60,7 @@ struct Request {
 };
 
 // Runs the report. True when it was previewed or printed; false when it was refused or failed (the user has
-// been told why).
+// been told why). A print of 0 or fewer copies does nothing at all and answers false.
 bool run(const Request& request);
 
 // The preview step alone: shows the report in the viewer window, in place of the report it showed.

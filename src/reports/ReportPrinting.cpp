@@ -1,85 +1,77 @@
 #include "ReportPrinting.h"
 
+#include "DocumentPrinting.h"
 #include "Report.h"
+#include "ReportError.h"
 
 #include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 
-#include <memory>
+#include <algorithm>
 
 namespace report {
 
 namespace {
 
+// The report's pages as one document for the print service; from and to (1-based) limit it to a page range.
+printing::Document documentOf(const Report& report, int from = 0, int to = 0)
+{
+    printing::Document document;
+    document.title = report.displayName();
+    document.layout = QPageLayout(QPageSize(QPageSize::Letter), report.layout().orientation, QMarginsF());
+    document.fullPage = true;
+    document.render = [&report, from, to](QPrinter& printer) {
+        if (from <= 0) {
+            report.paintAll(printer, 1);
+            return;
+        }
+        QPainter painter;
+        if (!painter.begin(&printer))
+            throw ReportError(QStringLiteral("The pages to print could not be drawn."));
+        const int first = std::max(from, 1) - 1;
+        const int last = std::min(to, report.pageCount()) - 1;
+        for (int i = first; i <= last; ++i) {
+            if (i > first)
+                printer.newPage();
+            report.paintPage(painter, i);
+        }
+    };
+    return document;
+}
+
 class WorkstationPrinter : public PrintService {
 public:
     void setup() override
     {
-        QPrintDialog dialog(&printer());
+        QPrinter p(QPrinter::HighResolution);
+        const QString current = printing::currentPrinter();
+        if (!current.isEmpty())
+            p.setPrinterName(current);
+        QPrintDialog dialog(&p);
         dialog.setWindowTitle(QStringLiteral("Printer Setup"));
         dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
-        dialog.exec();
+        if (dialog.exec() == QDialog::Accepted && p.outputFormat() == QPrinter::NativeFormat)
+            printing::choosePrinter(p.printerName());
     }
 
     void print(const Report& report, int copies) override
     {
-        QPrinter& p = printer();
-        if (p.outputFormat() == QPrinter::NativeFormat && p.printerName().isEmpty()
-            && QPrinterInfo::availablePrinterNames().isEmpty())
-            throw ReportError(QStringLiteral("No printer is installed on this workstation, so the report could "
-                                             "not be printed."));
-        prepare(p, report);
-        const int n = std::max(copies, 1);
-        p.setCopyCount(n);
-        // A printer that cannot make copies itself is sent the pages that many times.
-        report.paintAll(p, p.supportsMultipleCopies() ? 1 : n);
+        if (copies <= 0)
+            return;
+        if (const printing::Refusal r = printing::printDocument(documentOf(report), copies))
+            throw PrintError(r.text);
     }
 
     bool printWithDialog(const Report& report, QWidget* parent) override
     {
-        QPrinter& p = printer();
-        prepare(p, report);
-        QPrintDialog dialog(&p, parent);
-        dialog.setMinMax(1, report.pageCount());
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-        if (dialog.exec() != QDialog::Accepted)
+        const auto choice = printing::askPrint(documentOf(report), report.pageCount(), parent);
+        if (!choice)
             return false;
-        if (p.printRange() == QPrinter::PageRange) {
-            // Only the chosen pages, in as many copies as asked.
-            QPainter painter;
-            if (!painter.begin(&p))
-                throw ReportError(QStringLiteral("The printer %1 could not be started.").arg(p.printerName()));
-            const int from = std::max(p.fromPage(), 1) - 1;
-            const int to = std::min(p.toPage(), report.pageCount()) - 1;
-            for (int i = from; i <= to; ++i) {
-                if (i > from)
-                    p.newPage();
-                report.paintPage(painter, i);
-            }
-            return true;
-        }
-        report.paintAll(p, p.supportsMultipleCopies() ? 1 : p.copyCount());
+        if (const printing::Refusal r = printing::printChosen(documentOf(report, choice->fromPage, choice->toPage), *choice))
+            throw PrintError(r.text);
         return true;
-    }
-
-private:
-    static QPrinter& printer()
-    {
-        static std::unique_ptr<QPrinter> printer;
-        if (!printer)
-            printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        return *printer;
-    }
-
-    static void prepare(QPrinter& p, const Report& report)
-    {
-        p.setFullPage(true);
-        p.setPageSize(QPageSize(QPageSize::Letter));
-        p.setPageOrientation(report.layout().orientation);
-        p.setDocName(report.displayName());
     }
 };
 

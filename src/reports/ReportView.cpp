@@ -4,6 +4,7 @@
 #include "Prompter.h"
 #include "Report.h"
 #include "ReportFrame.h"
+#include "DocumentPrinting.h"
 #include "ReportPrinting.h"
 
 #include <QComboBox>
@@ -322,6 +323,8 @@ void ReportView::btnPrint_Click()
         return;
     try {
         report::printService().printWithDialog(*report_, this);
+    } catch (const report::PrintError& e) {
+        prompter().tell(e.message(), printing::kPrintErrorTitle, Prompter::Icon::Warning);
     } catch (const report::ReportError& e) {
         prompter().tell(e.message(), report::kErrorTitle, Prompter::Icon::Warning);
     }

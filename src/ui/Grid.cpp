@@ -1,12 +1,14 @@
 #include "Grid.h"
 
+#include "BusyCursor.h"
+#include "DocumentPrinting.h"
 #include "Helpers.h"
+#include "Prompter.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
 
@@ -521,28 +523,63 @@ void Grid::copyToClipboard() const
     QApplication::clipboard()->setText(toTabText());
 }
 
-void Grid::print(QWidget* dialogParent)
+QString Grid::printHtml(const QString& title) const
 {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, dialogParent ? dialogParent : this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    QString html = QStringLiteral("<table border='1' cellspacing='0' cellpadding='2' style='font-size:8pt'><tr>");
+    QString html;
+    if (!title.isEmpty())
+        html += QStringLiteral("<p style='font-size:10pt'><b>%1</b></p>").arg(title.toHtmlEscaped());
+    html += QStringLiteral("<table border='1' cellspacing='0' cellpadding='2' style='font-size:8pt'><tr>");
     for (int c = 0; c < columnCount(); ++c)
         if (!isColumnHidden(c))
             html += QStringLiteral("<th>%1</th>").arg(model_->headings[c].toHtmlEscaped());
     html += QStringLiteral("</tr>");
     for (int r = 0; r < rowCount(); ++r) {
+        if (isRowHidden(r))
+            continue;
         html += QStringLiteral("<tr>");
         for (int c = 0; c < columnCount(); ++c)
             if (!isColumnHidden(c))
-                html += QStringLiteral("<td>%1</td>").arg(model_->cell(r, c).toHtmlEscaped());
+                html += QStringLiteral("<td>%1</td>")
+                            .arg(model_->index(r, c).data(Qt::DisplayRole).toString().toHtmlEscaped());
         html += QStringLiteral("</tr>");
     }
     html += QStringLiteral("</table>");
-    QTextDocument doc;
-    doc.setHtml(html);
-    doc.print(&printer);
+    return html;
+}
+
+bool Grid::print(const GridPrint& settings, QWidget* dialogParent)
+{
+    const double twipsPerPoint = 20.0;
+    printing::Document document;
+    document.title = settings.title;
+    document.layout = QPageLayout(QPageSize(QPageSize::Letter), settings.orientation,
+                                  QMarginsF(settings.marginLeftRight / twipsPerPoint, settings.marginTopBottom / twipsPerPoint,
+                                            settings.marginLeftRight / twipsPerPoint, settings.marginTopBottom / twipsPerPoint),
+                                  QPageLayout::Point);
+    document.fullPage = false;
+    const QString html = printHtml(settings.title);
+    document.render = [html](QPrinter& printer) {
+        QTextDocument doc;
+        doc.setHtml(html);
+        doc.print(&printer);
+    };
+    printing::PrintChoice choice;
+    if (settings.showDialog) {
+        auto asked = printing::askPrint(document, 0, dialogParent ? dialogParent : this);
+        if (!asked)
+            return false;
+        choice = *asked;
+    } else {
+        choice.printer = printing::chosenPrinter();
+    }
+    printing::Refusal refused;
+    {
+        BusyCursor busy;
+        refused = printing::printChosen(document, choice);
+    }
+    if (refused)
+        prompter().tell(refused.text, printing::kPrintErrorTitle, Prompter::Icon::Warning);
+    return !refused && choice.copies > 0;
 }
 
 void Grid::keyPressEvent(QKeyEvent* event)

@@ -15,12 +15,23 @@
 // Text compares without regard to case. Rows that compare equal keep their order, and a row's colours and
 // its selection travel with it.
 
+#include <QPageLayout>
 #include <QTableView>
 
 #include <functional>
 #include <vector>
 
 class GridModel;
+
+// How a grid is printed: the job's name (also the heading of the first page), the page's orientation and
+// margins (in twips, 1440 to the inch), and whether the print dialog comes first.
+struct GridPrint {
+    QString title;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    int marginLeftRight = 720;
+    int marginTopBottom = 720;
+    bool showDialog = true;
+};
 
 class Grid : public QTableView {
     Q_OBJECT
@@ -82,7 +93,13 @@ public:
     // Output.
     QString toTabText() const; // the heading row and every row, cells joined by tabs, rows by line ends
     void copyToClipboard() const;
-    void print(QWidget* dialogParent = nullptr);
+    // Prints the visible rows and columns as shown, on the chosen or default printer (after the print dialog
+    // when asked). True when the job was handed to the printer; a print that cannot be done is told to the
+    // user in a plain sentence and changes nothing on the screen.
+    bool print(const GridPrint& settings = {}, QWidget* dialogParent = nullptr);
+    bool print(QWidget* dialogParent) { return print(GridPrint{}, dialogParent); }
+    // The page the grid prints as (the heading, then the table), as HTML.
+    QString printHtml(const QString& title) const;
 
 signals:
     void rowActivated(int row);         // double click or Enter

@@ -1,5 +1,6 @@
 #include "ReportTestSupport.h"
 
+#include "DocumentPrinting.h"
 #include "Forms.h"
 #include "MainMod.h"
 #include "Report.h"
@@ -26,7 +27,7 @@ void RecordingPrinter::setup()
 void RecordingPrinter::print(const report::Report& report, int copies)
 {
     if (failWith)
-        throw report::ReportError(QStringLiteral("No printer is installed on this workstation."));
+        throw report::PrintError(printing::noPrinterText());
     calls << QStringLiteral("print %1").arg(copies);
     lastReport = report.name();
 }

@@ -24,7 +24,7 @@ public:
 
     QStringList calls;         // "setup", "print 3", "dialog"
     QString lastReport;        // layout name of the last report printed
-    bool failWith = false;     // print throws ReportError("No printer")
+    bool failWith = false;     // print throws PrintError(noPrinterText())
 };
 
 // The text pdftotext extracts from pages of a PDF file (all pages when first is 0); empty when pdftotext is

@@ -2,6 +2,7 @@
 // floor, the permission refusal, output to the viewer or the printer, and failures that leave no busy pointer.
 
 #include "Db.h"
+#include "DocumentPrinting.h"
 #include "FieldDefFile.h"
 #include "Forms.h"
 #include "LayoutParts.h"
@@ -309,16 +310,20 @@ void FrameTest::failures_data()
 {
     QTest::addColumn<int>("fault");  // 0 query, 1 layout, 2 printer, 3 side effect
     QTest::addColumn<QString>("text");
-    QTest::newRow("a query the database refuses") << 0 << databaseErrorText({}).trimmed();
-    QTest::newRow("a layout without its column") << 1 << reportErrorText({}).trimmed();
-    QTest::newRow("no printer") << 2 << reportErrorText({}).trimmed();
-    QTest::newRow("a failing side effect") << 3 << databaseErrorText({}).trimmed();
+    QTest::addColumn<QString>("title");
+    const QString report = QStringLiteral("Report Error");
+    QTest::newRow("a query the database refuses") << 0 << databaseErrorText({}).trimmed() << report;
+    QTest::newRow("a layout without its column") << 1 << reportErrorText({}).trimmed() << report;
+    // The printer's sentence alone: it says what happened and that nothing was printed.
+    QTest::newRow("no printer") << 2 << printing::noPrinterText() << QStringLiteral("Print Error");
+    QTest::newRow("a failing side effect") << 3 << databaseErrorText({}).trimmed() << report;
 }
 
 void FrameTest::failures()
 {
     QFETCH(int, fault);
     QFETCH(QString, text);
+    QFETCH(QString, title);
     ScriptedPrompter p;
     RecordingPrinter printer;
     bool after = false;
@@ -335,9 +340,10 @@ void FrameTest::failures()
     }
     QVERIFY(!run(r));
     QCOMPARE(p.messages.size(), 1);
-    QCOMPARE(p.lastTitle(), QStringLiteral("Report Error"));
+    QCOMPARE(p.lastTitle(), title);
     QVERIFY2(p.lastText().startsWith(text), qPrintable(p.lastText()));
-    QVERIFY2(p.lastText().size() > text.size() + 4, "the message says what failed");
+    if (fault != 2)
+        QVERIFY2(p.lastText().size() > text.size() + 4, "the message says what failed");
     QVERIFY(!after);
     QVERIFY(!QApplication::overrideCursor());
     if (fault != 3)

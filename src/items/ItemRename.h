@@ -2,6 +2,7 @@
 // Gives a stored item a new, unused name and carries it into the sales order, purchase order and shipment
 // lines that copy the name. Rolls and the receipt journal keep the name they were written with.
 
+#include "NameRename.h"
 #include "Outcome.h"
 
 #include <QString>
@@ -13,6 +14,9 @@ public:
     // Permission, required name, name in use, the question; then the four changes in one transaction.
     // Asks and tells through the prompter; returns true when the item was renamed.
     static bool rename(int itemId, const QString& typedNewName);
+
+    // The columns that take an item's new name, besides Item.Name.
+    static const renames::Rule& rule();
 };
 
 inline const QString kRenameRequiredText = QStringLiteral("New Name is a required field.");

@@ -375,10 +375,11 @@ void ItemRulesTest::copySavesContinuityInOneGo()
     QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM Item")), 2);
 
     // A period that cannot be written takes the new item back with it.
-    fixture::renameTable(QStringLiteral("ItemContinuity"), QStringLiteral("ItemContinuityAway"));
-    copy.name = QStringLiteral("Third");
-    QVERIFY_THROWS_EXCEPTION(db::DbError, ItemMaster::save(copy, {}, rows));
-    fixture::renameTable(QStringLiteral("ItemContinuityAway"), QStringLiteral("ItemContinuity"));
+    {
+        fixture::TableAway away(QStringLiteral("ItemContinuity"));
+        copy.name = QStringLiteral("Third");
+        QVERIFY_THROWS_EXCEPTION(db::DbError, ItemMaster::save(copy, {}, rows));
+    }
     QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM Item")), 2);
     QVERIFY(ItemMaster::save(copy, {}, rows).outcome.ok);
     QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM Item")), 3);

@@ -123,9 +123,10 @@ void KitsCategoriesPartsTest::kitMembersReplacedInOneTransaction()
     const int b = fixture::addItem(QStringLiteral("Beryl"));
     QVERIFY(Kits::save(QStringLiteral("Sampler"), false, {a, b}).ok);
     db::execute(QStringLiteral("UPDATE Kit SET DateAdded = ?"), {QDate(2020, 1, 1)});
-    fixture::renameTable(QStringLiteral("KitItems"), QStringLiteral("KitItemsAway"));
-    QVERIFY_THROWS_EXCEPTION(db::DbError, Kits::save(QStringLiteral("Sampler"), true, {a}));
-    fixture::renameTable(QStringLiteral("KitItemsAway"), QStringLiteral("KitItems"));
+    {
+        fixture::TableAway away(QStringLiteral("KitItems"));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, Kits::save(QStringLiteral("Sampler"), true, {a}));
+    }
     QCOMPARE(fixture::value(QStringLiteral("SELECT Status FROM Kit"), {}), QStringLiteral("Active"));
     QCOMPARE(db::toDate(db::scalar(QStringLiteral("SELECT DateAdded FROM Kit"))), QDate(2020, 1, 1));
     QCOMPARE(Kits::load(QStringLiteral("Sampler"))->members.size(), size_t(2));

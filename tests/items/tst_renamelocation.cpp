@@ -136,9 +136,10 @@ void RenameAndLocationTest::renameRetriedAfterFailure()
 {
     const int id = itemWithLines(QStringLiteral("Navy"));
     // The last of the four changes fails: none of them stays.
-    fixture::renameTable(QStringLiteral("ShipmentItems"), QStringLiteral("ShipmentItemsAway"));
-    QVERIFY_THROWS_EXCEPTION(db::DbError, ItemRename::rename(id, QStringLiteral("Midnight")));
-    fixture::renameTable(QStringLiteral("ShipmentItemsAway"), QStringLiteral("ShipmentItems"));
+    {
+        fixture::TableAway away(QStringLiteral("ShipmentItems"));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, ItemRename::rename(id, QStringLiteral("Midnight")));
+    }
     QCOMPARE(namesOf(id).mid(0, 4), (QStringList{"Navy", "Navy", "Navy", "Navy"}));
     // The same name can be tried again, and now it lands everywhere.
     QVERIFY(ItemRename::rename(id, QStringLiteral("Midnight")));
@@ -269,9 +270,10 @@ void RenameAndLocationTest::locationDeleteIsOneTransaction()
     v.name = QStringLiteral("Main");
     QVERIFY(Locations::save(v).ok);
     locationRows(v.name);
-    fixture::renameTable(QStringLiteral("ItemLocation"), QStringLiteral("ItemLocationAway"));
-    QVERIFY_THROWS_EXCEPTION(db::DbError, Locations::remove(QStringLiteral("Main")));
-    fixture::renameTable(QStringLiteral("ItemLocationAway"), QStringLiteral("ItemLocation"));
+    {
+        fixture::TableAway away(QStringLiteral("ItemLocation"));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, Locations::remove(QStringLiteral("Main")));
+    }
     // The statements before the failing one were taken back with it.
     QCOMPARE(rowsAt("Shipment", "Location", QStringLiteral("Main")), 1);
     QCOMPARE(rowsAt("PurchaseOrder", "ShipToLocation", QStringLiteral("Main")), 1);

@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(t->discount, QStringLiteral("1.5"));
         Terms::save({QStringLiteral("COD"), QString(), QStringLiteral("0"), QString(), QString()});
         QCOMPARE(fixture::count(QStringLiteral("SELECT DiscountDays FROM Term WHERE Name = 'COD'")), 0);
-        QCOMPARE(fixture::text(QStringLiteral("SELECT Discount FROM Term WHERE Name = 'COD'")).toDouble(), 0.0);
+        QCOMPARE(fixture::value(QStringLiteral("SELECT Discount FROM Term WHERE Name = 'COD'")).toDouble(), 0.0);
     }
 
     void termsScreen()
@@ -161,12 +161,12 @@ private slots:
 
         ShipMethods::save(QStringLiteral("Truck"), QStringLiteral("  Freight Truck "));
         QCOMPARE(ShipMethods::names(), (QStringList{"Freight Truck", "UPS"}));
-        QCOMPARE(fixture::text(QStringLiteral("SELECT ShipMethod FROM Orders WHERE OrderNumber = '1'")),
+        QCOMPARE(fixture::value(QStringLiteral("SELECT ShipMethod FROM Orders WHERE OrderNumber = '1'")),
                  QStringLiteral("Freight Truck"));
-        QCOMPARE(fixture::text(QStringLiteral("SELECT ShipMethod FROM Shipment")), QStringLiteral("Freight Truck"));
+        QCOMPARE(fixture::value(QStringLiteral("SELECT ShipMethod FROM Shipment")), QStringLiteral("Freight Truck"));
 
         ShipMethods::save(QStringLiteral("UPS"), QStringLiteral("ups")); // a change of case is carried too
-        QCOMPARE(fixture::text(QStringLiteral("SELECT ShipMethod FROM Orders WHERE OrderNumber = '2'")),
+        QCOMPARE(fixture::value(QStringLiteral("SELECT ShipMethod FROM Orders WHERE OrderNumber = '2'")),
                  QStringLiteral("ups"));
 
         ShipMethods::save(QString(), QStringLiteral("Air"));
@@ -174,19 +174,20 @@ private slots:
         QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM ShipMethod WHERE Name = 'Air'")), 2);
 
         // One transaction: a failing shipment update leaves the method and the orders as they were.
-        fixture::dropTable(QStringLiteral("Shipment"));
-        QVERIFY_THROWS_EXCEPTION(db::DbError, ShipMethods::save(QStringLiteral("ups"), QStringLiteral("Parcel")));
-        QVERIFY_THROWS_EXCEPTION(db::DbError, ShipMethods::remove(QStringLiteral("ups")));
-        fixture::restoreTable(QStringLiteral("Shipment"));
-        QCOMPARE(fixture::text(QStringLiteral("SELECT ShipMethod FROM Orders WHERE OrderNumber = '2'")),
+        {
+            fixture::TableAway away(QStringLiteral("Shipment"));
+            QVERIFY_THROWS_EXCEPTION(db::DbError, ShipMethods::save(QStringLiteral("ups"), QStringLiteral("Parcel")));
+            QVERIFY_THROWS_EXCEPTION(db::DbError, ShipMethods::remove(QStringLiteral("ups")));
+        }
+        QCOMPARE(fixture::value(QStringLiteral("SELECT ShipMethod FROM Orders WHERE OrderNumber = '2'")),
                  QStringLiteral("ups"));
         QVERIFY(ShipMethods::names().contains(QStringLiteral("ups")));
 
         db::execute(QStringLiteral("INSERT INTO Shipment (ShipMethod) VALUES ('Freight Truck')"));
         ShipMethods::remove(QStringLiteral("Freight Truck"));
         QVERIFY(!ShipMethods::names().contains(QStringLiteral("Freight Truck")));
-        QCOMPARE(fixture::text(QStringLiteral("SELECT ShipMethod FROM Orders WHERE OrderNumber = '1'")), QString());
-        QCOMPARE(fixture::text(QStringLiteral("SELECT ShipMethod FROM Shipment")), QString());
+        QCOMPARE(fixture::value(QStringLiteral("SELECT ShipMethod FROM Orders WHERE OrderNumber = '1'")), QString());
+        QCOMPARE(fixture::value(QStringLiteral("SELECT ShipMethod FROM Shipment")), QString());
     }
 
     void shipMethodScreen()
@@ -358,7 +359,7 @@ private slots:
         f->btnDelete_Click();
         QCOMPARE(p.lastText(), QStringLiteral("Are you sure you want to delete this Payment Method?"));
         QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM PaymentType")), 0);
-        QCOMPARE(fixture::text(QStringLiteral("SELECT PaymentMethod FROM SODownPayment")), QStringLiteral("Check"));
+        QCOMPARE(fixture::value(QStringLiteral("SELECT PaymentMethod FROM SODownPayment")), QStringLiteral("Check"));
     }
 
     // ---- Customer price history
@@ -458,8 +459,8 @@ private slots:
 
         child<QPushButton>(f, "btnSave")->click();
         QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM CustomerPriceHistory")), 1);
-        QCOMPARE(fixture::text(QStringLiteral("SELECT WarehousePrice FROM CustomerPriceHistory")).toDouble(), 9.75);
-        QCOMPARE(fixture::text(QStringLiteral("SELECT FOBPrice FROM CustomerPriceHistory")).toDouble(), 0.0);
+        QCOMPARE(fixture::value(QStringLiteral("SELECT WarehousePrice FROM CustomerPriceHistory")).toDouble(), 9.75);
+        QCOMPARE(fixture::value(QStringLiteral("SELECT FOBPrice FROM CustomerPriceHistory")).toDouble(), 0.0);
         QCOMPARE(customer->currentIndex(), -1);
         QCOMPARE(grid->columnCount(), 0);
 

@@ -126,7 +126,7 @@ private slots:
             QWidget* types = forms::find(QStringLiteral("frmCustomerTypeEntry"));
             QTest::keyClicks(child<QComboBox>(types, "cmbCategory")->lineEdit(), QStringLiteral("Wholesale"));
             child<QPushButton>(types, "btnSave")->click();
-            QVERIFY2(p.messages.isEmpty(), qPrintable(p.texts().join('|') + fixture::text("SELECT COUNT(*) FROM Zone")));
+            QVERIFY2(p.messages.isEmpty(), qPrintable(p.texts().join('|') + fixture::value("SELECT COUNT(*) FROM Zone")));
 
             // A customer with its blocks, rep and retained prices.
             mdi.trigger(QStringLiteral("CustomerEntry"));
@@ -279,13 +279,13 @@ private slots:
         shoot(prices, QStringLiteral("walk-price-history-reloaded"));
 
         // The new names everywhere the old ones were.
-        QCOMPARE(fixture::text(QStringLiteral("SELECT Customer FROM Orders")), QStringLiteral("Harbor Home Upholstery"));
-        QCOMPARE(fixture::text(QStringLiteral("SELECT Customer FROM Invoice")), QStringLiteral("Harbor Home Upholstery"));
+        QCOMPARE(fixture::value(QStringLiteral("SELECT Customer FROM Orders")), QStringLiteral("Harbor Home Upholstery"));
+        QCOMPARE(fixture::value(QStringLiteral("SELECT Customer FROM Invoice")), QStringLiteral("Harbor Home Upholstery"));
         QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM CustomerPriceHistory WHERE Customer = ?"),
                                 {QStringLiteral("Harbor Home Upholstery")}), 2);
         QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM Item WHERE Vendor = 'Coastal Textile Mills'")), 2);
-        QCOMPARE(fixture::text(QStringLiteral("SELECT Vendor FROM PurchaseOrder")), QStringLiteral("Coastal Textile Mills"));
-        QCOMPARE(fixture::text(QStringLiteral("SELECT ShipMethod FROM Orders")), QStringLiteral("Freight Line"));
+        QCOMPARE(fixture::value(QStringLiteral("SELECT Vendor FROM PurchaseOrder")), QStringLiteral("Coastal Textile Mills"));
+        QCOMPARE(fixture::value(QStringLiteral("SELECT ShipMethod FROM Orders")), QStringLiteral("Freight Line"));
         Q_UNUSED(item1);
         Q_UNUSED(item2);
     }

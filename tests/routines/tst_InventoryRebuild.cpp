@@ -13,11 +13,6 @@ using namespace fixture;
 
 namespace {
 
-QVariant value(const QString& text)
-{
-    return text.isEmpty() ? QVariant() : Money::fromString(text).toVariant();
-}
-
 // One figure of one stock row, as text with four places; "<none>" when the row does not exist.
 QString stock(int item, const QString& location, const char* column)
 {
@@ -75,82 +70,82 @@ private slots:
     {
         addLocation(QStringLiteral("Main"));
         addLocation(QStringLiteral("East"));
-        const int denim = addItem(QStringLiteral("Denim"), false, value("0.5"), value("60"));
-        const int canvas = addItem(QStringLiteral("Canvas"), false, value("1.25"), value("50"));
+        const int denim = addItem(QStringLiteral("Denim"), false, amount("0.5"), amount("60"));
+        const int canvas = addItem(QStringLiteral("Canvas"), false, amount("1.25"), amount("50"));
         const int felt = addItem(QStringLiteral("Felt"), true);
         const int lace = addItem(QStringLiteral("Lace"));
         const int tulle = addItem(QStringLiteral("Tulle"));
         const QString main = QStringLiteral("Main"), east = QStringLiteral("East");
 
         // Stock rows with stale figures; Canvas at East, Lace at East and Tulle have none yet.
-        addStock(denim, main, value("999"), value("999"), value("999"));
-        addStock(denim, east, value("999"), value("999"), value("999"));
-        addStock(canvas, main, value("999"), value("999"), value("999"));
-        addStock(felt, main, value("321.5"), value("999"), value("999"));
-        addStock(felt, QStringLiteral("east"), value("999"), value("999"), value("999"));
-        addStock(lace, main, value("55"), value("999"), value("999"));
+        addStock(denim, main, amount("999"), amount("999"), amount("999"));
+        addStock(denim, east, amount("999"), amount("999"), amount("999"));
+        addStock(canvas, main, amount("999"), amount("999"), amount("999"));
+        addStock(felt, main, amount("321.5"), amount("999"), amount("999"));
+        addStock(felt, QStringLiteral("east"), amount("999"), amount("999"), amount("999"));
+        addStock(lace, main, amount("55"), amount("999"), amount("999"));
 
         // Sales orders, their lines carrying stale shipped yards.
         const int open = addOrder(main, QStringLiteral("Open"));
-        addOrderLine(open, 1, denim, value("200"), value("2"), value("999"));
-        addOrderLine(open, 2, canvas, value("40"), value("2"), value("999"));
+        addOrderLine(open, 1, denim, amount("200"), amount("2"), amount("999"));
+        addOrderLine(open, 2, canvas, amount("40"), amount("2"), amount("999"));
         const int voided = addOrder(main, QStringLiteral("Void"));
-        addOrderLine(voided, 1, denim, value("500"), value("2"), value("999"));
+        addOrderLine(voided, 1, denim, amount("500"), amount("2"), amount("999"));
         const int overShipped = addOrder(main, QStringLiteral("Fully Shipped"));
-        addOrderLine(overShipped, 1, canvas, value("100"), value("2"), value("999"));
+        addOrderLine(overShipped, 1, canvas, amount("100"), amount("2"), amount("999"));
         const int atEast = addOrder(east, QStringLiteral("Partially Shipped"));
-        addOrderLine(atEast, 1, denim, value("70"), value("2"), value("999"));
-        addOrderLine(atEast, 2, canvas, value("25"), value("2"), value("999"));
+        addOrderLine(atEast, 1, denim, amount("70"), amount("2"), amount("999"));
+        addOrderLine(atEast, 2, canvas, amount("25"), amount("2"), amount("999"));
         const int unknownPlace = addOrder(QStringLiteral("Annex"), QStringLiteral("Open"));
-        addOrderLine(unknownPlace, 1, denim, value("15"));
+        addOrderLine(unknownPlace, 1, denim, amount("15"));
         const int noStatus = addOrder(main, QString());
         db::execute(QStringLiteral("UPDATE Orders SET Status = NULL WHERE ID = ?"), {noStatus});
-        addOrderLine(noStatus, 1, denim, value("1000"));
+        addOrderLine(noStatus, 1, denim, amount("1000"));
 
         // Shipments, their lines carrying stale yards.
         const int first = addShipment(open);
-        addShipmentLine(first, open, 1, value("777"), denim);
-        addShipmentDetail(first, open, 1, value("2"), value("50"));
-        addShipmentDetail(first, open, 1, value("1"), value("30.5"));
-        addShipmentLine(first, open, 2, value("777"), canvas); // no roll detail
-        addShipmentLine(first, open, 9, value("777"), canvas); // no such order line
-        addShipmentDetail(first, open, 9, value("1"), value("10"));
+        addShipmentLine(first, open, 1, amount("777"), denim);
+        addShipmentDetail(first, open, 1, amount("2"), amount("50"));
+        addShipmentDetail(first, open, 1, amount("1"), amount("30.5"));
+        addShipmentLine(first, open, 2, amount("777"), canvas); // no roll detail
+        addShipmentLine(first, open, 9, amount("777"), canvas); // no such order line
+        addShipmentDetail(first, open, 9, amount("1"), amount("10"));
         const int over = addShipment(overShipped);
-        addShipmentLine(over, overShipped, 1, value("777"), canvas);
-        addShipmentDetail(over, overShipped, 1, value("1"), value("110"));
-        addShipmentDetail(over, overShipped, 1, QVariant(), value("20")); // an empty roll count adds nothing
+        addShipmentLine(over, overShipped, 1, amount("777"), canvas);
+        addShipmentDetail(over, overShipped, 1, amount("1"), amount("110"));
+        addShipmentDetail(over, overShipped, 1, QVariant(), amount("20")); // an empty roll count adds nothing
 
         // Purchase orders, their lines carrying stale received yards.
         const int po = addPurchaseOrder(main, QStringLiteral("Open"));
-        addPurchaseOrderLine(po, 1, denim, value("500"), value("999"));
-        addReceipt(po, 1, value("200"));
-        addReceipt(po, 1, value("150"));
-        addPurchaseOrderLine(po, 2, felt, value("80"), value("30"));
-        addPurchaseOrderLine(po, 3, canvas, value("10"), value("999"));
+        addPurchaseOrderLine(po, 1, denim, amount("500"), amount("999"));
+        addReceipt(po, 1, amount("200"));
+        addReceipt(po, 1, amount("150"));
+        addPurchaseOrderLine(po, 2, felt, amount("80"), amount("30"));
+        addPurchaseOrderLine(po, 3, canvas, amount("10"), amount("999"));
         addReceipt(po, 3, QVariant());
-        addReceipt(po, 3, value("5"));
+        addReceipt(po, 3, amount("5"));
         const int voidPo = addPurchaseOrder(main, QStringLiteral("Void"));
-        addPurchaseOrderLine(voidPo, 1, denim, value("300"));
+        addPurchaseOrderLine(voidPo, 1, denim, amount("300"));
         const int closedPo = addPurchaseOrder(east, QStringLiteral("Closed"));
-        addPurchaseOrderLine(closedPo, 1, canvas, value("60"), value("999"));
-        addReceipt(closedPo, 1, value("60"));
-        addPurchaseOrderLine(closedPo, 2, denim, value("100"), value("999"));
-        addReceipt(closedPo, 2, value("40"));
+        addPurchaseOrderLine(closedPo, 1, canvas, amount("60"), amount("999"));
+        addReceipt(closedPo, 1, amount("60"));
+        addPurchaseOrderLine(closedPo, 2, denim, amount("100"), amount("999"));
+        addReceipt(closedPo, 2, amount("40"));
         const int eastPo = addPurchaseOrder(east, QStringLiteral("Open"));
-        addPurchaseOrderLine(eastPo, 1, lace, value("40"));
+        addPurchaseOrderLine(eastPo, 1, lace, amount("40"));
 
         // Rolls.
-        addRoll(denim, main, value("33.333"));
-        addRoll(denim, main, value("33.333"));
-        addRoll(denim, main, value("33.334"));
-        addRoll(denim, main, value("50"), true, true);         // shipped
-        addRoll(denim, main, value("40"), true, false, true);  // deleted
-        addRoll(denim, main, value("30"), false);              // not yet received
-        addRoll(denim, east, value("45"), true, true);         // shipped: none left at East
-        addRoll(canvas, main, value("10.125"));
-        addRoll(canvas, east, value("10.135"));
-        addRoll(felt, east, value("12"));
-        addRoll(denim, QStringLiteral("Annex"), value("20"));
+        addRoll(denim, main, amount("33.333"));
+        addRoll(denim, main, amount("33.333"));
+        addRoll(denim, main, amount("33.334"));
+        addRoll(denim, main, amount("50"), true, true);         // shipped
+        addRoll(denim, main, amount("40"), true, false, true);  // deleted
+        addRoll(denim, main, amount("30"), false);              // not yet received
+        addRoll(denim, east, amount("45"), true, true);         // shipped: none left at East
+        addRoll(canvas, main, amount("10.125"));
+        addRoll(canvas, east, amount("10.135"));
+        addRoll(felt, east, amount("12"));
+        addRoll(denim, QStringLiteral("Annex"), amount("20"));
         addRoll(tulle, main, QVariant());
 
         RecomputeInventoryNumbers();
@@ -234,27 +229,28 @@ private slots:
     {
         addLocation(QStringLiteral("Main"));
         const int denim = addItem(QStringLiteral("Denim"));
-        addStock(denim, QStringLiteral("Main"), value("7"), value("7"), value("7"));
+        addStock(denim, QStringLiteral("Main"), amount("7"), amount("7"), amount("7"));
         const int order = addOrder();
-        addOrderLine(order, 1, denim, value("10"), value("1"), value("3"));
+        addOrderLine(order, 1, denim, amount("10"), amount("1"), amount("3"));
         const QStringList before = everyFigure();
-        db::dropTable(QStringLiteral("RollSN"));
-        QVERIFY_THROWS_EXCEPTION(db::DbError, RecomputeInventoryNumbers());
+        {
+            fixture::TableAway away(QStringLiteral("RollSN"));
+            QVERIFY_THROWS_EXCEPTION(db::DbError, RecomputeInventoryNumbers());
+        }
         QCOMPARE(everyFigure(), before);
-        db::createTable(*schema::find("RollSN"));
     }
 
     void openOrderWeights()
     {
-        const int denim = addItem(QStringLiteral("Denim"), false, value("0.5"), value("60"));
-        const int canvas = addItem(QStringLiteral("Canvas"), false, value("1.25"), value("50"));
+        const int denim = addItem(QStringLiteral("Denim"), false, amount("0.5"), amount("60"));
+        const int canvas = addItem(QStringLiteral("Canvas"), false, amount("1.25"), amount("50"));
         const int open = addOrder(QStringLiteral("Main"), QStringLiteral("Open"));
-        addOrderLine(open, 1, denim, value("120"));
-        addOrderLine(open, 2, 9999, value("10")); // the item is gone
+        addOrderLine(open, 1, denim, amount("120"));
+        addOrderLine(open, 2, 9999, amount("10")); // the item is gone
         const int partly = addOrder(QStringLiteral("Main"), QStringLiteral("Partially Shipped"));
-        addOrderLine(partly, 1, canvas, value("10.5"));
+        addOrderLine(partly, 1, canvas, amount("10.5"));
         const int shipped = addOrder(QStringLiteral("Main"), QStringLiteral("Fully Shipped"));
-        addOrderLine(shipped, 1, denim, value("10"));
+        addOrderLine(shipped, 1, denim, amount("10"));
         db::execute(QStringLiteral("UPDATE OrderItems SET WeightEach = 9, WeightExt = 9, YardsPerRoll = 9"));
 
         UpdateOpenOrderWeights();
@@ -287,10 +283,6 @@ private slots:
     }
 };
 
-int runInventoryRebuildTests(int argc, char** argv)
-{
-    InventoryRebuildTest t;
-    return QTest::qExec(&t, argc, argv);
-}
+INVDESK_TEST(InventoryRebuildTest)
 
 #include "tst_InventoryRebuild.moc"

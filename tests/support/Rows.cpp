@@ -1,0 +1,69 @@
+#include "Rows.h"
+
+#include "Db.h"
+#include "MainMod.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace fixture {
+
+QString value(const QString& sql, std::initializer_list<QVariant> params)
+{
+    const QVariant v = db::scalar(sql, params);
+    return db::isNull(v) ? QString() : v.toString();
+}
+
+int count(const QString& sql, std::initializer_list<QVariant> params)
+{
+    return db::scalar(sql, params).toInt();
+}
+
+void grant(const QString& permission)
+{
+    db::execute(QStringLiteral("INSERT INTO UserPermission (UserID, PermissionID) SELECT ?, ID FROM Permission "
+                               "WHERE Name = ?"),
+                {gUserID, permission});
+}
+
+int addLocation(const QString& name)
+{
+    return static_cast<int>(db::insert(QStringLiteral("INSERT INTO Location (Name, InActive) VALUES (?, 0)"), {name}));
+}
+
+void addStock(int itemId, const QString& location, const QVariant& quantity, const QVariant& spokenFor,
+              const QVariant& onOrder)
+{
+    db::execute(QStringLiteral("INSERT INTO ItemLocation (Item, Location, Quantity, SpokenFor, OnOrder) "
+                               "VALUES (?, ?, ?, ?, ?)"),
+                {itemId, location, quantity, spokenFor, onOrder});
+}
+
+void flushClosedWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+namespace {
+void renameTable(const QString& from, const QString& to)
+{
+    QSqlQuery q(db::connection());
+    if (!q.exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(from, to)))
+        qFatal("rename of %s failed: %s", qPrintable(from), qPrintable(q.lastError().text()));
+}
+} // namespace
+
+TableAway::TableAway(const QString& table) : table_(table)
+{
+    renameTable(table_, table_ + QStringLiteral("Away"));
+}
+
+TableAway::~TableAway()
+{
+    renameTable(table_ + QStringLiteral("Away"), table_);
+}
+
+} // namespace fixture

@@ -2,6 +2,7 @@
 
 #include "Db.h"
 #include "Helpers.h"
+#include "Values.h"
 
 #include <cmath>
 #include <limits>
@@ -43,10 +44,7 @@ std::optional<UserRecord> readUser(db::Query& q)
 {
     if (!q.next())
         return std::nullopt;
-    auto text = [&](const char* c) {
-        const QVariant v = q.value(QString::fromLatin1(c));
-        return db::isNull(v) ? QString() : v.toString();
-    };
+    auto text = [&](const char* c) { return db::text(q.value(QString::fromLatin1(c))); };
     UserRecord u;
     u.id = q.value(QStringLiteral("ID")).toInt();
     u.name = text("Name");

@@ -1,17 +1,15 @@
 #include "ContinuityPeriods.h"
 
 #include "Db.h"
+#include "Values.h"
 #include "Helpers.h"
 #include "MainMod.h"
 
 namespace items {
 
-namespace {
+using db::text;
 
-QString text(const QVariant& v)
-{
-    return db::isNull(v) ? QString() : v.toString();
-}
+namespace {
 
 // "user - date time" as the grid shows who entered or edited a period.
 QString stamp(const QVariant& user, const QVariant& when)

@@ -1,6 +1,7 @@
 #include "ItemMaster.h"
 
 #include "Db.h"
+#include "Row.h"
 #include "Helpers.h"
 #include "ItemPicture.h"
 #include "MainMod.h"
@@ -94,16 +95,13 @@ ItemSaveResult ItemMaster::save(const ItemValues& v, const PictureChange& pictur
         {"YardsPerRoll", "txtYards", v.yardsPerRoll, false},
         {"ReorderPoint", "txtReorderPoint", v.reorderPoint, false},
     };
-    std::vector<std::pair<QString, QVariant>> columns;
-    columns.emplace_back(QStringLiteral("Name"), name);
-    auto keepUnlessEmpty = [&columns](const char* column, const QString& value) {
-        if (!value.isEmpty())
-            columns.emplace_back(QString::fromLatin1(column), value);
-    };
-    keepUnlessEmpty("Category", v.category);
-    keepUnlessEmpty("Vendor", v.vendor);
-    keepUnlessEmpty("VendorPartNumber", v.vendorPartNumber);
-    keepUnlessEmpty("Description", v.description);
+    db::Row row(QStringLiteral("Item"));
+    row.set(QStringLiteral("Name"), name);
+    // A box left empty keeps what the row holds.
+    row.keepIfEmpty(QStringLiteral("Category"), v.category)
+        .keepIfEmpty(QStringLiteral("Vendor"), v.vendor)
+        .keepIfEmpty(QStringLiteral("VendorPartNumber"), v.vendorPartNumber)
+        .keepIfEmpty(QStringLiteral("Description"), v.description);
     for (const NumberBox& box : numbers) {
         if (box.text.trimmed().isEmpty())
             continue; // an emptied box keeps what the row had
@@ -113,17 +111,16 @@ ItemSaveResult ItemMaster::save(const ItemValues& v, const PictureChange& pictur
                                               QString::fromLatin1(box.control));
             return result;
         }
-        columns.emplace_back(QString::fromLatin1(box.column),
-                             box.money ? Money::fromString(box.text).toVariant() : QVariant(number));
+        row.set(QString::fromLatin1(box.column), box.money ? Money::fromString(box.text).toVariant() : QVariant(number));
     }
-    columns.emplace_back(QStringLiteral("Inactive"), v.inactive ? 1 : 0);
-    columns.emplace_back(QStringLiteral("NonInventory"), v.nonInventory ? 1 : 0);
-    columns.emplace_back(QStringLiteral("Discontinued"), v.discontinued ? 1 : 0);
-    columns.emplace_back(QStringLiteral("NonRoll"), v.nonRoll ? 1 : 0);
-    columns.emplace_back(QStringLiteral("HideOnPS"), v.hideOnPS ? 1 : 0);
-    columns.emplace_back(QStringLiteral("BinLocation"), v.binLocation);
-    columns.emplace_back(QStringLiteral("EnteredBy"), gUserName);
-    columns.emplace_back(QStringLiteral("Notes"), v.notes);
+    row.set(QStringLiteral("Inactive"), v.inactive ? 1 : 0);
+    row.set(QStringLiteral("NonInventory"), v.nonInventory ? 1 : 0);
+    row.set(QStringLiteral("Discontinued"), v.discontinued ? 1 : 0);
+    row.set(QStringLiteral("NonRoll"), v.nonRoll ? 1 : 0);
+    row.set(QStringLiteral("HideOnPS"), v.hideOnPS ? 1 : 0);
+    row.set(QStringLiteral("BinLocation"), v.binLocation);
+    row.set(QStringLiteral("EnteredBy"), gUserName);
+    row.set(QStringLiteral("Notes"), v.notes);
 
     QString writtenFile; // a picture file this save created, removed again when the save fails
     try {
@@ -150,34 +147,16 @@ ItemSaveResult ItemMaster::save(const ItemValues& v, const PictureChange& pictur
             }
             if (!existed)
                 writtenFile = folder + stored;
-            columns.emplace_back(QStringLiteral("Image"), stored);
-            columns.emplace_back(QStringLiteral("ImageBlob"), ItemPicture::rowCopy(picture.picture));
+            row.set(QStringLiteral("Image"), stored).set(QStringLiteral("ImageBlob"), ItemPicture::rowCopy(picture.picture));
             result.imageName = stored;
         } else if (picture.kind == PictureChange::Kind::Remove) {
-            columns.emplace_back(QStringLiteral("Image"), QVariant());
-            columns.emplace_back(QStringLiteral("ImageBlob"), QVariant());
+            row.set(QStringLiteral("Image"), QVariant()).set(QStringLiteral("ImageBlob"), QVariant());
         }
 
-        QStringList names;
-        QVariantList values;
-        for (const auto& [column, value] : columns) {
-            names << column;
-            values << value;
-        }
         if (isNew) {
-            names << QStringLiteral("DateEntered");
-            values << QDate::currentDate();
-            QStringList marks;
-            for (qsizetype i = 0; i < names.size(); ++i)
-                marks << QStringLiteral("?");
-            result.id = static_cast<int>(db::insert(
-                QStringLiteral("INSERT INTO Item (%1) VALUES (%2)").arg(names.join(','), marks.join(',')), values));
+            result.id = static_cast<int>(row.set(QStringLiteral("DateEntered"), QDate::currentDate()).insert());
         } else {
-            QStringList sets;
-            for (const QString& n : std::as_const(names))
-                sets << n + QStringLiteral(" = ?");
-            values << v.id;
-            db::execute(QStringLiteral("UPDATE Item SET %1 WHERE ID = ?").arg(sets.join(',')), values);
+            row.update(v.id);
             result.id = v.id;
         }
 

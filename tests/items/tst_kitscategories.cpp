@@ -5,14 +5,13 @@
 #include "Grid.h"
 #include "ItemsTests.h"
 #include "Kits.h"
-#include "NameList.h"
+#include "PickList.h"
 #include "ScriptedPrompter.h"
 #include "FormDriver.h"
 #include "TestDb.h"
-#include "frmCategoryEntry.h"
+#include "frmPickList.h"
 #include "frmCustomerPartNumber.h"
 #include "frmKitEntry.h"
-#include "frmProductCategoryForContainerEntry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -208,9 +207,9 @@ void KitsCategoriesPartsTest::categorySave()
     QFETCH(QString, typed);
     QFETCH(QStringList, stored);
     fixture::addCategory(QStringLiteral("Fabric"));
-    const NameList categories(categoryKind());
+    const PickList& categories = *PickList::find(QStringLiteral("frmCategoryEntry"));
     QVERIFY(categories.save(typed).ok);
-    QCOMPARE(categories.names(), stored);
+    QCOMPARE(categories.values(), stored);
 }
 
 void KitsCategoriesPartsTest::categoryInUse()
@@ -218,27 +217,27 @@ void KitsCategoriesPartsTest::categoryInUse()
     fixture::addCategory(QStringLiteral("Vinyl"));
     fixture::addItem(QStringLiteral("Zeta"), QStringLiteral("Acme Mills"), QStringLiteral("Vinyl"));
     fixture::addItem(QStringLiteral("Alpha"), QStringLiteral("Acme Mills"), QStringLiteral("vinyl"), true);
-    const NameList categories(categoryKind());
+    const PickList& categories = *PickList::find(QStringLiteral("frmCategoryEntry"));
     const Outcome o = categories.remove(QStringLiteral("Vinyl"));
     QVERIFY(!o.ok);
     QCOMPARE(o.text, QStringLiteral("The category cannot be deleted because it is assigned to the following items:\r\n"
                                     "Alpha\r\nZeta\r\n"));
     QCOMPARE(o.title, QString());
-    QCOMPARE(categories.names(), QStringList{QStringLiteral("Vinyl")});
+    QCOMPARE(categories.values(), QStringList{QStringLiteral("Vinyl")});
 
     // A product category is deleted whatever orders carry it.
-    const NameList products(productCategoryKind());
+    const PickList& products = *PickList::find(QStringLiteral("frmProductCategoryForContainerEntry"));
     QVERIFY(products.save(QStringLiteral("Tarps")).ok);
     db::execute(QStringLiteral("INSERT INTO Orders (OrderNumber, ProductCategory) VALUES ('1', 'Tarps')"));
     QVERIFY(products.remove(QStringLiteral("Tarps")).ok);
-    QVERIFY(products.names().isEmpty());
+    QVERIFY(products.values().isEmpty());
     QCOMPARE(fixture::value(QStringLiteral("SELECT ProductCategory FROM Orders"), {}), QStringLiteral("Tarps"));
 }
 
 void KitsCategoriesPartsTest::deleteChecksInEachOrder()
 {
-    const NameList categories(categoryKind());
-    const NameList products(productCategoryKind());
+    const PickList& categories = *PickList::find(QStringLiteral("frmCategoryEntry"));
+    const PickList& products = *PickList::find(QStringLiteral("frmProductCategoryForContainerEntry"));
     fixture::loginUserWith({});
     bool ask = true;
     // Item categories: an empty text does nothing at all, even without the permission.
@@ -271,7 +270,7 @@ void KitsCategoriesPartsTest::categoryForms()
 {
     fixture::addCategory(QStringLiteral("Vinyl"));
     fixture::addItem(QStringLiteral("Zeta"), QStringLiteral("Acme Mills"), QStringLiteral("Vinyl"));
-    auto* f = forms::open<frmCategoryEntry>();
+    auto* f = qobject_cast<frmPickList*>(forms::open(QStringLiteral("frmCategoryEntry")));
     QCOMPARE(f->windowTitle(), QStringLiteral("Category Entry"));
     auto* combo = child<QComboBox>(f, "cmbCategory");
     QCOMPARE(combo->count(), 1);
@@ -292,7 +291,7 @@ void KitsCategoriesPartsTest::categoryForms()
     QCOMPARE(combo->count(), 1);
     QCOMPARE(combo->currentText(), QString());
 
-    auto* p = forms::open<frmProductCategoryForContainerEntry>();
+    auto* p = qobject_cast<frmPickList*>(forms::open(QStringLiteral("frmProductCategoryForContainerEntry")));
     QCOMPARE(p->windowTitle(), QStringLiteral("Product Category for Container  Entry"));
     auto* name = child<QComboBox>(p, "cmbName");
     prompter_->clear();

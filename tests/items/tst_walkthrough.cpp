@@ -13,13 +13,12 @@
 #include "ScriptedPrompter.h"
 #include "FormDriver.h"
 #include "TestDb.h"
-#include "frmCategoryEntry.h"
+#include "frmPickList.h"
 #include "frmCustomerPartNumber.h"
 #include "frmItemEntry.h"
 #include "frmItemNameChange.h"
 #include "frmKitEntry.h"
 #include "frmLocationEntry.h"
-#include "frmProductCategoryForContainerEntry.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -47,6 +46,16 @@ T* openFromMenu(MDI& mdi, const char* control)
     if (!form)
         qFatal("%s did not open its form", control);
     return form;
+}
+
+// A pick list opened from the menu: its screen is registered under the list's form name.
+frmPickList* openPickList(MDI& mdi, const char* control, const char* form)
+{
+    mdi.trigger(QString::fromLatin1(control));
+    auto* list = qobject_cast<frmPickList*>(forms::find(QString::fromLatin1(form)));
+    if (!list)
+        qFatal("%s did not open its form", control);
+    return list;
 }
 
 const struct {
@@ -112,7 +121,7 @@ void WalkthroughTest::menuOpensEveryScreen()
     }
     QVERIFY(!forms::find<frmItemEntry>());
     mdi.trigger(QStringLiteral("CategoryEntry"));
-    QVERIFY(forms::find<frmCategoryEntry>());
+    QVERIFY(forms::find(QStringLiteral("frmCategoryEntry")));
 }
 
 void WalkthroughTest::firstSession()
@@ -144,7 +153,7 @@ void WalkthroughTest::firstSession()
     }
 
     // A category.
-    auto* cat = openFromMenu<frmCategoryEntry>(*mdi, "CategoryEntry");
+    auto* cat = openPickList(*mdi, "CategoryEntry", "frmCategoryEntry");
     QTest::keyClicks(child<QComboBox>(cat, "cmbCategory"), QStringLiteral("Marine Canvas"));
     click(cat, "btnSave");
     click(cat, "btnExit");
@@ -233,9 +242,9 @@ void WalkthroughTest::firstSession()
     click(loc, "btnDelete");
     QCOMPARE(child<QComboBox>(loc, "cmbName")->count(), 1);
 
-    auto* products = openFromMenu<frmProductCategoryForContainerEntry>(*mdi, "ProductCategory");
+    auto* products = openPickList(*mdi, "ProductCategory", "frmProductCategoryForContainerEntry");
     fixture::snapshot(products, QStringLiteral("frmProductCategoryForContainerEntry"));
-    cat = openFromMenu<frmCategoryEntry>(*mdi, "CategoryEntry");
+    cat = openPickList(*mdi, "CategoryEntry", "frmCategoryEntry");
     fixture::snapshot(cat, QStringLiteral("frmCategoryEntry"));
 
     // "Restart": every window goes, a new main window comes, and everything reloads as entered.
@@ -286,7 +295,7 @@ void WalkthroughTest::firstSession()
     QCOMPARE(child<QLineEdit>(loc, "txtCity")->text(), QStringLiteral("Jackson"));
     fixture::snapshot(loc, QStringLiteral("frmLocationEntry"));
 
-    cat = openFromMenu<frmCategoryEntry>(*mdi, "CategoryEntry");
+    cat = openPickList(*mdi, "CategoryEntry", "frmCategoryEntry");
     QCOMPARE(child<QComboBox>(cat, "cmbCategory")->itemText(0), QStringLiteral("Marine Canvas"));
     fixture::snapshot(mdi->centralWidget(), QStringLiteral("MDI"));
     QStringList titles;

@@ -7,14 +7,14 @@
 #include "PartiesFixture.h"
 #include "Permissions.h"
 #include "PriceHistory.h"
-#include "ReferenceList.h"
+#include "PickList.h"
 #include "ScriptedPrompter.h"
 #include "ShipMethods.h"
 #include "FormDriver.h"
 #include "TestDb.h"
 #include "Terms.h"
 #include "frmCustomerPriceHistory.h"
-#include "frmReferenceList.h"
+#include "frmPickList.h"
 #include "frmShipMethodEntry.h"
 #include "frmTermsEntry.h"
 
@@ -250,7 +250,7 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QStringList, buttons);
         ScriptedPrompter p;
-        auto* f = qobject_cast<frmReferenceList*>(forms::open(form));
+        auto* f = qobject_cast<frmPickList*>(forms::open(form));
         QVERIFY(f);
         f->adjustSize();
         QCOMPARE(f->windowTitle(), caption);
@@ -285,7 +285,7 @@ private slots:
     void stateNamesAreTwentyCharactersAtMost()
     {
         ScriptedPrompter p;
-        auto* f = qobject_cast<frmReferenceList*>(forms::open(QStringLiteral("frmStateEntry")));
+        auto* f = qobject_cast<frmPickList*>(forms::open(QStringLiteral("frmStateEntry")));
         auto* combo = child<QComboBox>(f, "cmbState");
         combo->setEditText(QString(21, QLatin1Char('X')));
         QTest::keyClick(combo, Qt::Key_Return);
@@ -309,7 +309,7 @@ private slots:
         db::execute(QStringLiteral("INSERT INTO OrderType (Name) VALUES ('Bulk')"));
         const int second = static_cast<int>(db::insert(QStringLiteral("INSERT INTO Orders (OrderNumber, OrderType) VALUES ('B', 'bulk')")));
 
-        auto* types = qobject_cast<frmReferenceList*>(forms::open(QStringLiteral("frmCustomerTypeEntry")));
+        auto* types = qobject_cast<frmPickList*>(forms::open(QStringLiteral("frmCustomerTypeEntry")));
         auto* box = child<QComboBox>(types, "cmbCategory");
         box->setEditText(QStringLiteral("Retail"));
         p.answer({true});
@@ -324,7 +324,7 @@ private slots:
         types->btnDelete_Click();
         QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM CustomerType")), 1);
 
-        auto* orderTypes = qobject_cast<frmReferenceList*>(forms::open(QStringLiteral("frmOrderTypeEntry")));
+        auto* orderTypes = qobject_cast<frmPickList*>(forms::open(QStringLiteral("frmOrderTypeEntry")));
         child<QComboBox>(orderTypes, "cmbCategory")->setEditText(QStringLiteral("Bulk"));
         orderTypes->btnDelete_Click();
         QCOMPARE(p.lastText(), QStringLiteral("The Order Type cannot be deleted because it is assigned to the following "
@@ -348,7 +348,7 @@ private slots:
         db::execute(QStringLiteral("INSERT INTO PaymentType (PaymentType) VALUES ('Check')"));
         db::execute(QStringLiteral("INSERT INTO SODownPayment (PaymentMethod) VALUES ('Check')"));
         testdb::loginAs(QStringLiteral("una"), QStringLiteral("User"));
-        auto* f = qobject_cast<frmReferenceList*>(forms::open(QStringLiteral("frmPaymentMethodEntry")));
+        auto* f = qobject_cast<frmPickList*>(forms::open(QStringLiteral("frmPaymentMethodEntry")));
         f->btnDelete_Click(); // empty box: the permission is asked first
         QCOMPARE(p.lastText(), refusal::kSave);
         fixture::grant(QStringLiteral("Paymentmethod Entry"));

@@ -6,14 +6,16 @@ namespace items {
 
 const renames::Rule& ItemRename::rule()
 {
-    // The lines keep a copy of the name and are chosen by the item's ID. Rolls and the receipt journal keep
-    // the name they were written with.
+    // The lines keep a copy of the name and are chosen by the item's ID; requisition lines are chosen by the
+    // name. Rolls and the receipt journal keep the name they were written with.
     static const renames::Rule r{
         QStringLiteral("Item"),
         {
             {QStringLiteral("OrderItems"), QStringLiteral("ItemName"), QStringLiteral("Item")},
             {QStringLiteral("PurchaseOrderItems"), QStringLiteral("ItemName"), QStringLiteral("Item")},
             {QStringLiteral("ShipmentItems"), QStringLiteral("ItemName"), QStringLiteral("Item")},
+            // Pending requisitions name their items; order entry finds a requisition's item by that name.
+            {QStringLiteral("OrderReqItems"), QStringLiteral("ItemName"), {}},
         },
         false,
     };
@@ -39,7 +41,11 @@ bool ItemRename::rename(int itemId, const QString& typedNewName)
     }
     if (!prompter().ask(kRenameQuestion.arg(typedNewName), kRenameQuestionTitle))
         return false;
-    renames::apply(rule(), QString(), typedNewName, itemId);
+    if (renames::apply(rule(), QString(), typedNewName, itemId) == 0) {
+        // Another workstation deleted the item since it was loaded: nothing was written.
+        prompter().tell(kRenameGoneText, kRenameGoneTitle, Prompter::Icon::Warning);
+        return false;
+    }
     prompter().tell(kRenamedText, kRenamedTitle);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Gives a stored item a new, unused name and carries it into the sales order, purchase order and shipment
-// lines that copy the name. Rolls and the receipt journal keep the name they were written with.
+// lines that copy the name, and into pending requisitions. Rolls and the receipt journal keep the name they
+// were written with.
 
 #include "NameRename.h"
 #include "Outcome.h"
@@ -28,5 +29,8 @@ inline const QString kRenameQuestion = QStringLiteral("Are you sure you want to 
 inline const QString kRenameQuestionTitle = QStringLiteral("Confirm Change");
 inline const QString kRenamedText = QStringLiteral("The item's name has been changed");
 inline const QString kRenamedTitle = QStringLiteral("Name Changed");
+inline const QString kRenameGoneText =
+    QStringLiteral("This item is no longer in the database; another workstation may have deleted it. Nothing was changed.");
+inline const QString kRenameGoneTitle = QStringLiteral("Item Not Found");
 
 } // namespace items

@@ -100,6 +100,8 @@ void NameChangeForm::btnChange_Click()
         return;
     }
     prompter().tell(rename_.done, rename_.doneTitle);
+    if (done.pricesReplaced > 0)
+        prompter().tell(kPricesReplaced.arg(done.pricesReplaced), rename_.doneTitle);
     guarded([&] { showOnMaster(newName.trimmed()); });
     forms::close(this);
 }

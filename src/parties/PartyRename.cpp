@@ -40,12 +40,12 @@ const PartyRename& PartyRename::customer()
 
 const PartyRename& PartyRename::vendor()
 {
+    // Rolls keep the vendor they were received from: RollSN.Vendor is left as it is.
     static const PartyRename r{
         {QStringLiteral("Vendor"),
          {
              {QStringLiteral("Item"), QStringLiteral("Vendor"), {}},
              {QStringLiteral("PurchaseOrder"), QStringLiteral("Vendor"), {}},
-             {QStringLiteral("RollSN"), QStringLiteral("Vendor"), {}},
          },
          true},
         QStringLiteral("Change Vendor Name"),

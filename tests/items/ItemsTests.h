@@ -90,6 +90,7 @@ private slots:
     void renameRefusals_data();
     void renameRefusals();
     void renameRetriedAfterFailure();
+    void renameOfAnItemDeletedMeanwhile();
     void renameThroughForm();
     void locationSaveAndLoad();
     void locationDeleteCascade();

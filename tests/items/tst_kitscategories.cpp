@@ -353,7 +353,8 @@ void KitsCategoriesPartsTest::partNumbersRowByRow()
     QVERIFY(CustomerPartNumbers::rows(cove)[0].id.isEmpty());
     QCOMPARE(fixture::value(QStringLiteral("SELECT CustomerPartNumber1 FROM ItemCustomerPartNumber WHERE ItemID = ?"), {old}),
              QStringLiteral("OLD-1"));
-    QVERIFY(beryl > 0);
+    // A row whose part numbers are all empty writes nothing.
+    QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM ItemCustomerPartNumber WHERE ItemID = ?"), {beryl}), 0);
 }
 
 void KitsCategoriesPartsTest::partNumberForm()

@@ -37,15 +37,20 @@ int itemWithLines(const QString& name)
     db::execute(QStringLiteral("INSERT INTO RollSN (ItemID, ItemName) VALUES (?, ?)"), {id, name});
     db::execute(QStringLiteral("INSERT INTO PurchaseOrderReceiptHistory (PO, ItemNumber, Item, ItemName) VALUES (7, 1, ?, ?)"),
                 {id, name});
+    db::execute(QStringLiteral("INSERT INTO OrderReqItems (ReqID, ItemNumber, ItemName) VALUES (?, 1, ?)"), {id, name});
     return id;
 }
 
+// The name the item's rows hold, in this order (written here, not taken from the rule): the item, its order,
+// purchase order and shipment lines and its requisition line, which take a new name; its roll and its receipt
+// line, which keep theirs.
 QStringList namesOf(int id)
 {
     QStringList out;
     out << fixture::value(QStringLiteral("SELECT Name FROM Item WHERE ID = ?"), {id});
     for (const char* sql : {"SELECT ItemName FROM OrderItems WHERE Item = ?", "SELECT ItemName FROM PurchaseOrderItems WHERE Item = ?",
-                            "SELECT ItemName FROM ShipmentItems WHERE Item = ?", "SELECT ItemName FROM RollSN WHERE ItemID = ?",
+                            "SELECT ItemName FROM ShipmentItems WHERE Item = ?", "SELECT ItemName FROM OrderReqItems WHERE ReqID = ?",
+                            "SELECT ItemName FROM RollSN WHERE ItemID = ?",
                             "SELECT ItemName FROM PurchaseOrderReceiptHistory WHERE Item = ?"})
         out << fixture::value(QString::fromLatin1(sql), {id});
     return out;
@@ -94,8 +99,8 @@ void RenameAndLocationTest::renameCarriesIntoLines()
     QCOMPARE(prompter_->lastText(), QStringLiteral("The item's name has been changed"));
     QCOMPARE(prompter_->lastTitle(), QStringLiteral("Name Changed"));
     const QString renamed = QStringLiteral("Navy 60\" O'Neil");
-    QCOMPARE(namesOf(id), (QStringList{renamed, renamed, renamed, renamed, "Navy", "Navy"}));
-    QCOMPARE(namesOf(other), (QStringList{"Teal", "Teal", "Teal", "Teal", "Teal", "Teal"}));
+    QCOMPARE(namesOf(id), (QStringList{renamed, renamed, renamed, renamed, renamed, "Navy", "Navy"}));
+    QCOMPARE(namesOf(other), (QStringList{"Teal", "Teal", "Teal", "Teal", "Teal", "Teal", "Teal"}));
 }
 
 void RenameAndLocationTest::renameRefusals_data()
@@ -129,7 +134,7 @@ void RenameAndLocationTest::renameRefusals()
     QVERIFY(!ItemRename::rename(id, typed));
     QCOMPARE(prompter_->lastText(), text);
     QCOMPARE(prompter_->lastTitle(), title);
-    QCOMPARE(namesOf(id).mid(0, 4), (QStringList{"Navy", "Navy", "Navy", "Navy"}));
+    QCOMPARE(namesOf(id).mid(0, 5), (QStringList{"Navy", "Navy", "Navy", "Navy", "Navy"}));
 }
 
 void RenameAndLocationTest::renameRetriedAfterFailure()
@@ -140,10 +145,21 @@ void RenameAndLocationTest::renameRetriedAfterFailure()
         fixture::TableAway away(QStringLiteral("ShipmentItems"));
         QVERIFY_THROWS_EXCEPTION(db::DbError, ItemRename::rename(id, QStringLiteral("Midnight")));
     }
-    QCOMPARE(namesOf(id).mid(0, 4), (QStringList{"Navy", "Navy", "Navy", "Navy"}));
+    QCOMPARE(namesOf(id).mid(0, 5), (QStringList{"Navy", "Navy", "Navy", "Navy", "Navy"}));
     // The same name can be tried again, and now it lands everywhere.
     QVERIFY(ItemRename::rename(id, QStringLiteral("Midnight")));
-    QCOMPARE(namesOf(id).mid(0, 4), (QStringList{"Midnight", "Midnight", "Midnight", "Midnight"}));
+    QCOMPARE(namesOf(id).mid(0, 5), (QStringList{"Midnight", "Midnight", "Midnight", "Midnight", "Midnight"}));
+}
+
+// Another workstation deleted the item after it was loaded: the user is told, nothing is written.
+void RenameAndLocationTest::renameOfAnItemDeletedMeanwhile()
+{
+    const int id = itemWithLines(QStringLiteral("Navy"));
+    db::execute(QStringLiteral("DELETE FROM Item WHERE ID = ?"), {id});
+    QVERIFY(!ItemRename::rename(id, QStringLiteral("Midnight")));
+    QCOMPARE(prompter_->lastText(), kRenameGoneText);
+    QCOMPARE(prompter_->lastTitle(), QStringLiteral("Item Not Found"));
+    QCOMPARE(namesOf(id).mid(1, 4), (QStringList{"Navy", "Navy", "Navy", "Navy"}));
 }
 
 void RenameAndLocationTest::renameThroughForm()

@@ -61,7 +61,6 @@ const QStringList kVendorColumns = {
     QStringLiteral("Vendor.Name"),
     QStringLiteral("Item.Vendor"),
     QStringLiteral("PurchaseOrder.Vendor"),
-    QStringLiteral("RollSN.Vendor"),
 };
 
 void vendorEverywhere(const QString& vendor)
@@ -193,9 +192,14 @@ private slots:
         QCOMPARE(p.lastTitle(), QStringLiteral("Confirm Change"));
         QCOMPARE(holding(QStringLiteral("Customer.Name"), QStringLiteral("Acme")), 1);
 
+        // A retained price left under the new name gives way to the customer's own, and the user is told.
+        db::execute(QStringLiteral("INSERT INTO CustomerPriceHistory (Customer, ItemID) SELECT 'Acme Textiles', ItemID "
+                                   "FROM CustomerPriceHistory WHERE Customer = 'Acme'"));
         p.clear();
         change->click();
-        QCOMPARE(p.lastText(), QStringLiteral("The customer's name has been changed"));
+        QCOMPARE(p.texts().mid(1), (QStringList{QStringLiteral("The customer's name has been changed"),
+                                         QStringLiteral("1 retained price(s) filed under the new name were replaced "
+                                                        "by this customer's prices.")}));
         QCOMPARE(p.lastTitle(), QStringLiteral("Name Changed"));
         QCOMPARE(holding(QStringLiteral("Orders.Customer"), QStringLiteral("Acme Textiles")), 1);
         QCOMPARE(child<QComboBox>(entry, "cmbCustomer")->currentText(), QStringLiteral("Acme Textiles"));
@@ -245,6 +249,9 @@ private slots:
             QVERIFY2(holding(column, QStringLiteral("Loom Co")) == 1, qPrintable(column));
             QVERIFY2(holding(column, QStringLiteral("Spinner")) == 1, qPrintable(column));
         }
+        // Rolls keep the vendor they were received from.
+        QCOMPARE(holding(QStringLiteral("RollSN.Vendor"), QStringLiteral("Loomco")), 1);
+        QCOMPARE(holding(QStringLiteral("RollSN.Vendor"), QStringLiteral("Loom Co")), 0);
 
         {
             fixture::TableAway away(QStringLiteral("PurchaseOrder"));
@@ -353,7 +360,7 @@ private slots:
         QCOMPARE(p.lastText(), QStringLiteral("The Vendor's name has been changed"));
         QCOMPARE(child<QComboBox>(f, "cmbName")->currentText(), QStringLiteral("Loom Co"));
         QCOMPARE(child<QLineEdit>(f, "txtCity")->text(), QStringLiteral("Reading"));
-        QCOMPARE(holding(QStringLiteral("RollSN.Vendor"), QStringLiteral("Loom Co")), 1);
+        QCOMPARE(holding(QStringLiteral("RollSN.Vendor"), QStringLiteral("Loomco")), 1);
     }
 };
 

@@ -192,11 +192,19 @@ Outcome ItemMaster::remove(int id)
     for (const char* sql : used)
         if (db::exists(QString::fromLatin1(sql), {id}))
             return Outcome::refused(kInUseText, kInUseTitle);
+    // A kit must keep its members: the kits that hold the item are named.
+    const QStringList kits =
+        db::column(QStringLiteral("SELECT DISTINCT KitName FROM KitItems WHERE ItemID = ? ORDER BY KitName"), {id});
+    if (!kits.isEmpty()) {
+        QString text = kInKitText + QStringLiteral("\r\n");
+        for (const QString& kit : kits)
+            text += kit + QStringLiteral("\r\n");
+        return Outcome::refused(text, kInUseTitle);
+    }
     // What only describes the item goes with it.
     db::execute(QStringLiteral("DELETE FROM ItemContinuity WHERE ItemID = ?"), {id});
     db::execute(QStringLiteral("DELETE FROM ItemCustomerPartNumber WHERE ItemID = ?"), {id});
     db::execute(QStringLiteral("DELETE FROM CustomerPriceHistory WHERE ItemID = ?"), {id});
-    db::execute(QStringLiteral("DELETE FROM KitItems WHERE ItemID = ?"), {id});
     db::execute(QStringLiteral("DELETE FROM Item WHERE ID = ?"), {id});
     tx.commit();
     return Outcome::done();

@@ -82,16 +82,19 @@ bool Locations::remove(const QString& name)
         return false;
     db::Transaction tx;
     const QVariant stored = db::scalar(QStringLiteral("SELECT Name FROM Location WHERE Name = ?"), {key});
-    if (!stored.isValid())
+    const QString n = stored.isValid() ? stored.toString() : key;
+    // Without a Location row the cascade still runs for the rows that name the location: the repair of a
+    // delete that an earlier failure left half done.
+    int changed = 0;
+    changed += db::execute(QStringLiteral("UPDATE Shipment SET Location = ? WHERE Location = ?"), {kDeletedLocation, n});
+    changed += db::execute(QStringLiteral("UPDATE PurchaseOrder SET ShipToLocation = ? WHERE ShipToLocation = ?"),
+                           {kDeletedLocation, n});
+    changed += db::execute(QStringLiteral("UPDATE Orders SET Location = ? WHERE Location = ?"), {kDeletedLocation, n});
+    changed += db::execute(QStringLiteral("UPDATE Adjustments SET Location = ? WHERE Location = ?"), {kDeletedLocation, n});
+    changed += db::execute(QStringLiteral("DELETE FROM ItemLocation WHERE Location = ?"), {n});
+    changed += db::execute(QStringLiteral("DELETE FROM Location WHERE Name = ?"), {n});
+    if (changed == 0)
         return false;
-    const QString n = stored.toString();
-    db::execute(QStringLiteral("UPDATE Shipment SET Location = ? WHERE Location = ?"), {kDeletedLocation, n});
-    db::execute(QStringLiteral("UPDATE PurchaseOrder SET ShipToLocation = ? WHERE ShipToLocation = ?"),
-                {kDeletedLocation, n});
-    db::execute(QStringLiteral("UPDATE Orders SET Location = ? WHERE Location = ?"), {kDeletedLocation, n});
-    db::execute(QStringLiteral("UPDATE Adjustments SET Location = ? WHERE Location = ?"), {kDeletedLocation, n});
-    db::execute(QStringLiteral("DELETE FROM ItemLocation WHERE Location = ?"), {n});
-    db::execute(QStringLiteral("DELETE FROM Location WHERE Name = ?"), {n});
     tx.commit();
     return true;
 }

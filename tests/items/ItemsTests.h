@@ -26,6 +26,7 @@ private slots:
     void saveNeedsPermission();
     void deleteRefusedWhileUsed_data();
     void deleteRefusedWhileUsed();
+    void deleteRefusedWhileInAKit();
     void deleteTakesDescriptiveRows();
     void orderCostUpdate();
     void continuityPeriods();

@@ -361,6 +361,18 @@ void ItemFormTest::continuityTab()
     click(f, "btnContinuityDelete");
     QCOMPARE(cont->rowCount(), 0);
     QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM ItemContinuity")), 0);
+
+    // Another workstation deleted the period being edited: the update says so and the typing stays.
+    QVERIFY(ContinuityPeriods::save(item, {0, QStringLiteral("Cove Marine"), "1/1/2024", "6/30/2024", "n"}).ok);
+    f->FillForm();
+    cont->selectRow(0);
+    db::execute(QStringLiteral("DELETE FROM ItemContinuity"));
+    child<QLineEdit>(f, "txtEndDate")->setText(QStringLiteral("9/30/2024"));
+    click(f, "btnContinuityUpdate");
+    QCOMPARE(prompter_->lastText(), kContinuityGone);
+    QCOMPARE(prompter_->lastTitle(), QStringLiteral("Continuity Not Found"));
+    QCOMPARE(child<QLineEdit>(f, "txtEndDate")->text(), QStringLiteral("9/30/2024"));
+    QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM ItemContinuity")), 0);
 }
 
 namespace {

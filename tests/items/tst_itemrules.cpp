@@ -247,6 +247,23 @@ void ItemRulesTest::deleteRefusedWhileUsed()
     QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM Item WHERE ID = ?"), {id}), 1);
 }
 
+// A kit must keep its members: deleting an item that kits hold is refused, naming the kits.
+void ItemRulesTest::deleteRefusedWhileInAKit()
+{
+    const int id = fixture::addItem(QStringLiteral("Member"));
+    const int other = fixture::addItem(QStringLiteral("Other"));
+    for (const char* kit : {"Sampler", "Bundle"})
+        db::execute(QStringLiteral("INSERT INTO KitItems (KitName, ItemID) VALUES (?, ?)"), {QString::fromLatin1(kit), id});
+    db::execute(QStringLiteral("INSERT INTO KitItems (KitName, ItemID) VALUES ('Sampler', ?)"), {other});
+    const Outcome o = ItemMaster::remove(id);
+    QVERIFY(!o.ok);
+    QCOMPARE(o.text, QStringLiteral("This Item is a member of the following kits. Remove it from them before deleting "
+                                    "it:\r\nBundle\r\nSampler\r\n"));
+    QCOMPARE(o.title, QStringLiteral("Cannot Delete Item"));
+    QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM Item WHERE ID = ?"), {id}), 1);
+    QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM KitItems")), 3);
+}
+
 void ItemRulesTest::deleteTakesDescriptiveRows()
 {
     const int gone = fixture::addItem(QStringLiteral("Gone"));
@@ -259,10 +276,9 @@ void ItemRulesTest::deleteTakesDescriptiveRows()
                     {id, customer});
         db::execute(QStringLiteral("INSERT INTO CustomerPriceHistory (Customer, ItemID, WarehousePrice) VALUES ('Bolt Upholstery', ?, 3)"),
                     {id});
-        db::execute(QStringLiteral("INSERT INTO KitItems (KitName, ItemID) VALUES ('Sampler', ?)"), {id});
     }
     QVERIFY(ItemMaster::remove(gone).ok);
-    for (const char* table : {"ItemContinuity", "ItemCustomerPartNumber", "CustomerPriceHistory", "KitItems"}) {
+    for (const char* table : {"ItemContinuity", "ItemCustomerPartNumber", "CustomerPriceHistory"}) {
         QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ItemID = ?").arg(QLatin1String(table)), {gone}), 0);
         QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ItemID = ?").arg(QLatin1String(table)), {kept}), 1);
     }

@@ -272,12 +272,26 @@ void RenameAndLocationTest::locationDeleteCascade()
 
 void RenameAndLocationTest::locationDeleteOnlyWhenItExists()
 {
-    locationRows(QStringLiteral("Ghost")); // rows name a location that has no Location row
+    // Rows still name a location whose Location row is gone (a delete left half done): the cascade runs.
+    locationRows(QStringLiteral("Ghost"));
+    QVERIFY(Locations::remove(QStringLiteral("Ghost")));
+    QCOMPARE(rowsAt("Orders", "Location", QStringLiteral("Ghost")), 0);
+    QCOMPARE(rowsAt("ItemLocation", "Location", QStringLiteral("Ghost")), 0);
+    QCOMPARE(rowsAt("Orders", "Location", QStringLiteral("DELETED")), 1);
+    QCOMPARE(rowsAt("Adjustments", "Location", QStringLiteral("DELETED")), 1);
+    // Nothing names it any more, or no name: nothing to do.
     QVERIFY(!Locations::remove(QStringLiteral("Ghost")));
     QVERIFY(!Locations::remove(QString()));
-    QCOMPARE(rowsAt("Orders", "Location", QStringLiteral("Ghost")), 1);
-    QCOMPARE(rowsAt("ItemLocation", "Location", QStringLiteral("Ghost")), 1);
-    QCOMPARE(rowsAt("Orders", "Location", QStringLiteral("DELETED")), 0);
+
+    // The screen says so and keeps what it shows.
+    auto* f = forms::open<frmLocationEntry>();
+    child<QComboBox>(f, "cmbName")->setEditText(QStringLiteral("Nowhere"));
+    child<QLineEdit>(f, "txtCity")->setText(QStringLiteral("Jackson"));
+    prompter_->answer({true});
+    child<QPushButton>(f, "btnDelete")->click();
+    QCOMPARE(prompter_->lastText(), QStringLiteral("There is no location named Nowhere; nothing was deleted."));
+    QCOMPARE(prompter_->lastTitle(), QStringLiteral("Location Not Found"));
+    QCOMPARE(child<QLineEdit>(f, "txtCity")->text(), QStringLiteral("Jackson"));
 }
 
 void RenameAndLocationTest::locationDeleteIsOneTransaction()

@@ -96,7 +96,6 @@ ItemSaveResult ItemMaster::save(const ItemValues& v, const PictureChange& pictur
         {"ReorderPoint", "txtReorderPoint", v.reorderPoint, false},
     };
     db::Row row(QStringLiteral("Item"));
-    row.set(QStringLiteral("Name"), name);
     // A box left empty keeps what the row holds.
     row.keepIfEmpty(QStringLiteral("Category"), v.category)
         .keepIfEmpty(QStringLiteral("Vendor"), v.vendor)
@@ -122,7 +121,10 @@ ItemSaveResult ItemMaster::save(const ItemValues& v, const PictureChange& pictur
     row.set(QStringLiteral("EnteredBy"), gUserName);
     row.set(QStringLiteral("Notes"), v.notes);
 
-    QString writtenFile; // a picture file this save created, removed again when the save fails
+    // A new picture is written under a pending name and put in place of the old file only after the row
+    // committed, so a failed save leaves the stored picture as it was.
+    QString pendingFile;
+    QString finalFile;
     try {
         db::Transaction tx;
         if (nameTaken(name, v.id)) {
@@ -134,19 +136,24 @@ ItemSaveResult ItemMaster::save(const ItemValues& v, const PictureChange& pictur
 
         if (picture.kind == PictureChange::Kind::Store && !picture.fileName.isEmpty()) {
             const QString folder = ItemPicture::folder();
+            if (ItemPicture::isForeignPath(gImageDirectory)) {
+                result.outcome = Outcome::refused(kPictureForeignFolder.arg(gImageDirectory.trimmed()), kPictureTitle,
+                                                  Prompter::Icon::Warning);
+                return result;
+            }
             if (folder.isEmpty()) {
                 result.outcome = Outcome::refused(kPictureFolderMissing, kPictureTitle, Prompter::Icon::Warning);
                 return result;
             }
             const QString stored = ItemPicture::freeName(folder, picture.fileName, isNew ? 0 : v.id);
-            const bool existed = QFileInfo::exists(folder + stored);
-            if (!ItemPicture::write(picture.picture, folder + stored)) {
-                result.outcome = Outcome::refused(kPictureNotWritten.arg(folder + stored), kPictureTitle,
+            finalFile = folder + stored;
+            pendingFile = ItemPicture::pendingPath(finalFile);
+            if (!ItemPicture::write(picture.picture, pendingFile, finalFile)) {
+                QFile::remove(pendingFile);
+                result.outcome = Outcome::refused(kPictureNotWritten.arg(finalFile), kPictureTitle,
                                                   Prompter::Icon::Warning);
                 return result;
             }
-            if (!existed)
-                writtenFile = folder + stored;
             row.set(QStringLiteral("Image"), stored).set(QStringLiteral("ImageBlob"), ItemPicture::rowCopy(picture.picture));
             result.imageName = stored;
         } else if (picture.kind == PictureChange::Kind::Remove) {
@@ -154,7 +161,9 @@ ItemSaveResult ItemMaster::save(const ItemValues& v, const PictureChange& pictur
         }
 
         if (isNew) {
-            result.id = static_cast<int>(row.set(QStringLiteral("DateEntered"), QDate::currentDate()).insert());
+            // The name is written when the row is made; a stored item changes its name only by the rename.
+            result.id = static_cast<int>(
+                row.set(QStringLiteral("Name"), name).set(QStringLiteral("DateEntered"), QDate::currentDate()).insert());
         } else {
             row.update(v.id);
             result.id = v.id;
@@ -167,9 +176,16 @@ ItemSaveResult ItemMaster::save(const ItemValues& v, const PictureChange& pictur
                         {result.id, c.customer, c.startDate, c.endDate, c.notes, gUserName, now, gUserName, now});
         tx.commit();
     } catch (const db::DbError&) {
-        if (!writtenFile.isEmpty())
-            QFile::remove(writtenFile);
+        if (!pendingFile.isEmpty())
+            QFile::remove(pendingFile);
         throw;
+    }
+    if (!pendingFile.isEmpty()) {
+        QFile::remove(finalFile);
+        if (!QFile::rename(pendingFile, finalFile)) {
+            QFile::remove(pendingFile);
+            result.outcome = Outcome::refused(kPicturePlacedLate.arg(finalFile), kPictureTitle, Prompter::Icon::Warning);
+        }
     }
     return result;
 }

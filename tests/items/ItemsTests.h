@@ -17,6 +17,7 @@ private slots:
     void savesAndLoadsEveryField();
     void newItemWithOptionalBoxesEmpty();
     void emptiedBoxKeepsStoredValue();
+    void saveLeavesAStoredNameAlone();
     void requiredFields_data();
     void requiredFields();
     void duplicateNames_data();
@@ -49,6 +50,8 @@ private slots:
     void sameFileNameNeverOverwrites();
     void removeAndKeep();
     void unwritableFolderSavesNothing();
+    void oldPictureReplacedOnlyAfterCommit();
+    void windowsFolderRefused();
     void throughTheForm();
 
 private:

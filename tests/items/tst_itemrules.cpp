@@ -124,6 +124,19 @@ void ItemRulesTest::emptiedBoxKeepsStoredValue()
     QCOMPARE(back.binLocation, QString());             // the bin is written every time
 }
 
+// The save writes the name only when it makes the row: a stored item is renamed by the rename alone, which
+// carries the name into the lines.
+void ItemRulesTest::saveLeavesAStoredNameAlone()
+{
+    const int id = ItemMaster::save(complete(QStringLiteral("Navy"))).id;
+    ItemValues edit = *ItemMaster::load(id);
+    edit.name = QStringLiteral("Midnight");
+    edit.description = QStringLiteral("Changed");
+    QVERIFY(ItemMaster::save(edit).outcome.ok);
+    QCOMPARE(fixture::value(QStringLiteral("SELECT Name FROM Item WHERE ID = ?"), {id}), QStringLiteral("Navy"));
+    QCOMPARE(fixture::value(QStringLiteral("SELECT Description FROM Item WHERE ID = ?"), {id}), QStringLiteral("Changed"));
+}
+
 void ItemRulesTest::requiredFields_data()
 {
     QTest::addColumn<QString>("field");

@@ -4,6 +4,7 @@
 //
 // With INVDESK_SCREENSHOTS naming a folder, every screen is also saved there as a PNG.
 
+#include "CurrencyBox.h"
 #include "Db.h"
 #include "Forms.h"
 #include "Grid.h"
@@ -243,7 +244,8 @@ private slots:
         QCOMPARE(child<QComboBox>(cust, "cmbState")->currentText(), QStringLiteral("ME"));
         QCOMPARE(child<QLineEdit>(cust, "txtTaxRate")->text(), QStringLiteral("5.5"));
         QCOMPARE(child<QLineEdit>(cust, "txtCreditLimit")->text(), QStringLiteral("7500"));
-        QCOMPARE(child<QLineEdit>(cust, "txtFreightRate")->text(), QStringLiteral("140"));
+        QCOMPARE(child<CurrencyBox>(cust, "txtFreightRate")->rawText(), QStringLiteral("140"));
+        QCOMPARE(child<CurrencyBox>(cust, "txtFreightRate")->text(), QStringLiteral("$140.00"));
         QCOMPARE(child<QComboBox>(cust, "cmbTerms")->currentText(), QStringLiteral("2% 10 Net 30"));
         QCOMPARE(child<QComboBox>(cust, "cmbSalesRep")->currentText(), QStringLiteral("Rita Rep"));
         QCOMPARE(child<QComboBox>(cust, "cmbZone")->currentText(), QStringLiteral("East"));

@@ -75,6 +75,8 @@ private slots:
     void stockByLocation();
     void copyTakesContinuity();
     void continuityTab();
+    void typingSurvivesFocusMovesAndRefills();
+    void choosingAnotherRowAsksFirst();
     void handBackToSalesOrder();
     void handBackToPurchaseOrder();
     void deleteThroughForm();
@@ -116,6 +118,7 @@ private slots:
     void kitRefusalsAndDelete();
     void kitMembersReplacedInOneTransaction();
     void kitForm();
+    void kitListsShowEntriesWhole();
     void categorySave_data();
     void categorySave();
     void categoryInUse();

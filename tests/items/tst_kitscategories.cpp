@@ -191,6 +191,25 @@ void KitsCategoriesPartsTest::kitForm()
     QCOMPARE(prompter_->lastTitle(), QStringLiteral("No Kit Selected"));
 }
 
+// "name -- description" entries are shown whole: the lists are as wide as their entries (within reason) and
+// every entry carries its whole text as its tip.
+void KitsCategoriesPartsTest::kitListsShowEntriesWhole()
+{
+    const int id = fixture::addItem(QStringLiteral("Sunbrella 60"));
+    db::execute(QStringLiteral("UPDATE Item SET Description = 'Solution-dyed acrylic marine canvas' WHERE ID = ?"), {id});
+    auto* f = forms::open<frmKitEntry>();
+    auto* all = child<QListWidget>(f, "lstAllItems");
+    const QString entry = QStringLiteral("Sunbrella 60 -- Solution-dyed acrylic marine canvas");
+    QCOMPARE(all->item(0)->text(), entry);
+    QCOMPARE(all->item(0)->toolTip(), entry);
+    QVERIFY(all->minimumWidth() >= all->fontMetrics().horizontalAdvance(entry));
+    all->setCurrentRow(0);
+    child<QPushButton>(f, "btnAdd")->click();
+    auto* members = child<QListWidget>(f, "lstKitItems");
+    QCOMPARE(members->item(0)->toolTip(), entry);
+    QCOMPARE(members->minimumWidth(), all->minimumWidth());
+}
+
 void KitsCategoriesPartsTest::categorySave_data()
 {
     QTest::addColumn<QString>("typed");

@@ -260,14 +260,14 @@ void WalkthroughTest::firstSession()
     for (int r = 0; r < list->rowCount(); ++r)
         names << list->text(r, 1);
     QCOMPARE(names, (QStringList{"Duck 10 oz", "Sunbrella 60\"", "Vinyl O'Marine II"}));
-    list->selectRow(0);
+    list->chooseRow(0);
     QCOMPARE(child<QComboBox>(item, "cmbVendor")->currentText(), QStringLiteral("Bay Textiles"));
     QCOMPARE(child<CurrencyBox>(item, "txtWarehousePrice")->rawText(), QStringLiteral("6.5"));
     QCOMPARE(child<QLineEdit>(item, "txtYards")->text(), QStringLiteral("100"));
     QCOMPARE(child<QLineEdit>(item, "txtImage")->text(), QStringLiteral("canvas.jpg"));
     QVERIFY(!child<QLabel>(item, "ImageBox1")->pixmap().isNull());
     QVERIFY(QFile::exists(dir_->path() + QStringLiteral("/items/canvas.jpg")));
-    list->selectRow(1);
+    list->chooseRow(1);
     QCOMPARE(child<QLineEdit>(item, "txtItem")->text(), QStringLiteral("Sunbrella 60\""));
     QCOMPARE(child<CurrencyBox>(item, "txtWarehousePrice")->rawText(), QStringLiteral("14.95"));
     QCOMPARE(child<QLineEdit>(item, "txtYards")->text(), QStringLiteral("60"));

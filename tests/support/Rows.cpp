@@ -5,8 +5,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace fixture {
 
@@ -45,25 +43,6 @@ void flushClosedWindows()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-}
-
-namespace {
-void renameTable(const QString& from, const QString& to)
-{
-    QSqlQuery q(db::connection());
-    if (!q.exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(from, to)))
-        qFatal("rename of %s failed: %s", qPrintable(from), qPrintable(q.lastError().text()));
-}
-} // namespace
-
-TableAway::TableAway(const QString& table) : table_(table)
-{
-    renameTable(table_, table_ + QStringLiteral("Away"));
-}
-
-TableAway::~TableAway()
-{
-    renameTable(table_ + QStringLiteral("Away"), table_);
 }
 
 } // namespace fixture

@@ -47,23 +47,31 @@ bool load(CompanyValues& v)
     return true;
 }
 
-Invalid validate(const CompanyValues& v)
+QString numberBoxMessage(const QString& control, const QString& text)
 {
     // Each box must hold a number of at least 1; copy counts must be whole numbers.
-    struct Check { const char* control; const QString* text; bool whole; const QString* message; };
-    const Check checks[] = {
-        {"txtKeyPressDelay", &v.keyPressDelay, false, &kDelayMessage},
-        {"txtSalesOrderPrintQty", &v.salesOrderPrintQty, true, &kPrintQtyMessage},
-        {"txtInvoicePrintQty", &v.invoicePrintQty, true, &kPrintQtyMessage},
-        {"txtPackingSlipPrintQty", &v.packingSlipPrintQty, true, &kPrintQtyMessage},
-        {"txtPickTicketPrintQty", &v.pickTicketPrintQty, true, &kPrintQtyMessage},
+    const bool delay = control == QLatin1String("txtKeyPressDelay");
+    double value = 0;
+    const bool number = IsNumber(text, &value);
+    if (!number || value < 1 || (!delay && value != static_cast<double>(static_cast<long long>(value)))
+        || value > 2147483647.0)
+        return delay ? kDelayMessage : kPrintQtyMessage;
+    return {};
+}
+
+Invalid validate(const CompanyValues& v)
+{
+    const std::pair<const char*, const QString*> boxes[] = {
+        {"txtKeyPressDelay", &v.keyPressDelay},
+        {"txtSalesOrderPrintQty", &v.salesOrderPrintQty},
+        {"txtInvoicePrintQty", &v.invoicePrintQty},
+        {"txtPackingSlipPrintQty", &v.packingSlipPrintQty},
+        {"txtPickTicketPrintQty", &v.pickTicketPrintQty},
     };
-    for (const Check& c : checks) {
-        double value = 0;
-        const bool number = IsNumber(*c.text, &value);
-        if (!number || value < 1 || (c.whole && value != static_cast<double>(static_cast<long long>(value)))
-            || value > 2147483647.0)
-            return {QString::fromLatin1(c.control), *c.message};
+    for (const auto& [control, text] : boxes) {
+        const QString message = numberBoxMessage(QString::fromLatin1(control), *text);
+        if (!message.isEmpty())
+            return {QString::fromLatin1(control), message};
     }
     return {};
 }

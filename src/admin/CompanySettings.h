@@ -22,6 +22,9 @@ struct Invalid {
     QString message;
 };
 Invalid validate(const CompanyValues& v);
+// The one rule of a number box (the delay and the copy counts), used when the box is left and on save: its
+// message, or empty when the text passes.
+QString numberBoxMessage(const QString& control, const QString& text);
 
 // The picture folder as stored: empty, or ending with a path separator.
 QString normalizedImageDirectory(const QString& typed);

@@ -2,6 +2,8 @@
 
 #include "Db.h"
 #include "Helpers.h"
+#include "Row.h"
+#include "Values.h"
 
 #include <cmath>
 #include <limits>
@@ -43,10 +45,7 @@ std::optional<UserRecord> readUser(db::Query& q)
 {
     if (!q.next())
         return std::nullopt;
-    auto text = [&](const char* c) {
-        const QVariant v = q.value(QString::fromLatin1(c));
-        return db::isNull(v) ? QString() : v.toString();
-    };
+    auto text = [&](const char* c) { return db::text(q.value(QString::fromLatin1(c))); };
     UserRecord u;
     u.id = q.value(QStringLiteral("ID")).toInt();
     u.name = text("Name");
@@ -196,16 +195,9 @@ Outcome save(const UserEntry& e)
         return Outcome::refused(kUsernameExists, kUsernameExistsTitle);
 
     // The columns written, each with its value; a box left empty leaves its stored value as it was.
-    QStringList columns;
-    QVariantList values;
-    auto set = [&](const char* c, const QVariant& v) {
-        columns << QString::fromLatin1(c);
-        values << v;
-    };
-    auto setIfText = [&](const char* c, const QString& text) {
-        if (!text.isEmpty())
-            set(c, text);
-    };
+    db::Row row(QStringLiteral("User"));
+    auto set = [&](const char* c, const QVariant& v) { row.set(QString::fromLatin1(c), v); };
+    auto setIfText = [&](const char* c, const QString& text) { row.keepIfEmpty(QString::fromLatin1(c), text); };
     setIfText("Address1", e.address1);
     setIfText("Address2", e.address2);
     setIfText("City", e.city);
@@ -237,23 +229,10 @@ Outcome save(const UserEntry& e)
     set("WebPermission", webRoleWord(e.webRole));
 
     int id = existingId;
-    if (id == 0) {
-        columns << QStringLiteral("Name") << QStringLiteral("DateEntered");
-        values << name << QDate::currentDate();
-        QStringList marks;
-        for (int i = 0; i < columns.size(); ++i)
-            marks << QStringLiteral("?");
-        id = static_cast<int>(db::insert(QStringLiteral("INSERT INTO [User] (%1) VALUES (%2)")
-                                             .arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-                                         values));
-    } else {
-        QStringList assignments;
-        for (const QString& c : std::as_const(columns))
-            assignments << c + QStringLiteral(" = ?");
-        values << id;
-        db::execute(QStringLiteral("UPDATE [User] SET %1 WHERE ID = ?").arg(assignments.join(QStringLiteral(", "))),
-                    values);
-    }
+    if (id == 0)
+        id = static_cast<int>(row.set(QStringLiteral("Name"), name).set(QStringLiteral("DateEntered"), QDate::currentDate()).insert());
+    else
+        row.update(id);
 
     // The grants: an "Admin" holds every permission and keeps no rows.
     db::execute(QStringLiteral("DELETE FROM UserPermission WHERE UserID = ?"), {id});

@@ -118,16 +118,18 @@ void frmCompanyInfo::buildControls()
                            "txtFax", "txtEmail", "txtWebsite", "txtTaxID", "txtImageDirectory", "txtKeyPressDelay",
                            "txtSalesOrderFooter", "txtInvoiceFooter", "txtPackingSlipFooter",
                            "txtAcknowledgementFooter", "txtSalesOrderPrintQty", "txtInvoicePrintQty",
-                           "txtPackingSlipPrintQty", "txtPickTicketPrintQty", "txtEmailNotification"};
+                           "txtPackingSlipPrintQty", "txtPickTicketPrintQty", "btnSave", "btnExit",
+                           "txtEmailNotification"};
     QWidget* previous = nullptr;
     for (const char* name : order) {
-        QWidget* w = name ? static_cast<QWidget*>(boxes_.value(QString::fromLatin1(name))) : cmbState;
+        QWidget* w = !name ? cmbState
+                     : qstrcmp(name, "btnSave") == 0 ? static_cast<QWidget*>(btnSave)
+                     : qstrcmp(name, "btnExit") == 0 ? static_cast<QWidget*>(btnExit)
+                                                      : static_cast<QWidget*>(boxes_.value(QString::fromLatin1(name)));
         if (previous)
             setTabOrder(previous, w);
         previous = w;
     }
-    setTabOrder(previous, btnSave);
-    setTabOrder(btnSave, btnExit);
 
     for (const char* name : {"txtCompany", "txtAddress1", "txtAddress2", "txtCity", "txtZip", "txtPhone", "txtFax",
                              "txtEmail", "txtWebsite", "txtTaxID", "txtLogo"})
@@ -158,13 +160,12 @@ bool frmCompanyInfo::eventFilter(QObject* watched, QEvent* event)
 
 bool frmCompanyInfo::checkNumberBox(QLineEdit* box)
 {
-    // The leave check reads the leading number of the text; nothing numeric reads as 0.
-    if (LeadingNumber(box->text()) >= 1)
+    // The same rule as the save's: a box that passes here is not refused when the form is saved.
+    const QString message = company::numberBoxMessage(box->objectName(), box->text());
+    if (message.isEmpty())
         return true;
     checking_ = true;
-    prompter().tell(box->objectName() == QLatin1String("txtKeyPressDelay") ? company::kDelayMessage
-                                                                           : company::kPrintQtyMessage,
-                    company::kInvalidEntryTitle);
+    prompter().tell(message, company::kInvalidEntryTitle);
     box->setFocus();
     checking_ = false;
     return false;

@@ -1,5 +1,7 @@
 #include "frmLogin.h"
 
+#include "SelectOnFocus.h"
+
 #include "Forms.h"
 #include "Guard.h"
 #include "Prompter.h"
@@ -30,6 +32,8 @@ void frmLogin::buildControls()
     txtPassword = new QLineEdit(this);
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
     txtPassword->setEchoMode(QLineEdit::Password);
+    selectAllOnFocus(txtUsername);
+    selectAllOnFocus(txtPassword);
     btnLogin = new QPushButton(QStringLiteral("Login"), this);
     btnLogin->setObjectName(QStringLiteral("btnLogin"));
     btnLogin->setDefault(true);

@@ -1,17 +1,15 @@
 #include "ContinuityPeriods.h"
 
 #include "Db.h"
+#include "Values.h"
 #include "Helpers.h"
 #include "MainMod.h"
 
 namespace items {
 
-namespace {
+using db::text;
 
-QString text(const QVariant& v)
-{
-    return db::isNull(v) ? QString() : v.toString();
-}
+namespace {
 
 // "user - date time" as the grid shows who entered or edited a period.
 QString stamp(const QVariant& user, const QVariant& when)
@@ -51,9 +49,12 @@ Outcome ContinuityPeriods::save(int itemId, const ContinuityEntry& e)
         return Outcome::refused(kContinuityRequired, kContinuityTitle);
     const QDateTime now = QDateTime::currentDateTime();
     if (e.id > 0) {
-        db::execute(QStringLiteral("UPDATE ItemContinuity SET EditedBy = ?, EditedDate = ?, ItemID = ?, Customer = ?, "
-                                   "StartDate = ?, EndDate = ?, Notes = ? WHERE ID = ?"),
-                    {gUserName, now, itemId, e.customer, e.startDate, e.endDate, e.notes, e.id});
+        const int changed = db::execute(QStringLiteral("UPDATE ItemContinuity SET EditedBy = ?, EditedDate = ?, ItemID = ?, "
+                                                       "Customer = ?, StartDate = ?, EndDate = ?, Notes = ? WHERE ID = ?"),
+                                        {gUserName, now, itemId, e.customer, e.startDate, e.endDate, e.notes, e.id});
+        // Another workstation deleted the period since the grid was filled: the typing stays on the form.
+        if (changed == 0)
+            return Outcome::refused(kContinuityGone, kContinuityGoneTitle, Prompter::Icon::Warning);
     } else {
         db::execute(QStringLiteral("INSERT INTO ItemContinuity (ItemID, Customer, StartDate, EndDate, Notes, EnteredBy, "
                                    "EnteredDate, EditedBy, EditedDate) VALUES (?,?,?,?,?,?,?,?,?)"),

@@ -34,6 +34,9 @@ inline const QString kContinuityTitle = QStringLiteral("Required Information");
 inline const QString kContinuityItemFirst = QStringLiteral("You must save the Item before adding Continuity.");
 inline const QString kContinuityRequired =
     QStringLiteral("You must enter a Customer, Start Date, and End Date before saving.");
+inline const QString kContinuityGone = QStringLiteral(
+    "This continuity period is no longer in the database; another workstation may have deleted it. Nothing was saved.");
+inline const QString kContinuityGoneTitle = QStringLiteral("Continuity Not Found");
 inline const QString kContinuityDeleteText = QStringLiteral("Are you sure you want to delete the selected Continuity?");
 inline const QString kContinuityDeleteTitle = QStringLiteral("Delete Comfirmation");
 

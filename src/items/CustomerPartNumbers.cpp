@@ -1,18 +1,12 @@
 #include "CustomerPartNumbers.h"
 
 #include "Db.h"
+#include "Values.h"
 #include "MainMod.h"
 
 namespace items {
 
-namespace {
-
-QString text(const QVariant& v)
-{
-    return db::isNull(v) ? QString() : v.toString();
-}
-
-} // namespace
+using db::text;
 
 std::vector<CustomerChoice> CustomerPartNumbers::customers()
 {

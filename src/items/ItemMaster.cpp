@@ -1,6 +1,7 @@
 #include "ItemMaster.h"
 
 #include "Db.h"
+#include "Row.h"
 #include "Helpers.h"
 #include "ItemPicture.h"
 #include "MainMod.h"
@@ -94,16 +95,12 @@ ItemSaveResult ItemMaster::save(const ItemValues& v, const PictureChange& pictur
         {"YardsPerRoll", "txtYards", v.yardsPerRoll, false},
         {"ReorderPoint", "txtReorderPoint", v.reorderPoint, false},
     };
-    std::vector<std::pair<QString, QVariant>> columns;
-    columns.emplace_back(QStringLiteral("Name"), name);
-    auto keepUnlessEmpty = [&columns](const char* column, const QString& value) {
-        if (!value.isEmpty())
-            columns.emplace_back(QString::fromLatin1(column), value);
-    };
-    keepUnlessEmpty("Category", v.category);
-    keepUnlessEmpty("Vendor", v.vendor);
-    keepUnlessEmpty("VendorPartNumber", v.vendorPartNumber);
-    keepUnlessEmpty("Description", v.description);
+    db::Row row(QStringLiteral("Item"));
+    // A box left empty keeps what the row holds.
+    row.keepIfEmpty(QStringLiteral("Category"), v.category)
+        .keepIfEmpty(QStringLiteral("Vendor"), v.vendor)
+        .keepIfEmpty(QStringLiteral("VendorPartNumber"), v.vendorPartNumber)
+        .keepIfEmpty(QStringLiteral("Description"), v.description);
     for (const NumberBox& box : numbers) {
         if (box.text.trimmed().isEmpty())
             continue; // an emptied box keeps what the row had
@@ -113,19 +110,21 @@ ItemSaveResult ItemMaster::save(const ItemValues& v, const PictureChange& pictur
                                               QString::fromLatin1(box.control));
             return result;
         }
-        columns.emplace_back(QString::fromLatin1(box.column),
-                             box.money ? Money::fromString(box.text).toVariant() : QVariant(number));
+        row.set(QString::fromLatin1(box.column), box.money ? Money::fromString(box.text).toVariant() : QVariant(number));
     }
-    columns.emplace_back(QStringLiteral("Inactive"), v.inactive ? 1 : 0);
-    columns.emplace_back(QStringLiteral("NonInventory"), v.nonInventory ? 1 : 0);
-    columns.emplace_back(QStringLiteral("Discontinued"), v.discontinued ? 1 : 0);
-    columns.emplace_back(QStringLiteral("NonRoll"), v.nonRoll ? 1 : 0);
-    columns.emplace_back(QStringLiteral("HideOnPS"), v.hideOnPS ? 1 : 0);
-    columns.emplace_back(QStringLiteral("BinLocation"), v.binLocation);
-    columns.emplace_back(QStringLiteral("EnteredBy"), gUserName);
-    columns.emplace_back(QStringLiteral("Notes"), v.notes);
+    row.set(QStringLiteral("Inactive"), v.inactive ? 1 : 0);
+    row.set(QStringLiteral("NonInventory"), v.nonInventory ? 1 : 0);
+    row.set(QStringLiteral("Discontinued"), v.discontinued ? 1 : 0);
+    row.set(QStringLiteral("NonRoll"), v.nonRoll ? 1 : 0);
+    row.set(QStringLiteral("HideOnPS"), v.hideOnPS ? 1 : 0);
+    row.set(QStringLiteral("BinLocation"), v.binLocation);
+    row.set(QStringLiteral("EnteredBy"), gUserName);
+    row.set(QStringLiteral("Notes"), v.notes);
 
-    QString writtenFile; // a picture file this save created, removed again when the save fails
+    // A new picture is written under a pending name and put in place of the old file only after the row
+    // committed, so a failed save leaves the stored picture as it was.
+    QString pendingFile;
+    QString finalFile;
     try {
         db::Transaction tx;
         if (nameTaken(name, v.id)) {
@@ -137,47 +136,36 @@ ItemSaveResult ItemMaster::save(const ItemValues& v, const PictureChange& pictur
 
         if (picture.kind == PictureChange::Kind::Store && !picture.fileName.isEmpty()) {
             const QString folder = ItemPicture::folder();
+            if (ItemPicture::isForeignPath(gImageDirectory)) {
+                result.outcome = Outcome::refused(kPictureForeignFolder.arg(gImageDirectory.trimmed()), kPictureTitle,
+                                                  Prompter::Icon::Warning);
+                return result;
+            }
             if (folder.isEmpty()) {
                 result.outcome = Outcome::refused(kPictureFolderMissing, kPictureTitle, Prompter::Icon::Warning);
                 return result;
             }
             const QString stored = ItemPicture::freeName(folder, picture.fileName, isNew ? 0 : v.id);
-            const bool existed = QFileInfo::exists(folder + stored);
-            if (!ItemPicture::write(picture.picture, folder + stored)) {
-                result.outcome = Outcome::refused(kPictureNotWritten.arg(folder + stored), kPictureTitle,
+            finalFile = folder + stored;
+            pendingFile = ItemPicture::pendingPath(finalFile);
+            if (!ItemPicture::write(picture.picture, pendingFile, finalFile)) {
+                QFile::remove(pendingFile);
+                result.outcome = Outcome::refused(kPictureNotWritten.arg(finalFile), kPictureTitle,
                                                   Prompter::Icon::Warning);
                 return result;
             }
-            if (!existed)
-                writtenFile = folder + stored;
-            columns.emplace_back(QStringLiteral("Image"), stored);
-            columns.emplace_back(QStringLiteral("ImageBlob"), ItemPicture::rowCopy(picture.picture));
+            row.set(QStringLiteral("Image"), stored).set(QStringLiteral("ImageBlob"), ItemPicture::rowCopy(picture.picture));
             result.imageName = stored;
         } else if (picture.kind == PictureChange::Kind::Remove) {
-            columns.emplace_back(QStringLiteral("Image"), QVariant());
-            columns.emplace_back(QStringLiteral("ImageBlob"), QVariant());
+            row.set(QStringLiteral("Image"), QVariant()).set(QStringLiteral("ImageBlob"), QVariant());
         }
 
-        QStringList names;
-        QVariantList values;
-        for (const auto& [column, value] : columns) {
-            names << column;
-            values << value;
-        }
         if (isNew) {
-            names << QStringLiteral("DateEntered");
-            values << QDate::currentDate();
-            QStringList marks;
-            for (qsizetype i = 0; i < names.size(); ++i)
-                marks << QStringLiteral("?");
-            result.id = static_cast<int>(db::insert(
-                QStringLiteral("INSERT INTO Item (%1) VALUES (%2)").arg(names.join(','), marks.join(',')), values));
+            // The name is written when the row is made; a stored item changes its name only by the rename.
+            result.id = static_cast<int>(
+                row.set(QStringLiteral("Name"), name).set(QStringLiteral("DateEntered"), QDate::currentDate()).insert());
         } else {
-            QStringList sets;
-            for (const QString& n : std::as_const(names))
-                sets << n + QStringLiteral(" = ?");
-            values << v.id;
-            db::execute(QStringLiteral("UPDATE Item SET %1 WHERE ID = ?").arg(sets.join(',')), values);
+            row.update(v.id);
             result.id = v.id;
         }
 
@@ -188,9 +176,16 @@ ItemSaveResult ItemMaster::save(const ItemValues& v, const PictureChange& pictur
                         {result.id, c.customer, c.startDate, c.endDate, c.notes, gUserName, now, gUserName, now});
         tx.commit();
     } catch (const db::DbError&) {
-        if (!writtenFile.isEmpty())
-            QFile::remove(writtenFile);
+        if (!pendingFile.isEmpty())
+            QFile::remove(pendingFile);
         throw;
+    }
+    if (!pendingFile.isEmpty()) {
+        QFile::remove(finalFile);
+        if (!QFile::rename(pendingFile, finalFile)) {
+            QFile::remove(pendingFile);
+            result.outcome = Outcome::refused(kPicturePlacedLate.arg(finalFile), kPictureTitle, Prompter::Icon::Warning);
+        }
     }
     return result;
 }
@@ -213,11 +208,19 @@ Outcome ItemMaster::remove(int id)
     for (const char* sql : used)
         if (db::exists(QString::fromLatin1(sql), {id}))
             return Outcome::refused(kInUseText, kInUseTitle);
+    // A kit must keep its members: the kits that hold the item are named.
+    const QStringList kits =
+        db::column(QStringLiteral("SELECT DISTINCT KitName FROM KitItems WHERE ItemID = ? ORDER BY KitName"), {id});
+    if (!kits.isEmpty()) {
+        QString text = kInKitText + QStringLiteral("\r\n");
+        for (const QString& kit : kits)
+            text += kit + QStringLiteral("\r\n");
+        return Outcome::refused(text, kInUseTitle);
+    }
     // What only describes the item goes with it.
     db::execute(QStringLiteral("DELETE FROM ItemContinuity WHERE ItemID = ?"), {id});
     db::execute(QStringLiteral("DELETE FROM ItemCustomerPartNumber WHERE ItemID = ?"), {id});
     db::execute(QStringLiteral("DELETE FROM CustomerPriceHistory WHERE ItemID = ?"), {id});
-    db::execute(QStringLiteral("DELETE FROM KitItems WHERE ItemID = ?"), {id});
     db::execute(QStringLiteral("DELETE FROM Item WHERE ID = ?"), {id});
     tx.commit();
     return Outcome::done();

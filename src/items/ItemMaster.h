@@ -76,6 +76,8 @@ inline const QString kNumericText = QStringLiteral("This field must be numeric."
 inline const QString kInvalidEntryTitle = QStringLiteral("Invalid Entry");
 inline const QString kInUseText = QStringLiteral("This Item has been used in a previous transaction. It cannot be deleted.");
 inline const QString kInUseTitle = QStringLiteral("Cannot Delete Item");
+inline const QString kInKitText =
+    QStringLiteral("This Item is a member of the following kits. Remove it from them before deleting it:");
 inline const QString kDeleteTitle = QStringLiteral("Delete Confirmation");
 inline const QString kUpdateCostText =
     QStringLiteral("This will update the costs on all orders in the system. Are you sure you want to continue?");

@@ -29,6 +29,24 @@ QString ItemPicture::folderFor(const QString& imageDirectory)
     return dir + QStringLiteral("items/");
 }
 
+bool ItemPicture::isForeignPath(const QString& imageDirectory)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(imageDirectory);
+    return false;
+#else
+    const QString dir = imageDirectory.trimmed();
+    const bool drive = dir.size() >= 2 && dir.at(0).isLetter() && dir.at(1) == QLatin1Char(':');
+    return drive || dir.startsWith(QLatin1String("\\\\"));
+#endif
+}
+
+QString ItemPicture::pendingPath(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".saving");
+}
+
 QString ItemPicture::fileNameOf(const QString& path)
 {
     const qsizetype cut = std::max(path.lastIndexOf('\\'), path.lastIndexOf('/'));
@@ -75,13 +93,13 @@ QString ItemPicture::freeName(const QString& folder, const QString& chosen, int 
     }
 }
 
-bool ItemPicture::write(const QImage& picture, const QString& path)
+bool ItemPicture::write(const QImage& picture, const QString& path, const QString& formatName)
 {
     if (picture.isNull())
         return false;
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
-    QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    QByteArray format = QFileInfo(formatName.isEmpty() ? path : formatName).suffix().toLower().toLatin1();
     if (format == "jpeg")
         format = "jpg";
     if (!QImageWriter::supportedImageFormats().contains(format))
@@ -101,7 +119,7 @@ bool ItemPicture::write(const QImage& picture, const QString& path)
 QImage ItemPicture::forDisplay(const QString& fileName)
 {
     const QString dir = folder();
-    if (dir.isEmpty() || fileName.isEmpty())
+    if (dir.isEmpty() || fileName.isEmpty() || isForeignPath(gImageDirectory))
         return {};
     const QString path = dir + fileName;
     if (!QFileInfo::exists(path))

@@ -1,16 +1,14 @@
 #include "Kits.h"
 
 #include "Db.h"
+#include "Values.h"
 #include "Permissions.h"
 
 namespace items {
 
-namespace {
+using db::text;
 
-QString text(const QVariant& v)
-{
-    return db::isNull(v) ? QString() : v.toString();
-}
+namespace {
 
 QString entryText(const QVariant& name, const QVariant& description)
 {

@@ -1,18 +1,13 @@
 #include "Locations.h"
 
 #include "Db.h"
+#include "Row.h"
+#include "Values.h"
 #include "Permissions.h"
 
 namespace items {
 
-namespace {
-
-QString text(const QVariant& v)
-{
-    return db::isNull(v) ? QString() : v.toString();
-}
-
-} // namespace
+using db::text;
 
 QStringList Locations::names()
 {
@@ -53,37 +48,22 @@ Outcome Locations::save(const LocationValues& v)
     if (name.isEmpty())
         return Outcome::refused(kLocationRequired, kLocationRequiredTitle);
 
-    QStringList columns;
-    QVariantList values;
-    const std::pair<const char*, QString> fields[] = {{"Description", v.description}, {"Address1", v.address1},
-                                                      {"Address2", v.address2},       {"City", v.city},
-                                                      {"State", v.state},             {"Zip", v.zip}};
-    for (const auto& [column, value] : fields) {
-        if (value.isEmpty())
-            continue;
-        columns << QString::fromLatin1(column);
-        values << value;
-    }
-    columns << QStringLiteral("InActive");
-    values << (v.inactive ? 1 : 0);
+    // A box left empty keeps what the row holds.
+    db::Row row(QStringLiteral("Location"));
+    row.keepIfEmpty(QStringLiteral("Description"), v.description)
+        .keepIfEmpty(QStringLiteral("Address1"), v.address1)
+        .keepIfEmpty(QStringLiteral("Address2"), v.address2)
+        .keepIfEmpty(QStringLiteral("City"), v.city)
+        .keepIfEmpty(QStringLiteral("State"), v.state)
+        .keepIfEmpty(QStringLiteral("Zip"), v.zip)
+        .set(QStringLiteral("InActive"), v.inactive ? 1 : 0);
 
     db::Transaction tx;
     const QVariant id = db::scalar(QStringLiteral("SELECT ID FROM Location WHERE Name = ?"), {name});
-    if (id.isValid()) {
-        QStringList sets;
-        for (const QString& c : std::as_const(columns))
-            sets << c + QStringLiteral(" = ?");
-        values << id;
-        db::execute(QStringLiteral("UPDATE Location SET %1 WHERE ID = ?").arg(sets.join(',')), values);
-    } else {
-        columns.prepend(QStringLiteral("Name"));
-        values.prepend(name);
-        QStringList marks;
-        for (qsizetype i = 0; i < columns.size(); ++i)
-            marks << QStringLiteral("?");
-        db::execute(QStringLiteral("INSERT INTO Location (%1) VALUES (%2)").arg(columns.join(','), marks.join(',')),
-                    values);
-    }
+    if (id.isValid())
+        row.update(id);
+    else
+        row.set(QStringLiteral("Name"), name).insert();
     tx.commit();
     return Outcome::done();
 }
@@ -102,16 +82,19 @@ bool Locations::remove(const QString& name)
         return false;
     db::Transaction tx;
     const QVariant stored = db::scalar(QStringLiteral("SELECT Name FROM Location WHERE Name = ?"), {key});
-    if (!stored.isValid())
+    const QString n = stored.isValid() ? stored.toString() : key;
+    // Without a Location row the cascade still runs for the rows that name the location: the repair of a
+    // delete that an earlier failure left half done.
+    int changed = 0;
+    changed += db::execute(QStringLiteral("UPDATE Shipment SET Location = ? WHERE Location = ?"), {kDeletedLocation, n});
+    changed += db::execute(QStringLiteral("UPDATE PurchaseOrder SET ShipToLocation = ? WHERE ShipToLocation = ?"),
+                           {kDeletedLocation, n});
+    changed += db::execute(QStringLiteral("UPDATE Orders SET Location = ? WHERE Location = ?"), {kDeletedLocation, n});
+    changed += db::execute(QStringLiteral("UPDATE Adjustments SET Location = ? WHERE Location = ?"), {kDeletedLocation, n});
+    changed += db::execute(QStringLiteral("DELETE FROM ItemLocation WHERE Location = ?"), {n});
+    changed += db::execute(QStringLiteral("DELETE FROM Location WHERE Name = ?"), {n});
+    if (changed == 0)
         return false;
-    const QString n = stored.toString();
-    db::execute(QStringLiteral("UPDATE Shipment SET Location = ? WHERE Location = ?"), {kDeletedLocation, n});
-    db::execute(QStringLiteral("UPDATE PurchaseOrder SET ShipToLocation = ? WHERE ShipToLocation = ?"),
-                {kDeletedLocation, n});
-    db::execute(QStringLiteral("UPDATE Orders SET Location = ? WHERE Location = ?"), {kDeletedLocation, n});
-    db::execute(QStringLiteral("UPDATE Adjustments SET Location = ? WHERE Location = ?"), {kDeletedLocation, n});
-    db::execute(QStringLiteral("DELETE FROM ItemLocation WHERE Location = ?"), {n});
-    db::execute(QStringLiteral("DELETE FROM Location WHERE Name = ?"), {n});
     tx.commit();
     return true;
 }

@@ -25,7 +25,8 @@ public:
     static Outcome save(const LocationValues& v);
     // The permission test of the delete (asked before the question).
     static Outcome mayDelete();
-    // Runs the cascade in one transaction when a location of that name exists; returns whether it did.
+    // Runs the cascade in one transaction for the location of that name, or, when no Location row is left,
+    // for the rows that still name it; returns false when nothing named it (nothing was changed).
     static bool remove(const QString& name);
 };
 
@@ -38,5 +39,7 @@ inline const QString kLocationDeleteQuestion = QStringLiteral(
     "It cannot be undone.");
 inline const QString kLocationDeleteTitle = QStringLiteral("Delete Confirmation");
 inline const QString kDeletedLocation = QStringLiteral("DELETED");
+inline const QString kLocationNotFound = QStringLiteral("There is no location named %1; nothing was deleted.");
+inline const QString kLocationNotFoundTitle = QStringLiteral("Location Not Found");
 
 } // namespace items

@@ -105,6 +105,8 @@ frmItemEntry::frmItemEntry(QWidget* parent) : QWidget(parent)
         UpdateLocationGrid();
         UpdateContGrid();
     });
+    loadedRecord_ = recordState();
+    loadedContinuity_ = continuityState();
 }
 
 frmItemEntry::~frmItemEntry() = default;
@@ -383,8 +385,8 @@ void frmItemEntry::wireSignals()
     connect(btnContinuityDelete, &QPushButton::clicked, this, &frmItemEntry::btnContinuityDelete_Click);
     connect(chkHideCosts, &QCheckBox::clicked, this, &frmItemEntry::chkHideCosts_Click);
     connect(txtSearch, &QLineEdit::textChanged, this, &frmItemEntry::txtSearch_Change);
-    connect(vsfgItems, &Grid::currentRowChanged, this, &frmItemEntry::ShowSelectedItem);
-    connect(vsfgCont, &Grid::currentRowChanged, this, &frmItemEntry::ShowSelectedContinuity);
+    connect(vsfgItems, &Grid::rowChosen, this, &frmItemEntry::vsfgItems_RowChosen);
+    connect(vsfgCont, &Grid::rowChosen, this, &frmItemEntry::vsfgCont_RowChosen);
     connect(txtNotes, &QPlainTextEdit::textChanged, this, [this] {
         const QString t = txtNotes->toPlainText();
         if (t.size() > kNotesLength) {
@@ -465,6 +467,62 @@ void frmItemEntry::txtSearch_Change()
             return;
         }
     }
+}
+
+QString frmItemEntry::recordState() const
+{
+    const ItemValues v = values();
+    QStringList parts{QString::number(v.id), v.name, v.category, v.vendor, v.vendorPartNumber, v.description,
+                      v.factoryCost, v.landedCost, v.fobPrice, v.warehousePrice, v.weight, v.yardsPerRoll,
+                      v.reorderPoint, v.binLocation, v.notes, v.image, txtSelectedImage->text()};
+    for (bool flag : {v.inactive, v.nonInventory, v.discontinued, v.nonRoll, v.hideOnPS, CopyPending})
+        parts << QString::number(flag ? 1 : 0);
+    return parts.join(QChar(0x1f));
+}
+
+QString frmItemEntry::continuityState() const
+{
+    return QStringList{txtContID->text(), cmbCustomer->currentText(), txtStartDate->text(), txtEndDate->text(),
+                       txtContinuityNotes->text()}
+        .join(QChar(0x1f));
+}
+
+void frmItemEntry::showRowOf(Grid* grid, int idColumn, const QString& id)
+{
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        if (!id.isEmpty() && grid->text(r, idColumn) == id) {
+            grid->selectRow(r);
+            return;
+        }
+    }
+    grid->selectionModel()->clear();
+}
+
+void frmItemEntry::vsfgItems_RowChosen(int row)
+{
+    if (row < 0)
+        return;
+    // The item on the form itself: nothing to load, and the typing stays.
+    if (itemId() > 0 && vsfgItems->text(row, ItemListColumn::ID) == txtItemID->text())
+        return;
+    if (recordState() != loadedRecord_ && !prompter().ask(kDiscardItemText, kDiscardTitle)) {
+        showRowOf(vsfgItems, ItemListColumn::ID, txtItemID->text());
+        return;
+    }
+    ShowSelectedItem(row);
+}
+
+void frmItemEntry::vsfgCont_RowChosen(int row)
+{
+    if (row < 0)
+        return;
+    if (!txtContID->text().isEmpty() && vsfgCont->text(row, ContinuityColumn::ID) == txtContID->text())
+        return;
+    if (continuityState() != loadedContinuity_ && !prompter().ask(kDiscardContinuityText, kDiscardTitle)) {
+        showRowOf(vsfgCont, ContinuityColumn::ID, txtContID->text());
+        return;
+    }
+    ShowSelectedContinuity(row);
 }
 
 void frmItemEntry::ShowSelectedItem(int row)
@@ -550,6 +608,7 @@ void frmItemEntry::ClearForm()
     txtItemID->setText(QStringLiteral("0"));
     vsfgLocations->clearRows();
     guarded([this] { UpdateLocationGrid(); });
+    loadedRecord_ = recordState();
 }
 
 void frmItemEntry::FillForm()
@@ -591,6 +650,7 @@ void frmItemEntry::FillForm()
         UpdateLocationGrid();
         UpdateContGrid();
     });
+    loadedRecord_ = recordState();
 }
 
 ItemValues frmItemEntry::values() const
@@ -830,6 +890,7 @@ void frmItemEntry::clearContinuityEntry()
     txtStartDate->clear();
     txtEndDate->clear();
     txtContinuityNotes->clear();
+    loadedContinuity_ = continuityState();
 }
 
 void frmItemEntry::ShowSelectedContinuity(int row)
@@ -843,6 +904,7 @@ void frmItemEntry::ShowSelectedContinuity(int row)
     txtStartDate->setText(vsfgCont->text(row, ContinuityColumn::StartDate));
     txtEndDate->setText(vsfgCont->text(row, ContinuityColumn::EndDate));
     txtContinuityNotes->setText(vsfgCont->text(row, ContinuityColumn::Notes));
+    loadedContinuity_ = continuityState();
 }
 
 void frmItemEntry::btnContinuityNew_Click()

@@ -58,8 +58,18 @@ public:
     void txtItem_LostFocus();
     bool txtYards_LostFocus(); // false when the yards are refused
     void txtSearch_Change();
+    // Loading a record is the user's choice of a row (a click, Enter or the keys in the list), never a focus
+    // move or a refill; a form holding unsaved typing asks before it loads another record over it.
+    void vsfgItems_RowChosen(int row);
+    void vsfgCont_RowChosen(int row);
     void ShowSelectedItem(int row);
     void ShowSelectedContinuity(int row);
+
+    static inline const QString kDiscardItemText =
+        QStringLiteral("The item on the form has changes that are not saved. Discard them and show the chosen item?");
+    static inline const QString kDiscardContinuityText = QStringLiteral(
+        "The continuity entry has changes that are not saved. Discard them and show the chosen period?");
+    static inline const QString kDiscardTitle = QStringLiteral("Unsaved Changes");
     void chkHideCosts_Click();
 
     // The open-file dialog of "Select Image"; tests replace it. Returns the chosen path or empty.
@@ -88,6 +98,11 @@ private:
     void clearPicture();
     void showPicture(const QImage& image);
     items::ItemValues values() const;
+    // What the record fields and the continuity entry hold, to tell typing from what was loaded.
+    QString recordState() const;
+    QString continuityState() const;
+    // Puts the list's current row back on the row of `id` (none when the list has no such row).
+    static void showRowOf(Grid* grid, int idColumn, const QString& id);
     int itemId() const;
     void selectIn(QComboBox* box, const QString& text);
 
@@ -154,6 +169,8 @@ private:
     QPushButton* btnChangeName;
 
     bool CopyPending = false;
+    QString loadedRecord_;     // recordState() as last loaded, cleared or saved
+    QString loadedContinuity_; // continuityState() likewise
     bool checking_ = false;  // a leave check's message is showing
     QImage pendingPicture_;  // the chosen picture, 800 pixels wide
     QString lockedVendor_;   // the purchase order's vendor while the vendor box is locked

@@ -11,6 +11,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
+
+#include <algorithm>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -23,7 +26,23 @@ QListWidget* list(QWidget* parent, const char* name)
     auto* l = new QListWidget(parent);
     l->setObjectName(QString::fromLatin1(name));
     l->setSelectionMode(QAbstractItemView::SingleSelection);
+    l->setTextElideMode(Qt::ElideNone);
     return l;
+}
+
+// A "name -- description" entry, its whole text also as the tip, for an entry wider than the list.
+void addEntry(QListWidget* list, const QString& text)
+{
+    auto* item = new QListWidgetItem(text, list);
+    item->setToolTip(text);
+}
+
+// Widens a list to show its entries whole, up to a width that leaves the form on a small screen.
+void fitEntries(QListWidget* list)
+{
+    constexpr int kWidest = 520;
+    const int entries = list->sizeHintForColumn(0) + 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width();
+    list->setMinimumWidth(std::min(std::max(entries, list->minimumWidth()), kWidest));
 }
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption)
@@ -44,9 +63,12 @@ frmKitEntry::frmKitEntry(QWidget* parent) : QWidget(parent)
     guarded([this] {
         BusyCursor busy;
         for (const KitEntry& e : Kits::activeItems()) {
-            lstAllItems->addItem(e.text);
+            addEntry(lstAllItems, e.text);
             lstAllItemsID->addItem(QString::number(e.itemId));
         }
+        fitEntries(lstAllItems);
+        fitEntries(lstKitItems);
+        lstKitItems->setMinimumWidth(lstAllItems->minimumWidth());
         bindKitNames();
     });
 }
@@ -151,7 +173,7 @@ void frmKitEntry::LoadKit()
             return;
         chkInActive->setChecked(kit->inactive);
         for (const KitEntry& m : kit->members) {
-            lstKitItems->addItem(m.text);
+            addEntry(lstKitItems, m.text);
             lstKitItemsID->addItem(QString::number(m.itemId));
         }
     });
@@ -176,7 +198,7 @@ void frmKitEntry::btnAdd_Click()
         prompter().tell(kNoItemSelected, kNoItemSelectedTitle);
         return;
     }
-    lstKitItems->addItem(lstAllItems->item(row)->text());
+    addEntry(lstKitItems, lstAllItems->item(row)->text());
     lstKitItemsID->addItem(lstAllItemsID->item(row)->text());
 }
 

@@ -196,10 +196,18 @@ void frmLocationEntry::btnDelete_Click()
     }
     if (!prompter().ask(kLocationDeleteQuestion, kLocationDeleteTitle))
         return;
-    guarded([this] {
-        BusyCursor busy;
-        Locations::remove(cmbName->currentText());
-    });
+    const QString name = cmbName->currentText();
+    bool deleted = false;
+    if (!guarded([&] {
+            BusyCursor busy;
+            deleted = Locations::remove(name);
+        }))
+        return;
+    if (!deleted && !name.trimmed().isEmpty()) {
+        // Nothing names the location: say so instead of clearing the form as if it had been deleted.
+        prompter().tell(kLocationNotFound.arg(name.trimmed()), kLocationNotFoundTitle);
+        return;
+    }
     guarded([this] { bindNames(); });
     ClearLocation();
 }

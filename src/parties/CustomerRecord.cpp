@@ -1,14 +1,13 @@
 #include "CustomerRecord.h"
 
 #include "Db.h"
+#include "Values.h"
 #include "PartyText.h"
 
 namespace customers {
 
 std::optional<CustomerRecord> load(const QString& name)
 {
-    using parties::plainNumber;
-    using parties::plainText;
     const QString key = parties::cleanName(name);
     if (key.isEmpty())
         return std::nullopt;
@@ -18,7 +17,7 @@ std::optional<CustomerRecord> load(const QString& name)
     q.exec();
     if (!q.next())
         return std::nullopt;
-    auto t = [&q](const char* c) { return plainText(q.value(QString::fromLatin1(c))); };
+    auto t = [&q](const char* c) { return db::text(q.value(QString::fromLatin1(c))); };
     CustomerRecord r;
     r.id = q.value(QStringLiteral("ID"));
     r.name = t("Name");
@@ -34,7 +33,7 @@ std::optional<CustomerRecord> load(const QString& name)
     r.taxId = t("TaxID");
     // The number boxes show "0" for an empty column.
     auto number = [&q](const char* c) {
-        const QString s = plainNumber(q.value(QString::fromLatin1(c)));
+        const QString s = db::numberText(q.value(QString::fromLatin1(c)));
         return s.isEmpty() ? QStringLiteral("0") : s;
     };
     r.taxRate = number("TaxRate");

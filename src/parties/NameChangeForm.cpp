@@ -16,9 +16,9 @@
 
 using namespace ui;
 
-NameChangeForm::NameChangeForm(const Texts& texts, QWidget* parent) : QWidget(parent), texts_(texts)
+NameChangeForm::NameChangeForm(const PartyRename& rename, QWidget* parent) : QWidget(parent), rename_(rename)
 {
-    setWindowTitle(texts_.caption);
+    setWindowTitle(rename_.caption);
     txtOldName = textBox(this, "txtOldName");
     txtOldName->setEnabled(false);
     txtNewName = textBox(this, "txtNewName");
@@ -54,45 +54,54 @@ void NameChangeForm::setOldName(const QString& name)
 
 void NameChangeForm::btnChange_Click()
 {
-    if (!HasPermission(texts_.permission)) {
+    if (!HasPermission(rename_.permission)) {
         prompter().tell(refusal::kSave, refusal::kTitle, Prompter::Icon::Warning);
         return;
     }
     const QString oldName = txtOldName->text();
     const QString newName = txtNewName->text();
+    using Check = renames::Check;
     Check result = Check::Ok;
-    if (!guarded([&] { result = check(oldName, newName); }))
+    if (!guarded([&] { result = rename_.check(oldName, newName); }))
         return;
     switch (result) {
     case Check::Empty:
-        prompter().tell(texts_.required, texts_.requiredTitle);
+        prompter().tell(rename_.required, rename_.requiredTitle);
         txtNewName->setFocus();
         return;
     case Check::Apostrophe:
-        prompter().tell(texts_.apostrophe, texts_.apostropheTitle);
+        prompter().tell(rename_.apostrophe, rename_.apostropheTitle);
         txtNewName->setFocus();
         return;
     case Check::Exists:
-        prompter().tell(texts_.exists, texts_.existsTitle);
+        prompter().tell(rename_.exists, rename_.existsTitle);
         txtNewName->setFocus();
         txtNewName->selectAll();
         return;
     case Check::NotFound:
-        prompter().tell(notFound(oldName), texts_.notFoundTitle);
+        prompter().tell(rename_.notFound.arg(oldName), rename_.notFoundTitle);
         return;
     case Check::Ok:
         break;
     }
-    if (!prompter().ask(confirmation(newName), texts_.confirmTitle))
+    if (!prompter().ask(rename_.confirmation.arg(newName), rename_.confirmTitle))
         return;
-    bool done = false;
+    PartyRename::Result done;
+    bool ran = false;
     {
         BusyCursor busy;
-        done = guarded([&] { apply(oldName, newName); });
+        ran = guarded([&] { done = rename_.apply(oldName, newName); });
     }
-    if (!done)
+    if (!ran)
         return;
-    prompter().tell(texts_.done, texts_.doneTitle);
+    if (done.renamed == 0) {
+        // Another workstation renamed or deleted the record since the check.
+        prompter().tell(rename_.notFound.arg(oldName), rename_.notFoundTitle);
+        return;
+    }
+    prompter().tell(rename_.done, rename_.doneTitle);
+    if (done.pricesReplaced > 0)
+        prompter().tell(kPricesReplaced.arg(done.pricesReplaced), rename_.doneTitle);
     guarded([&] { showOnMaster(newName.trimmed()); });
     forms::close(this);
 }

@@ -1,28 +1,11 @@
 #include "PartyText.h"
 
 #include "Helpers.h"
-#include "Money.h"
 
 #include <cmath>
 #include <limits>
 
 namespace parties {
-
-QString plainNumber(const QVariant& value)
-{
-    if (value.isNull() || !value.isValid())
-        return {};
-    QString s = Money::fromVariant(value).toString(4);
-    if (s.contains(QLatin1Char('.'))) {
-        while (s.endsWith(QLatin1Char('0')))
-            s.chop(1);
-        if (s.endsWith(QLatin1Char('.')))
-            s.chop(1);
-    }
-    if (s == QLatin1String("-0"))
-        s = QStringLiteral("0");
-    return s;
-}
 
 bool readNumber(const QString& text, double* value)
 {

@@ -17,15 +17,6 @@ inline bool hasApostrophe(const QString& text)
     return text.contains(QLatin1Char('\''));
 }
 
-// A stored number as plain number text ("12.5", "-3", "0"); empty for a null column.
-QString plainNumber(const QVariant& value);
-
-// A stored text column; empty for null.
-inline QString plainText(const QVariant& value)
-{
-    return value.isNull() ? QString() : value.toString();
-}
-
 // Whether the typed text is a number (thousands separators and a currency sign allowed); *value gets it.
 bool readNumber(const QString& text, double* value = nullptr);
 // Whether the typed text is a whole number (a day count); *value gets it.

@@ -1,6 +1,7 @@
 #include "PriceHistory.h"
 
 #include "Db.h"
+#include "Values.h"
 #include "Money.h"
 #include "PartyText.h"
 
@@ -29,8 +30,6 @@ QStringList PriceHistory::items()
 
 std::vector<PriceHistory::Line> PriceHistory::load(const QString& customer)
 {
-    using parties::plainNumber;
-    using parties::plainText;
     std::vector<Line> out;
     db::Query q(QStringLiteral(
                     "SELECT CustomerPriceHistory.ItemID, Item.Name, Item.Description, "
@@ -44,12 +43,12 @@ std::vector<PriceHistory::Line> PriceHistory::load(const QString& customer)
     while (q.next()) {
         Line l;
         l.itemId = q.value(0).toString();
-        l.name = plainText(q.value(1));
-        l.description = plainText(q.value(2));
-        l.customerWarehousePrice = plainNumber(q.value(3));
-        l.customerFOBPrice = plainNumber(q.value(4));
-        l.itemWarehousePrice = plainNumber(q.value(5));
-        l.itemFOBPrice = plainNumber(q.value(6));
+        l.name = db::text(q.value(1));
+        l.description = db::text(q.value(2));
+        l.customerWarehousePrice = db::numberText(q.value(3));
+        l.customerFOBPrice = db::numberText(q.value(4));
+        l.itemWarehousePrice = db::numberText(q.value(5));
+        l.itemFOBPrice = db::numberText(q.value(6));
         l.modified = db::toDateTime(q.value(7));
         out.push_back(l);
     }
@@ -58,7 +57,6 @@ std::vector<PriceHistory::Line> PriceHistory::load(const QString& customer)
 
 std::optional<PriceHistory::Line> PriceHistory::newLine(const QString& itemName)
 {
-    using parties::plainNumber;
     db::Query q(QStringLiteral("SELECT ID, Name, Description, WarehousePrice, FOBPrice FROM Item WHERE Name = ?"),
                 {itemName});
     q.exec();
@@ -66,10 +64,10 @@ std::optional<PriceHistory::Line> PriceHistory::newLine(const QString& itemName)
         return std::nullopt;
     Line l;
     l.itemId = q.value(0).toString();
-    l.name = parties::plainText(q.value(1));
-    l.description = parties::plainText(q.value(2));
-    l.customerWarehousePrice = l.itemWarehousePrice = plainNumber(q.value(3));
-    l.customerFOBPrice = l.itemFOBPrice = plainNumber(q.value(4));
+    l.name = db::text(q.value(1));
+    l.description = db::text(q.value(2));
+    l.customerWarehousePrice = l.itemWarehousePrice = db::numberText(q.value(3));
+    l.customerFOBPrice = l.itemFOBPrice = db::numberText(q.value(4));
     l.modified = QDateTime::currentDateTime();
     return l;
 }

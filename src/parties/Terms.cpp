@@ -1,6 +1,7 @@
 #include "Terms.h"
 
 #include "Db.h"
+#include "Values.h"
 #include "PartyText.h"
 
 namespace {
@@ -32,11 +33,11 @@ std::optional<TermRecord> Terms::load(const QString& name)
     if (!q.next())
         return std::nullopt;
     TermRecord t;
-    t.name = parties::plainText(q.value(0));
-    t.description = parties::plainText(q.value(1));
-    t.dueDays = parties::plainNumber(q.value(2));
-    t.discountDays = orZero(parties::plainNumber(q.value(3)));
-    t.discount = orZero(parties::plainNumber(q.value(4)));
+    t.name = db::text(q.value(0));
+    t.description = db::text(q.value(1));
+    t.dueDays = db::numberText(q.value(2));
+    t.discountDays = orZero(db::numberText(q.value(3)));
+    t.discount = orZero(db::numberText(q.value(4)));
     return t;
 }
 

@@ -1,6 +1,8 @@
 #include "VendorMaster.h"
 
 #include "Db.h"
+#include "Row.h"
+#include "Values.h"
 #include "PartyText.h"
 
 #include <utility>
@@ -25,7 +27,7 @@ std::optional<VendorRecord> VendorMaster::load(const QString& name)
     q.exec();
     if (!q.next())
         return std::nullopt;
-    auto t = [&q](const char* c) { return parties::plainText(q.value(QString::fromLatin1(c))); };
+    auto t = [&q](const char* c) { return db::text(q.value(QString::fromLatin1(c))); };
     VendorRecord v;
     v.id = q.value(QStringLiteral("ID"));
     v.name = t("Name");
@@ -47,50 +49,27 @@ QString VendorMaster::save(const VendorRecord& v)
     const QString name = parties::cleanName(v.name);
     if (name.isEmpty())
         throw db::DbError(kRequired);
-    std::vector<std::pair<QString, QString>> given;
-    auto add = [&given](const char* column, const QString& text) {
-        if (!text.isEmpty())
-            given.emplace_back(QString::fromLatin1(column), text);
-    };
-    add("Address1", v.address1);
-    add("Address2", v.address2);
-    add("City", v.city);
-    add("State", v.state);
-    add("Zip", v.zip);
-    add("Phone", v.phone);
-    add("Fax", v.fax);
-    add("Email", v.email);
-    add("Website", v.website);
-    add("Country", v.country);
+    // A box left empty keeps what the row holds.
+    db::Row row(QStringLiteral("Vendor"));
+    row.keepIfEmpty(QStringLiteral("Address1"), v.address1)
+        .keepIfEmpty(QStringLiteral("Address2"), v.address2)
+        .keepIfEmpty(QStringLiteral("City"), v.city)
+        .keepIfEmpty(QStringLiteral("State"), v.state)
+        .keepIfEmpty(QStringLiteral("Zip"), v.zip)
+        .keepIfEmpty(QStringLiteral("Phone"), v.phone)
+        .keepIfEmpty(QStringLiteral("Fax"), v.fax)
+        .keepIfEmpty(QStringLiteral("Email"), v.email)
+        .keepIfEmpty(QStringLiteral("Website"), v.website)
+        .keepIfEmpty(QStringLiteral("Country"), v.country);
 
     db::Transaction tx;
     const QVariant id = db::scalar(QStringLiteral("SELECT ID FROM Vendor WHERE Name = ?"), {name});
-    QStringList columns;
-    QVariantList values;
-    for (const auto& [column, text] : given) {
-        columns << column;
-        values << text;
-    }
     QString stored = name;
     if (!id.isValid()) {
-        columns.prepend(QStringLiteral("Name"));
-        values.prepend(name);
-        QStringList marks;
-        for (qsizetype i = 0; i < columns.size(); ++i)
-            marks << QStringLiteral("?");
-        db::insert(QStringLiteral("INSERT INTO Vendor (%1) VALUES (%2)")
-                       .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                   values);
+        row.set(QStringLiteral("Name"), name).insert();
     } else {
         stored = db::scalar(QStringLiteral("SELECT Name FROM Vendor WHERE ID = ?"), {id}).toString();
-        if (!columns.isEmpty()) {
-            QStringList sets;
-            for (const QString& column : std::as_const(columns))
-                sets << column + QStringLiteral(" = ?");
-            values << id;
-            db::execute(QStringLiteral("UPDATE Vendor SET %1 WHERE ID = ?").arg(sets.join(QStringLiteral(", "))),
-                        values);
-        }
+        row.update(id);
     }
     tx.commit();
     return stored;

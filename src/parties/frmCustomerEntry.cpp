@@ -2,6 +2,7 @@
 
 #include "ApostropheGuard.h"
 #include "BusyCursor.h"
+#include "CurrencyBox.h"
 #include "CustomerSave.h"
 #include "Db.h"
 #include "FormHelpers.h"
@@ -106,7 +107,11 @@ void frmCustomerEntry::buildControls()
     cmbSalesRep = pick("cmbSalesRep", true);
     right->addRow(QStringLiteral("Sales Rep"), cmbSalesRep);
     right->addRow(QStringLiteral("Ship Zone"), pick("cmbZone", true));
-    right->addRow(QStringLiteral("Ocean Freight Rate"), text("txtFreightRate", 0));
+    // The rate shows as money, "$#,##0.00;($#,##0.00)", while the box does not have the focus.
+    auto* freightRate = new CurrencyBox(this);
+    freightRate->setObjectName(QStringLiteral("txtFreightRate"));
+    boxes_.insert(freightRate->objectName(), freightRate);
+    right->addRow(QStringLiteral("Ocean Freight Rate"), freightRate);
     right->addRow(QStringLiteral("Freight Acct"), text("txtFreightAcct", 0));
     right->addRow(QStringLiteral("Memo"), text("txtMemo", 0));
     right->addRow(QStringLiteral("Memo 2"), text("txtMemo2", 0));
@@ -309,7 +314,7 @@ void frmCustomerEntry::ShowCustomer()
     set("txtTaxRate", c.taxRate);
     choose(list("cmbTerms"), c.terms);
     set("txtDiscount", c.discount);
-    set("txtFreightRate", c.freightRate);
+    static_cast<CurrencyBox*>(box("txtFreightRate"))->setRawText(c.freightRate);
     set("txtFreightAcct", c.freightAcct);
     set("txtMemo", c.memo);
     set("txtMemo2", c.memo2);
@@ -415,7 +420,7 @@ CustomerRecord frmCustomerEntry::values() const
     if (cmbSalesRep->currentIndex() >= 0)
         c.salesRep = cmbSalesRep->currentData();
     c.inactive = chkInActive->isChecked();
-    c.freightRate = t("txtFreightRate");
+    c.freightRate = static_cast<CurrencyBox*>(box("txtFreightRate"))->rawText();
     c.freightAcct = t("txtFreightAcct");
     c.memo = t("txtMemo");
     c.memo2 = t("txtMemo2");

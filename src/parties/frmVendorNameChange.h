@@ -10,9 +10,5 @@ public:
     explicit frmVendorNameChange(QWidget* parent = nullptr);
 
 protected:
-    Check check(const QString& oldName, const QString& newName) const override;
-    QString confirmation(const QString& newName) const override;
-    QString notFound(const QString& oldName) const override;
-    void apply(const QString& oldName, const QString& newName) const override;
     void showOnMaster(const QString& newName) const override;
 };

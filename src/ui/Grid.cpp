@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QTextDocument>
 
@@ -587,6 +588,7 @@ void Grid::keyPressEvent(QKeyEvent* event)
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && state() != QAbstractItemView::EditingState) {
         const int r = currentRowIndex();
         if (r >= 0) {
+            emit rowChosen(r);
             emit rowActivated(r);
             return;
         }
@@ -595,5 +597,24 @@ void Grid::keyPressEvent(QKeyEvent* event)
         copyToClipboard();
         return;
     }
+    const int before = currentRowIndex();
     QTableView::keyPressEvent(event);
+    const int after = currentRowIndex();
+    if (after >= 0 && after != before && state() != QAbstractItemView::EditingState)
+        emit rowChosen(after);
+}
+
+void Grid::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex at = indexAt(event->position().toPoint());
+    QTableView::mousePressEvent(event);
+    if (at.isValid() && event->button() == Qt::LeftButton)
+        emit rowChosen(at.row());
+}
+
+void Grid::chooseRow(int row)
+{
+    selectRow(row);
+    if (row >= 0 && row < rowCount())
+        emit rowChosen(row);
 }

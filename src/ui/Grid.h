@@ -86,7 +86,10 @@ public:
 
     // Selection.
     int currentRowIndex() const; // -1 when none
+    // Makes the row current and selected, as the program does: rowChosen is not emitted.
     void selectRow(int row);
+    // Chooses the row as the user's click does: selected, and rowChosen emitted.
+    void chooseRow(int row);
     // Ends an edit in progress, keeping what was typed (before the grid's rows are read).
     void commitEdit();
 
@@ -104,11 +107,16 @@ public:
 signals:
     void rowActivated(int row);         // double click or Enter
     void cellEdited(int row, int column); // the user changed a cell (not setText)
+    // The current row changed for any reason: a refill, the focus entering the grid, the program, the user.
     void currentRowChanged(int row);
+    // The user chose a row: a click on it, Enter, or a move by the keys while the grid has the focus. A form
+    // whose list loads a record loads it on this, never on a focus move or a refill.
+    void rowChosen(int row);
     void rowColorChanged(int row);      // background or text colour of the row
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     GridModel* model_;

@@ -29,7 +29,8 @@ bool MessageBoxPrompter::ask(const QString& text, const QString& title)
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title.isEmpty() ? applicationTitle() : title);
     box.setText(text);
-    box.setIcon(QMessageBox::Question);
+    // The program's confirmations carry no icon.
+    box.setIcon(QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;

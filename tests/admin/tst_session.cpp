@@ -191,6 +191,95 @@ private slots:
         QCOMPARE(gUserName, QStringLiteral("ann")); // kept until the next login
     }
 
+    // Typing into a box that is entered again replaces what it holds.
+    void loginBoxesSelectTheirTextOnEntry()
+    {
+        ScriptedPrompter p;
+        RegisterCoreForms();
+        frmLogin form;
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto* user = form.findChild<QLineEdit*>("txtUsername");
+        auto* password = form.findChild<QLineEdit*>("txtPassword");
+        user->setFocus();
+        QTest::keyClicks(user, "ann");
+        password->setFocus();
+        QTest::keyClicks(password, "old");
+        // Entered by a click as well as by Tab.
+        QTest::mouseClick(user, Qt::LeftButton);
+        QTRY_COMPARE(user->selectedText(), QStringLiteral("ann"));
+        QTest::mouseClick(password, Qt::LeftButton);
+        QTRY_COMPARE(password->selectedText(), QStringLiteral("old"));
+        QTest::keyClicks(password, "new");
+        QCOMPARE(password->text(), QStringLiteral("new"));
+        QVERIFY(p.messages.isEmpty());
+    }
+
+    // Leaving a number box and saving the form hold a box to one rule: whatever the leave check lets pass,
+    // the save takes.
+    void companyLeaveAndSaveChecksAgree_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("copies with letters") << "txtSalesOrderPrintQty" << "2x" << true;
+        QTest::newRow("copies, a fraction") << "txtInvoicePrintQty" << "1.5" << true;
+        QTest::newRow("copies, none") << "txtPackingSlipPrintQty" << "0" << true;
+        QTest::newRow("copies, two") << "txtPickTicketPrintQty" << "2" << false;
+        QTest::newRow("delay below one") << "txtKeyPressDelay" << "0.5" << true;
+        QTest::newRow("delay, a fraction") << "txtKeyPressDelay" << "1.5" << false;
+    }
+    void companyLeaveAndSaveChecksAgree()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(bool, refused);
+        ScriptedPrompter p;
+        RegisterCoreForms();
+        testdb::loginAs("boss", "Admin");
+        frmCompanyInfo form;
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        for (const char* name : {"txtKeyPressDelay", "txtSalesOrderPrintQty", "txtInvoicePrintQty",
+                                 "txtPackingSlipPrintQty", "txtPickTicketPrintQty"})
+            form.findChild<QLineEdit*>(name)->setText("1");
+        form.findChild<QLineEdit*>("txtCompany")->setText("Mill End");
+        auto* state = form.findChild<QComboBox*>("cmbState");
+        state->setCurrentIndex(state->findText("GA"));
+        auto* edit = form.findChild<QLineEdit*>(box);
+        edit->setFocus();
+        edit->setText(text);
+        form.findChild<QLineEdit*>("txtCompany")->setFocus(); // leaves the box
+        QCOMPARE(p.messages.size(), refused ? 1 : 0);
+        p.clear();
+        form.btnSave_Click();
+        QCOMPARE(p.messages.size(), refused ? 1 : 0);
+        QCOMPARE(db::scalar("SELECT COUNT(*) FROM Company").toInt(), refused ? 0 : 1);
+    }
+
+    // The tab order runs through the copy counts to Save And Close and Exit; the notification box comes last.
+    void companyTabOrder()
+    {
+        ScriptedPrompter p;
+        RegisterCoreForms();
+        frmCompanyInfo form;
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto* last = form.findChild<QLineEdit*>("txtPickTicketPrintQty");
+        last->setText("1");
+        last->setFocus();
+        QStringList visited;
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, (QStringList{"btnSave", "btnExit", "txtEmailNotification"}));
+        QVERIFY(p.messages.isEmpty());
+    }
+
     void companySaveAndReload()
     {
         ScriptedPrompter p;

@@ -4,11 +4,14 @@
 #include "Db.h"
 #include "SchemaDef.h"
 #include "Schema.h"
+#include "Rows.h"
 #include "ShellFixture.h"
 #include "TestDb.h"
 #include "UserAdmin.h"
 
 #include <QtTest>
+
+#include <optional>
 
 using namespace shellfixture;
 
@@ -384,7 +387,7 @@ private slots:
         const int gina = users::save(fullEntry()).userId;
         db::execute(QStringLiteral("INSERT INTO Orders (SalesRep) VALUES (?)"), {gina});
         // Make the last statements of both fail: the web customer table is gone.
-        db::dropTable(QStringLiteral("WebUserCustomers"));
+        std::optional<fixture::TableAway> away(std::in_place, QStringLiteral("WebUserCustomers"));
         QVERIFY_THROWS_EXCEPTION(db::DbError, users::deleteUser(gina));
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Orders WHERE SalesRep = ?"), {gina}), 1);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM UserPermission WHERE UserID = ?"), {gina}), 2);
@@ -394,7 +397,7 @@ private slots:
         e.name = QStringLiteral("Hal");
         e.username = QStringLiteral("hal");
         QVERIFY_THROWS_EXCEPTION(db::DbError, users::save(e));
-        db::createTable(*schema::find("WebUserCustomers"));
+        away.reset();
         QVERIFY(!users::findByName(QStringLiteral("Hal")));
         QVERIFY(users::findById(gina));
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM UserPermission"), {}), 2);

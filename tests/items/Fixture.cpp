@@ -48,12 +48,6 @@ void addOrderLine(int orderId, int line, int itemId, const QString& itemName, co
                 {orderId, line, itemId, itemName, quantity});
 }
 
-void addStock(int itemId, const QString& location, double quantity, double spokenFor, double onOrder)
-{
-    db::execute(QStringLiteral("INSERT INTO ItemLocation (Item, Location, Quantity, SpokenFor, OnOrder) VALUES (?,?,?,?,?)"),
-                {itemId, location, quantity, spokenFor, onOrder});
-}
-
 void loginUserWith(const QStringList& permissions)
 {
     const int id = testdb::loginAs(QStringLiteral("walt"), QStringLiteral("User"));
@@ -63,24 +57,6 @@ void loginUserWith(const QStringList& permissions)
                                    "WHERE Name = ?")
                         .arg(db::dialect().typedParam(schema::Type::Int)),
                     {id, p});
-}
-
-QString value(const QString& sql, std::initializer_list<QVariant> params)
-{
-    const QVariant v = db::scalar(sql, params);
-    return db::isNull(v) ? QString() : v.toString();
-}
-
-int count(const QString& sql, std::initializer_list<QVariant> params)
-{
-    return db::scalar(sql, params).toInt();
-}
-
-void renameTable(const QString& from, const QString& to)
-{
-    QSqlQuery q(db::connection());
-    if (!q.exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(from, to)))
-        qFatal("rename of %s failed: %s", qPrintable(from), qPrintable(q.lastError().text()));
 }
 
 } // namespace fixture

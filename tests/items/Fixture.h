@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormDriver.h"
+#include "Rows.h"
 // Small fixtures of the item tests: rows written straight into the tables the item side reads.
 
 #include <QDate>
@@ -19,15 +20,9 @@ int addItem(const QString& name, const QString& vendor = QStringLiteral("Acme Mi
 int addOrder(const QString& location, const QString& salesType, const QDate& date,
              const QString& status = QStringLiteral("Open"));
 void addOrderLine(int orderId, int line, int itemId, const QString& itemName, const QVariant& quantity);
-void addStock(int itemId, const QString& location, double quantity, double spokenFor, double onOrder);
 // A user of type "User" holding the named permissions, logged in.
 void loginUserWith(const QStringList& permissions);
-// A value of one row as text ("" for null).
-QString value(const QString& sql, std::initializer_list<QVariant> params);
-int count(const QString& sql, std::initializer_list<QVariant> params = {});
 // Saves the form's window as a PNG when INVDESK_SCREENSHOTS names a folder.
 inline void snapshot(QWidget* form, const QString& name) { drive::shoot(form, name); }
-// Renames a table (to make a statement of a rule fail, and to put it back).
-void renameTable(const QString& from, const QString& to);
 
 } // namespace fixture

@@ -17,6 +17,7 @@ private slots:
     void savesAndLoadsEveryField();
     void newItemWithOptionalBoxesEmpty();
     void emptiedBoxKeepsStoredValue();
+    void saveLeavesAStoredNameAlone();
     void requiredFields_data();
     void requiredFields();
     void duplicateNames_data();
@@ -26,6 +27,7 @@ private slots:
     void saveNeedsPermission();
     void deleteRefusedWhileUsed_data();
     void deleteRefusedWhileUsed();
+    void deleteRefusedWhileInAKit();
     void deleteTakesDescriptiveRows();
     void orderCostUpdate();
     void continuityPeriods();
@@ -48,6 +50,8 @@ private slots:
     void sameFileNameNeverOverwrites();
     void removeAndKeep();
     void unwritableFolderSavesNothing();
+    void oldPictureReplacedOnlyAfterCommit();
+    void windowsFolderRefused();
     void throughTheForm();
 
 private:
@@ -71,6 +75,8 @@ private slots:
     void stockByLocation();
     void copyTakesContinuity();
     void continuityTab();
+    void typingSurvivesFocusMovesAndRefills();
+    void choosingAnotherRowAsksFirst();
     void handBackToSalesOrder();
     void handBackToPurchaseOrder();
     void deleteThroughForm();
@@ -90,6 +96,7 @@ private slots:
     void renameRefusals_data();
     void renameRefusals();
     void renameRetriedAfterFailure();
+    void renameOfAnItemDeletedMeanwhile();
     void renameThroughForm();
     void locationSaveAndLoad();
     void locationDeleteCascade();
@@ -111,6 +118,7 @@ private slots:
     void kitRefusalsAndDelete();
     void kitMembersReplacedInOneTransaction();
     void kitForm();
+    void kitListsShowEntriesWhole();
     void categorySave_data();
     void categorySave();
     void categoryInUse();

@@ -13,10 +13,12 @@
 #include "FormDriver.h"
 #include "TestDb.h"
 #include "frmItemEntry.h"
+#include "frmLocationEntry.h"
 #include "frmItemNameChange.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -107,7 +109,7 @@ void ItemFormTest::typeSaveAndReadBack()
     QCOMPARE(list->text(0, 7), QString()); // no factory cost
 
     // Choosing the row loads the record.
-    list->selectRow(0);
+    list->chooseRow(0);
     QCOMPARE(child<QLineEdit>(f, "txtItemID")->text(), QString::number(id));
     QCOMPARE(child<QLineEdit>(f, "txtItem")->text(), QStringLiteral("60\" x 5' roll"));
     QVERIFY(!child<QLineEdit>(f, "txtItem")->isEnabled());
@@ -343,7 +345,7 @@ void ItemFormTest::continuityTab()
     QCOMPARE(child<QLineEdit>(f, "txtStartDate")->text(), QString()); // the entry area is empty again
 
     // Selecting the row edits it.
-    cont->selectRow(0);
+    cont->chooseRow(0);
     QCOMPARE(child<QLineEdit>(f, "txtContID")->text(), cont->text(0, 0));
     QCOMPARE(child<QComboBox>(f, "cmbCustomer")->currentText(), QStringLiteral("Cove Marine"));
     child<QLineEdit>(f, "txtEndDate")->setText(QStringLiteral("12/31/2024"));
@@ -352,7 +354,7 @@ void ItemFormTest::continuityTab()
     QCOMPARE(cont->text(0, 3), QStringLiteral("12/31/2024"));
 
     // Delete asks first; No keeps the row.
-    cont->selectRow(0);
+    cont->chooseRow(0);
     prompter_->answer({false});
     click(f, "btnContinuityDelete");
     QCOMPARE(prompter_->lastText(), QStringLiteral("Are you sure you want to delete the selected Continuity?"));
@@ -361,6 +363,95 @@ void ItemFormTest::continuityTab()
     click(f, "btnContinuityDelete");
     QCOMPARE(cont->rowCount(), 0);
     QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM ItemContinuity")), 0);
+
+    // Another workstation deleted the period being edited: the update says so and the typing stays.
+    QVERIFY(ContinuityPeriods::save(item, {0, QStringLiteral("Cove Marine"), "1/1/2024", "6/30/2024", "n"}).ok);
+    f->FillForm();
+    cont->chooseRow(0);
+    db::execute(QStringLiteral("DELETE FROM ItemContinuity"));
+    child<QLineEdit>(f, "txtEndDate")->setText(QStringLiteral("9/30/2024"));
+    click(f, "btnContinuityUpdate");
+    QCOMPARE(prompter_->lastText(), kContinuityGone);
+    QCOMPARE(prompter_->lastTitle(), QStringLiteral("Continuity Not Found"));
+    QCOMPARE(child<QLineEdit>(f, "txtEndDate")->text(), QStringLiteral("9/30/2024"));
+    QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM ItemContinuity")), 0);
+}
+
+// A new item typed into the form stays there whatever moves the focus: Tab into the list, a window over the
+// form closing, Refresh. Nothing is asked, since no row was chosen.
+void ItemFormTest::typingSurvivesFocusMovesAndRefills()
+{
+    fixture::addItem(QStringLiteral("Canvas"));
+    fixture::addItem(QStringLiteral("Denim"));
+    auto* f = forms::open<frmItemEntry>();
+    f->show();
+    QApplication::setActiveWindow(f);
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    auto* list = child<Grid>(f, "vsfgItems");
+    QCOMPARE(list->rowCount(), 2);
+    typeItem(f, QStringLiteral("Fresh Twill"));
+
+    list->setFocus(Qt::TabFocusReason);      // tabbing out of the last field into the list
+    QTest::keyClick(f->focusWidget(), Qt::Key_Tab);
+    list->setFocus(Qt::BacktabFocusReason);
+    auto* other = forms::open<frmLocationEntry>(); // a window over the form, closed again
+    forms::close(other);
+    QApplication::setActiveWindow(f);
+    list->setFocus(Qt::ActiveWindowFocusReason);
+    click(f, "btnRefresh");
+    QCoreApplication::processEvents();
+
+    QCOMPARE(child<QLineEdit>(f, "txtItem")->text(), QStringLiteral("Fresh Twill"));
+    QCOMPARE(child<QLineEdit>(f, "txtDescription")->text(), QStringLiteral("Marine canvas"));
+    QCOMPARE(child<QLineEdit>(f, "txtItemID")->text(), QStringLiteral("0"));
+    QVERIFY2(prompter_->messages.isEmpty(), qPrintable(prompter_->lastText()));
+}
+
+// Choosing a row (a click, the keys, Enter) loads its item; over unsaved typing it asks first, and No keeps
+// the typing. The continuity list behaves the same way.
+void ItemFormTest::choosingAnotherRowAsksFirst()
+{
+    const int canvas = fixture::addItem(QStringLiteral("Canvas"));
+    fixture::addItem(QStringLiteral("Denim"));
+    QVERIFY(ContinuityPeriods::save(canvas, {0, QStringLiteral("Cove Marine"), "1/1/2024", "6/30/2024", "n"}).ok);
+    auto* f = forms::open<frmItemEntry>();
+    f->show();
+    QApplication::setActiveWindow(f);
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    auto* list = child<Grid>(f, "vsfgItems");
+
+    // Without typing, a click loads at once.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 1)).center());
+    QCOMPARE(child<QLineEdit>(f, "txtItem")->text(), QStringLiteral("Canvas"));
+    QVERIFY(prompter_->messages.isEmpty());
+
+    // Typing, then the down arrow: asked; No keeps the typing and the list stays on the item shown.
+    QTest::keyClicks(child<QLineEdit>(f, "txtDescription"), QStringLiteral(" (wide)"));
+    prompter_->answer({false});
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(prompter_->lastText(), frmItemEntry::kDiscardItemText);
+    QCOMPARE(prompter_->lastTitle(), QStringLiteral("Unsaved Changes"));
+    QCOMPARE(child<QLineEdit>(f, "txtItem")->text(), QStringLiteral("Canvas"));
+    QVERIFY(child<QLineEdit>(f, "txtDescription")->text().endsWith(QStringLiteral(" (wide)")));
+    QCOMPARE(list->currentRowIndex(), 0);
+
+    // The continuity entry: typing, then another choice of its row asks too.
+    auto* cont = child<Grid>(f, "vsfgCont");
+    QCOMPARE(cont->rowCount(), 1);
+    child<QLineEdit>(f, "txtStartDate")->setText(QStringLiteral("2/1/2024"));
+    prompter_->answer({false});
+    cont->chooseRow(0);
+    QCOMPARE(prompter_->lastText(), frmItemEntry::kDiscardContinuityText);
+    QCOMPARE(child<QLineEdit>(f, "txtStartDate")->text(), QStringLiteral("2/1/2024"));
+
+    // Yes (Enter on the next row) discards the typing and loads the chosen item.
+    prompter_->clear();
+    prompter_->answer({true});
+    list->selectRow(1);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(prompter_->messages.size(), 1);
+    QCOMPARE(child<QLineEdit>(f, "txtItem")->text(), QStringLiteral("Denim"));
 }
 
 namespace {

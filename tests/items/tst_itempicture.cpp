@@ -197,6 +197,54 @@ void ItemPictureTest::unwritableFolderSavesNothing()
     QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM Item")), 0);
 }
 
+// A save that fails after the new picture was written leaves the item's stored picture as it was, and no
+// file of the failed save behind.
+void ItemPictureTest::oldPictureReplacedOnlyAfterCommit()
+{
+    QImage red(300, 300, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    red.save(dir_->path() + QStringLiteral("/chosen/red.jpg"));
+    QImage blue(300, 300, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    blue.save(dir_->path() + QStringLiteral("/other/red.jpg"));
+    auto store = [](const QString& path) {
+        return PictureChange{PictureChange::Kind::Store, ItemPicture::loadScaled(path, 800), ItemPicture::fileNameOf(path)};
+    };
+    const int id = ItemMaster::save(complete(QStringLiteral("Crimson")), store(dir_->path() + "/chosen/red.jpg")).id;
+    const QString folder = ItemPicture::folder();
+    ItemValues again = *ItemMaster::load(id);
+    {
+        fixture::TableAway away(QStringLiteral("ItemContinuity"));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, ItemMaster::save(again, store(dir_->path() + "/other/red.jpg"),
+                                                               {{QStringLiteral("Bolt"), "1/1/2024", "2/1/2024", {}}}));
+    }
+    QVERIFY(QImage(folder + "red.jpg").pixelColor(400, 400).red() > 200);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("red.jpg")});
+    // Committed, the new picture takes the old one's place.
+    QVERIFY(ItemMaster::save(again, store(dir_->path() + "/other/red.jpg")).outcome.ok);
+    QVERIFY(QImage(folder + "red.jpg").pixelColor(400, 400).blue() > 200);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("red.jpg")});
+}
+
+// A picture folder written as a Windows path is refused here instead of becoming a relative folder.
+void ItemPictureTest::windowsFolderRefused()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows paths are this platform's own");
+#endif
+    const QString chosen = makePicture(QStringLiteral("chosen/red.png"), 900, 600);
+    PictureChange p{PictureChange::Kind::Store, ItemPicture::loadScaled(chosen, 800), QStringLiteral("red.png")};
+    for (const QString& setting : {QStringLiteral("P:\\Pics\\"), QStringLiteral("\\\\server\\pics")}) {
+        gImageDirectory = setting;
+        const ItemSaveResult r = ItemMaster::save(complete(QStringLiteral("Pictured")), p);
+        QVERIFY(!r.outcome.ok);
+        QCOMPARE(r.outcome.text, kPictureForeignFolder.arg(setting));
+        QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM Item")), 0);
+        QVERIFY(!QFileInfo::exists(QStringLiteral("P:")));
+        QVERIFY(ItemPicture::forDisplay(QStringLiteral("red.png")).isNull());
+    }
+}
+
 void ItemPictureTest::throughTheForm()
 {
     fixture::addVendor(QStringLiteral("Acme Mills"));

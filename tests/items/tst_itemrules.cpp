@@ -124,6 +124,19 @@ void ItemRulesTest::emptiedBoxKeepsStoredValue()
     QCOMPARE(back.binLocation, QString());             // the bin is written every time
 }
 
+// The save writes the name only when it makes the row: a stored item is renamed by the rename alone, which
+// carries the name into the lines.
+void ItemRulesTest::saveLeavesAStoredNameAlone()
+{
+    const int id = ItemMaster::save(complete(QStringLiteral("Navy"))).id;
+    ItemValues edit = *ItemMaster::load(id);
+    edit.name = QStringLiteral("Midnight");
+    edit.description = QStringLiteral("Changed");
+    QVERIFY(ItemMaster::save(edit).outcome.ok);
+    QCOMPARE(fixture::value(QStringLiteral("SELECT Name FROM Item WHERE ID = ?"), {id}), QStringLiteral("Navy"));
+    QCOMPARE(fixture::value(QStringLiteral("SELECT Description FROM Item WHERE ID = ?"), {id}), QStringLiteral("Changed"));
+}
+
 void ItemRulesTest::requiredFields_data()
 {
     QTest::addColumn<QString>("field");
@@ -247,6 +260,23 @@ void ItemRulesTest::deleteRefusedWhileUsed()
     QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM Item WHERE ID = ?"), {id}), 1);
 }
 
+// A kit must keep its members: deleting an item that kits hold is refused, naming the kits.
+void ItemRulesTest::deleteRefusedWhileInAKit()
+{
+    const int id = fixture::addItem(QStringLiteral("Member"));
+    const int other = fixture::addItem(QStringLiteral("Other"));
+    for (const char* kit : {"Sampler", "Bundle"})
+        db::execute(QStringLiteral("INSERT INTO KitItems (KitName, ItemID) VALUES (?, ?)"), {QString::fromLatin1(kit), id});
+    db::execute(QStringLiteral("INSERT INTO KitItems (KitName, ItemID) VALUES ('Sampler', ?)"), {other});
+    const Outcome o = ItemMaster::remove(id);
+    QVERIFY(!o.ok);
+    QCOMPARE(o.text, QStringLiteral("This Item is a member of the following kits. Remove it from them before deleting "
+                                    "it:\r\nBundle\r\nSampler\r\n"));
+    QCOMPARE(o.title, QStringLiteral("Cannot Delete Item"));
+    QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM Item WHERE ID = ?"), {id}), 1);
+    QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM KitItems")), 3);
+}
+
 void ItemRulesTest::deleteTakesDescriptiveRows()
 {
     const int gone = fixture::addItem(QStringLiteral("Gone"));
@@ -259,10 +289,9 @@ void ItemRulesTest::deleteTakesDescriptiveRows()
                     {id, customer});
         db::execute(QStringLiteral("INSERT INTO CustomerPriceHistory (Customer, ItemID, WarehousePrice) VALUES ('Bolt Upholstery', ?, 3)"),
                     {id});
-        db::execute(QStringLiteral("INSERT INTO KitItems (KitName, ItemID) VALUES ('Sampler', ?)"), {id});
     }
     QVERIFY(ItemMaster::remove(gone).ok);
-    for (const char* table : {"ItemContinuity", "ItemCustomerPartNumber", "CustomerPriceHistory", "KitItems"}) {
+    for (const char* table : {"ItemContinuity", "ItemCustomerPartNumber", "CustomerPriceHistory"}) {
         QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ItemID = ?").arg(QLatin1String(table)), {gone}), 0);
         QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ItemID = ?").arg(QLatin1String(table)), {kept}), 1);
     }
@@ -375,10 +404,11 @@ void ItemRulesTest::copySavesContinuityInOneGo()
     QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM Item")), 2);
 
     // A period that cannot be written takes the new item back with it.
-    fixture::renameTable(QStringLiteral("ItemContinuity"), QStringLiteral("ItemContinuityAway"));
-    copy.name = QStringLiteral("Third");
-    QVERIFY_THROWS_EXCEPTION(db::DbError, ItemMaster::save(copy, {}, rows));
-    fixture::renameTable(QStringLiteral("ItemContinuityAway"), QStringLiteral("ItemContinuity"));
+    {
+        fixture::TableAway away(QStringLiteral("ItemContinuity"));
+        copy.name = QStringLiteral("Third");
+        QVERIFY_THROWS_EXCEPTION(db::DbError, ItemMaster::save(copy, {}, rows));
+    }
     QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM Item")), 2);
     QVERIFY(ItemMaster::save(copy, {}, rows).outcome.ok);
     QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM Item")), 3);

@@ -5,14 +5,13 @@
 #include "Grid.h"
 #include "ItemsTests.h"
 #include "Kits.h"
-#include "NameList.h"
+#include "PickList.h"
 #include "ScriptedPrompter.h"
 #include "FormDriver.h"
 #include "TestDb.h"
-#include "frmCategoryEntry.h"
+#include "frmPickList.h"
 #include "frmCustomerPartNumber.h"
 #include "frmKitEntry.h"
-#include "frmProductCategoryForContainerEntry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -123,9 +122,10 @@ void KitsCategoriesPartsTest::kitMembersReplacedInOneTransaction()
     const int b = fixture::addItem(QStringLiteral("Beryl"));
     QVERIFY(Kits::save(QStringLiteral("Sampler"), false, {a, b}).ok);
     db::execute(QStringLiteral("UPDATE Kit SET DateAdded = ?"), {QDate(2020, 1, 1)});
-    fixture::renameTable(QStringLiteral("KitItems"), QStringLiteral("KitItemsAway"));
-    QVERIFY_THROWS_EXCEPTION(db::DbError, Kits::save(QStringLiteral("Sampler"), true, {a}));
-    fixture::renameTable(QStringLiteral("KitItemsAway"), QStringLiteral("KitItems"));
+    {
+        fixture::TableAway away(QStringLiteral("KitItems"));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, Kits::save(QStringLiteral("Sampler"), true, {a}));
+    }
     QCOMPARE(fixture::value(QStringLiteral("SELECT Status FROM Kit"), {}), QStringLiteral("Active"));
     QCOMPARE(db::toDate(db::scalar(QStringLiteral("SELECT DateAdded FROM Kit"))), QDate(2020, 1, 1));
     QCOMPARE(Kits::load(QStringLiteral("Sampler"))->members.size(), size_t(2));
@@ -191,6 +191,25 @@ void KitsCategoriesPartsTest::kitForm()
     QCOMPARE(prompter_->lastTitle(), QStringLiteral("No Kit Selected"));
 }
 
+// "name -- description" entries are shown whole: the lists are as wide as their entries (within reason) and
+// every entry carries its whole text as its tip.
+void KitsCategoriesPartsTest::kitListsShowEntriesWhole()
+{
+    const int id = fixture::addItem(QStringLiteral("Sunbrella 60"));
+    db::execute(QStringLiteral("UPDATE Item SET Description = 'Solution-dyed acrylic marine canvas' WHERE ID = ?"), {id});
+    auto* f = forms::open<frmKitEntry>();
+    auto* all = child<QListWidget>(f, "lstAllItems");
+    const QString entry = QStringLiteral("Sunbrella 60 -- Solution-dyed acrylic marine canvas");
+    QCOMPARE(all->item(0)->text(), entry);
+    QCOMPARE(all->item(0)->toolTip(), entry);
+    QVERIFY(all->minimumWidth() >= all->fontMetrics().horizontalAdvance(entry));
+    all->setCurrentRow(0);
+    child<QPushButton>(f, "btnAdd")->click();
+    auto* members = child<QListWidget>(f, "lstKitItems");
+    QCOMPARE(members->item(0)->toolTip(), entry);
+    QCOMPARE(members->minimumWidth(), all->minimumWidth());
+}
+
 void KitsCategoriesPartsTest::categorySave_data()
 {
     QTest::addColumn<QString>("typed");
@@ -207,9 +226,9 @@ void KitsCategoriesPartsTest::categorySave()
     QFETCH(QString, typed);
     QFETCH(QStringList, stored);
     fixture::addCategory(QStringLiteral("Fabric"));
-    const NameList categories(categoryKind());
+    const PickList& categories = *PickList::find(QStringLiteral("frmCategoryEntry"));
     QVERIFY(categories.save(typed).ok);
-    QCOMPARE(categories.names(), stored);
+    QCOMPARE(categories.values(), stored);
 }
 
 void KitsCategoriesPartsTest::categoryInUse()
@@ -217,27 +236,27 @@ void KitsCategoriesPartsTest::categoryInUse()
     fixture::addCategory(QStringLiteral("Vinyl"));
     fixture::addItem(QStringLiteral("Zeta"), QStringLiteral("Acme Mills"), QStringLiteral("Vinyl"));
     fixture::addItem(QStringLiteral("Alpha"), QStringLiteral("Acme Mills"), QStringLiteral("vinyl"), true);
-    const NameList categories(categoryKind());
+    const PickList& categories = *PickList::find(QStringLiteral("frmCategoryEntry"));
     const Outcome o = categories.remove(QStringLiteral("Vinyl"));
     QVERIFY(!o.ok);
     QCOMPARE(o.text, QStringLiteral("The category cannot be deleted because it is assigned to the following items:\r\n"
                                     "Alpha\r\nZeta\r\n"));
     QCOMPARE(o.title, QString());
-    QCOMPARE(categories.names(), QStringList{QStringLiteral("Vinyl")});
+    QCOMPARE(categories.values(), QStringList{QStringLiteral("Vinyl")});
 
     // A product category is deleted whatever orders carry it.
-    const NameList products(productCategoryKind());
+    const PickList& products = *PickList::find(QStringLiteral("frmProductCategoryForContainerEntry"));
     QVERIFY(products.save(QStringLiteral("Tarps")).ok);
     db::execute(QStringLiteral("INSERT INTO Orders (OrderNumber, ProductCategory) VALUES ('1', 'Tarps')"));
     QVERIFY(products.remove(QStringLiteral("Tarps")).ok);
-    QVERIFY(products.names().isEmpty());
+    QVERIFY(products.values().isEmpty());
     QCOMPARE(fixture::value(QStringLiteral("SELECT ProductCategory FROM Orders"), {}), QStringLiteral("Tarps"));
 }
 
 void KitsCategoriesPartsTest::deleteChecksInEachOrder()
 {
-    const NameList categories(categoryKind());
-    const NameList products(productCategoryKind());
+    const PickList& categories = *PickList::find(QStringLiteral("frmCategoryEntry"));
+    const PickList& products = *PickList::find(QStringLiteral("frmProductCategoryForContainerEntry"));
     fixture::loginUserWith({});
     bool ask = true;
     // Item categories: an empty text does nothing at all, even without the permission.
@@ -270,7 +289,7 @@ void KitsCategoriesPartsTest::categoryForms()
 {
     fixture::addCategory(QStringLiteral("Vinyl"));
     fixture::addItem(QStringLiteral("Zeta"), QStringLiteral("Acme Mills"), QStringLiteral("Vinyl"));
-    auto* f = forms::open<frmCategoryEntry>();
+    auto* f = qobject_cast<frmPickList*>(forms::open(QStringLiteral("frmCategoryEntry")));
     QCOMPARE(f->windowTitle(), QStringLiteral("Category Entry"));
     auto* combo = child<QComboBox>(f, "cmbCategory");
     QCOMPARE(combo->count(), 1);
@@ -291,7 +310,7 @@ void KitsCategoriesPartsTest::categoryForms()
     QCOMPARE(combo->count(), 1);
     QCOMPARE(combo->currentText(), QString());
 
-    auto* p = forms::open<frmProductCategoryForContainerEntry>();
+    auto* p = qobject_cast<frmPickList*>(forms::open(QStringLiteral("frmProductCategoryForContainerEntry")));
     QCOMPARE(p->windowTitle(), QStringLiteral("Product Category for Container  Entry"));
     auto* name = child<QComboBox>(p, "cmbName");
     prompter_->clear();
@@ -353,7 +372,8 @@ void KitsCategoriesPartsTest::partNumbersRowByRow()
     QVERIFY(CustomerPartNumbers::rows(cove)[0].id.isEmpty());
     QCOMPARE(fixture::value(QStringLiteral("SELECT CustomerPartNumber1 FROM ItemCustomerPartNumber WHERE ItemID = ?"), {old}),
              QStringLiteral("OLD-1"));
-    QVERIFY(beryl > 0);
+    // A row whose part numbers are all empty writes nothing.
+    QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM ItemCustomerPartNumber WHERE ItemID = ?"), {beryl}), 0);
 }
 
 void KitsCategoriesPartsTest::partNumberForm()

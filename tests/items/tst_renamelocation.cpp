@@ -37,15 +37,20 @@ int itemWithLines(const QString& name)
     db::execute(QStringLiteral("INSERT INTO RollSN (ItemID, ItemName) VALUES (?, ?)"), {id, name});
     db::execute(QStringLiteral("INSERT INTO PurchaseOrderReceiptHistory (PO, ItemNumber, Item, ItemName) VALUES (7, 1, ?, ?)"),
                 {id, name});
+    db::execute(QStringLiteral("INSERT INTO OrderReqItems (ReqID, ItemNumber, ItemName) VALUES (?, 1, ?)"), {id, name});
     return id;
 }
 
+// The name the item's rows hold, in this order (written here, not taken from the rule): the item, its order,
+// purchase order and shipment lines and its requisition line, which take a new name; its roll and its receipt
+// line, which keep theirs.
 QStringList namesOf(int id)
 {
     QStringList out;
     out << fixture::value(QStringLiteral("SELECT Name FROM Item WHERE ID = ?"), {id});
     for (const char* sql : {"SELECT ItemName FROM OrderItems WHERE Item = ?", "SELECT ItemName FROM PurchaseOrderItems WHERE Item = ?",
-                            "SELECT ItemName FROM ShipmentItems WHERE Item = ?", "SELECT ItemName FROM RollSN WHERE ItemID = ?",
+                            "SELECT ItemName FROM ShipmentItems WHERE Item = ?", "SELECT ItemName FROM OrderReqItems WHERE ReqID = ?",
+                            "SELECT ItemName FROM RollSN WHERE ItemID = ?",
                             "SELECT ItemName FROM PurchaseOrderReceiptHistory WHERE Item = ?"})
         out << fixture::value(QString::fromLatin1(sql), {id});
     return out;
@@ -94,8 +99,8 @@ void RenameAndLocationTest::renameCarriesIntoLines()
     QCOMPARE(prompter_->lastText(), QStringLiteral("The item's name has been changed"));
     QCOMPARE(prompter_->lastTitle(), QStringLiteral("Name Changed"));
     const QString renamed = QStringLiteral("Navy 60\" O'Neil");
-    QCOMPARE(namesOf(id), (QStringList{renamed, renamed, renamed, renamed, "Navy", "Navy"}));
-    QCOMPARE(namesOf(other), (QStringList{"Teal", "Teal", "Teal", "Teal", "Teal", "Teal"}));
+    QCOMPARE(namesOf(id), (QStringList{renamed, renamed, renamed, renamed, renamed, "Navy", "Navy"}));
+    QCOMPARE(namesOf(other), (QStringList{"Teal", "Teal", "Teal", "Teal", "Teal", "Teal", "Teal"}));
 }
 
 void RenameAndLocationTest::renameRefusals_data()
@@ -129,20 +134,32 @@ void RenameAndLocationTest::renameRefusals()
     QVERIFY(!ItemRename::rename(id, typed));
     QCOMPARE(prompter_->lastText(), text);
     QCOMPARE(prompter_->lastTitle(), title);
-    QCOMPARE(namesOf(id).mid(0, 4), (QStringList{"Navy", "Navy", "Navy", "Navy"}));
+    QCOMPARE(namesOf(id).mid(0, 5), (QStringList{"Navy", "Navy", "Navy", "Navy", "Navy"}));
 }
 
 void RenameAndLocationTest::renameRetriedAfterFailure()
 {
     const int id = itemWithLines(QStringLiteral("Navy"));
     // The last of the four changes fails: none of them stays.
-    fixture::renameTable(QStringLiteral("ShipmentItems"), QStringLiteral("ShipmentItemsAway"));
-    QVERIFY_THROWS_EXCEPTION(db::DbError, ItemRename::rename(id, QStringLiteral("Midnight")));
-    fixture::renameTable(QStringLiteral("ShipmentItemsAway"), QStringLiteral("ShipmentItems"));
-    QCOMPARE(namesOf(id).mid(0, 4), (QStringList{"Navy", "Navy", "Navy", "Navy"}));
+    {
+        fixture::TableAway away(QStringLiteral("ShipmentItems"));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, ItemRename::rename(id, QStringLiteral("Midnight")));
+    }
+    QCOMPARE(namesOf(id).mid(0, 5), (QStringList{"Navy", "Navy", "Navy", "Navy", "Navy"}));
     // The same name can be tried again, and now it lands everywhere.
     QVERIFY(ItemRename::rename(id, QStringLiteral("Midnight")));
-    QCOMPARE(namesOf(id).mid(0, 4), (QStringList{"Midnight", "Midnight", "Midnight", "Midnight"}));
+    QCOMPARE(namesOf(id).mid(0, 5), (QStringList{"Midnight", "Midnight", "Midnight", "Midnight", "Midnight"}));
+}
+
+// Another workstation deleted the item after it was loaded: the user is told, nothing is written.
+void RenameAndLocationTest::renameOfAnItemDeletedMeanwhile()
+{
+    const int id = itemWithLines(QStringLiteral("Navy"));
+    db::execute(QStringLiteral("DELETE FROM Item WHERE ID = ?"), {id});
+    QVERIFY(!ItemRename::rename(id, QStringLiteral("Midnight")));
+    QCOMPARE(prompter_->lastText(), kRenameGoneText);
+    QCOMPARE(prompter_->lastTitle(), QStringLiteral("Item Not Found"));
+    QCOMPARE(namesOf(id).mid(1, 4), (QStringList{"Navy", "Navy", "Navy", "Navy"}));
 }
 
 void RenameAndLocationTest::renameThroughForm()
@@ -255,12 +272,26 @@ void RenameAndLocationTest::locationDeleteCascade()
 
 void RenameAndLocationTest::locationDeleteOnlyWhenItExists()
 {
-    locationRows(QStringLiteral("Ghost")); // rows name a location that has no Location row
+    // Rows still name a location whose Location row is gone (a delete left half done): the cascade runs.
+    locationRows(QStringLiteral("Ghost"));
+    QVERIFY(Locations::remove(QStringLiteral("Ghost")));
+    QCOMPARE(rowsAt("Orders", "Location", QStringLiteral("Ghost")), 0);
+    QCOMPARE(rowsAt("ItemLocation", "Location", QStringLiteral("Ghost")), 0);
+    QCOMPARE(rowsAt("Orders", "Location", QStringLiteral("DELETED")), 1);
+    QCOMPARE(rowsAt("Adjustments", "Location", QStringLiteral("DELETED")), 1);
+    // Nothing names it any more, or no name: nothing to do.
     QVERIFY(!Locations::remove(QStringLiteral("Ghost")));
     QVERIFY(!Locations::remove(QString()));
-    QCOMPARE(rowsAt("Orders", "Location", QStringLiteral("Ghost")), 1);
-    QCOMPARE(rowsAt("ItemLocation", "Location", QStringLiteral("Ghost")), 1);
-    QCOMPARE(rowsAt("Orders", "Location", QStringLiteral("DELETED")), 0);
+
+    // The screen says so and keeps what it shows.
+    auto* f = forms::open<frmLocationEntry>();
+    child<QComboBox>(f, "cmbName")->setEditText(QStringLiteral("Nowhere"));
+    child<QLineEdit>(f, "txtCity")->setText(QStringLiteral("Jackson"));
+    prompter_->answer({true});
+    child<QPushButton>(f, "btnDelete")->click();
+    QCOMPARE(prompter_->lastText(), QStringLiteral("There is no location named Nowhere; nothing was deleted."));
+    QCOMPARE(prompter_->lastTitle(), QStringLiteral("Location Not Found"));
+    QCOMPARE(child<QLineEdit>(f, "txtCity")->text(), QStringLiteral("Jackson"));
 }
 
 void RenameAndLocationTest::locationDeleteIsOneTransaction()
@@ -269,9 +300,10 @@ void RenameAndLocationTest::locationDeleteIsOneTransaction()
     v.name = QStringLiteral("Main");
     QVERIFY(Locations::save(v).ok);
     locationRows(v.name);
-    fixture::renameTable(QStringLiteral("ItemLocation"), QStringLiteral("ItemLocationAway"));
-    QVERIFY_THROWS_EXCEPTION(db::DbError, Locations::remove(QStringLiteral("Main")));
-    fixture::renameTable(QStringLiteral("ItemLocationAway"), QStringLiteral("ItemLocation"));
+    {
+        fixture::TableAway away(QStringLiteral("ItemLocation"));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, Locations::remove(QStringLiteral("Main")));
+    }
     // The statements before the failing one were taken back with it.
     QCOMPARE(rowsAt("Shipment", "Location", QStringLiteral("Main")), 1);
     QCOMPARE(rowsAt("PurchaseOrder", "ShipToLocation", QStringLiteral("Main")), 1);

@@ -13,13 +13,12 @@
 #include "ScriptedPrompter.h"
 #include "FormDriver.h"
 #include "TestDb.h"
-#include "frmCategoryEntry.h"
+#include "frmPickList.h"
 #include "frmCustomerPartNumber.h"
 #include "frmItemEntry.h"
 #include "frmItemNameChange.h"
 #include "frmKitEntry.h"
 #include "frmLocationEntry.h"
-#include "frmProductCategoryForContainerEntry.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -47,6 +46,16 @@ T* openFromMenu(MDI& mdi, const char* control)
     if (!form)
         qFatal("%s did not open its form", control);
     return form;
+}
+
+// A pick list opened from the menu: its screen is registered under the list's form name.
+frmPickList* openPickList(MDI& mdi, const char* control, const char* form)
+{
+    mdi.trigger(QString::fromLatin1(control));
+    auto* list = qobject_cast<frmPickList*>(forms::find(QString::fromLatin1(form)));
+    if (!list)
+        qFatal("%s did not open its form", control);
+    return list;
 }
 
 const struct {
@@ -112,7 +121,7 @@ void WalkthroughTest::menuOpensEveryScreen()
     }
     QVERIFY(!forms::find<frmItemEntry>());
     mdi.trigger(QStringLiteral("CategoryEntry"));
-    QVERIFY(forms::find<frmCategoryEntry>());
+    QVERIFY(forms::find(QStringLiteral("frmCategoryEntry")));
 }
 
 void WalkthroughTest::firstSession()
@@ -144,7 +153,7 @@ void WalkthroughTest::firstSession()
     }
 
     // A category.
-    auto* cat = openFromMenu<frmCategoryEntry>(*mdi, "CategoryEntry");
+    auto* cat = openPickList(*mdi, "CategoryEntry", "frmCategoryEntry");
     QTest::keyClicks(child<QComboBox>(cat, "cmbCategory"), QStringLiteral("Marine Canvas"));
     click(cat, "btnSave");
     click(cat, "btnExit");
@@ -233,9 +242,9 @@ void WalkthroughTest::firstSession()
     click(loc, "btnDelete");
     QCOMPARE(child<QComboBox>(loc, "cmbName")->count(), 1);
 
-    auto* products = openFromMenu<frmProductCategoryForContainerEntry>(*mdi, "ProductCategory");
+    auto* products = openPickList(*mdi, "ProductCategory", "frmProductCategoryForContainerEntry");
     fixture::snapshot(products, QStringLiteral("frmProductCategoryForContainerEntry"));
-    cat = openFromMenu<frmCategoryEntry>(*mdi, "CategoryEntry");
+    cat = openPickList(*mdi, "CategoryEntry", "frmCategoryEntry");
     fixture::snapshot(cat, QStringLiteral("frmCategoryEntry"));
 
     // "Restart": every window goes, a new main window comes, and everything reloads as entered.
@@ -251,14 +260,14 @@ void WalkthroughTest::firstSession()
     for (int r = 0; r < list->rowCount(); ++r)
         names << list->text(r, 1);
     QCOMPARE(names, (QStringList{"Duck 10 oz", "Sunbrella 60\"", "Vinyl O'Marine II"}));
-    list->selectRow(0);
+    list->chooseRow(0);
     QCOMPARE(child<QComboBox>(item, "cmbVendor")->currentText(), QStringLiteral("Bay Textiles"));
     QCOMPARE(child<CurrencyBox>(item, "txtWarehousePrice")->rawText(), QStringLiteral("6.5"));
     QCOMPARE(child<QLineEdit>(item, "txtYards")->text(), QStringLiteral("100"));
     QCOMPARE(child<QLineEdit>(item, "txtImage")->text(), QStringLiteral("canvas.jpg"));
     QVERIFY(!child<QLabel>(item, "ImageBox1")->pixmap().isNull());
     QVERIFY(QFile::exists(dir_->path() + QStringLiteral("/items/canvas.jpg")));
-    list->selectRow(1);
+    list->chooseRow(1);
     QCOMPARE(child<QLineEdit>(item, "txtItem")->text(), QStringLiteral("Sunbrella 60\""));
     QCOMPARE(child<CurrencyBox>(item, "txtWarehousePrice")->rawText(), QStringLiteral("14.95"));
     QCOMPARE(child<QLineEdit>(item, "txtYards")->text(), QStringLiteral("60"));
@@ -286,7 +295,7 @@ void WalkthroughTest::firstSession()
     QCOMPARE(child<QLineEdit>(loc, "txtCity")->text(), QStringLiteral("Jackson"));
     fixture::snapshot(loc, QStringLiteral("frmLocationEntry"));
 
-    cat = openFromMenu<frmCategoryEntry>(*mdi, "CategoryEntry");
+    cat = openPickList(*mdi, "CategoryEntry", "frmCategoryEntry");
     QCOMPARE(child<QComboBox>(cat, "cmbCategory")->itemText(0), QStringLiteral("Marine Canvas"));
     fixture::snapshot(mdi->centralWidget(), QStringLiteral("MDI"));
     QStringList titles;

@@ -19,13 +19,6 @@ int referenceValues()
                                                       "VALUES ('Sam Rep', 'sam', 'x', 'Sales Rep', 0)")));
 }
 
-void grant(const QString& permission)
-{
-    db::execute(QStringLiteral("INSERT INTO UserPermission (UserID, PermissionID) SELECT ?, ID FROM Permission "
-                               "WHERE Name = ?"),
-                {gUserID, permission});
-}
-
 int customer(const QString& name, int salesRep)
 {
     return static_cast<int>(db::insert(QStringLiteral("INSERT INTO Customer (Name, State, Terms, SalesRep, Zone, "
@@ -64,34 +57,6 @@ int item(const QString& name, const QVariant& warehousePrice, const QVariant& fo
                                                       "Vendor, Inactive) VALUES (?, ?, ?, ?, ?, 0)"),
                                        {name, name + QStringLiteral(" fabric"), money(warehousePrice),
                                         money(fobPrice), vendor}));
-}
-
-void flushClosedWindows()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-void dropTable(const QString& table)
-{
-    db::dropTable(table);
-}
-
-void restoreTable(const QString& table)
-{
-    for (const auto& t : schema::tables())
-        if (table == QLatin1String(t.name))
-            db::createTable(t);
-}
-
-int count(const QString& sql, std::initializer_list<QVariant> values)
-{
-    return db::scalar(sql, values).toInt();
-}
-
-QString text(const QString& sql, std::initializer_list<QVariant> values)
-{
-    return db::scalar(sql, values).toString();
 }
 
 } // namespace fixture

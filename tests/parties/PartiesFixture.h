@@ -6,13 +6,13 @@
 #include <QString>
 #include <QVariant>
 
+#include "Rows.h"
+
 namespace fixture {
 
 // The lists a customer needs: terms "Net 30", zone "East", customer type "Retail", a sales rep "Sam Rep"
 // (returned: the rep's user ID).
 int referenceValues();
-// Grants the logged-in user one permission.
-void grant(const QString& permission);
 // A customer row with the required fields filled; returns its ID.
 int customer(const QString& name, int salesRep = 0);
 // An invoice of the customer; returns its ID.
@@ -23,13 +23,5 @@ void payment(int invoiceId, const QVariant& amount, const QVariant& adjustment, 
 int item(const QString& name, const QVariant& warehousePrice = {}, const QVariant& fobPrice = {},
          const QString& vendor = {});
 
-// Lets the windows closed so far be deleted (they close by deleting themselves later).
-void flushClosedWindows();
-// Drops a table and brings it back (to make a statement fail in the middle of a change).
-void dropTable(const QString& table);
-void restoreTable(const QString& table);
-
-int count(const QString& sql, std::initializer_list<QVariant> values = {});
-QString text(const QString& sql, std::initializer_list<QVariant> values = {});
 
 } // namespace fixture

@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(c->bill.name, QStringLiteral("Acme Accounts"));
         QCOMPARE(c->bill.contact, QStringLiteral("Pat Ledger"));
         QCOMPARE(c->ship.city, QStringLiteral("Troy"));
-        QCOMPARE(fixture::text(QStringLiteral("SELECT EnteredBy FROM Customer")), QStringLiteral("ann"));
+        QCOMPARE(fixture::value(QStringLiteral("SELECT EnteredBy FROM Customer")), QStringLiteral("ann"));
         const QDateTime entered = db::toDateTime(db::scalar(QStringLiteral("SELECT DateEntered FROM Customer")));
         QVERIFY(entered.isValid());
 
@@ -116,9 +116,9 @@ private slots:
         again.city = QStringLiteral("Troy");
         QVERIFY(!CustomerSave::save(again).created);
         QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM Customer")), 1);
-        QCOMPARE(fixture::text(QStringLiteral("SELECT Name FROM Customer")), QStringLiteral("Acme Fabrics"));
-        QCOMPARE(fixture::text(QStringLiteral("SELECT City FROM Customer")), QStringLiteral("Troy"));
-        QCOMPARE(fixture::text(QStringLiteral("SELECT EnteredBy FROM Customer")), QStringLiteral("bob"));
+        QCOMPARE(fixture::value(QStringLiteral("SELECT Name FROM Customer")), QStringLiteral("Acme Fabrics"));
+        QCOMPARE(fixture::value(QStringLiteral("SELECT City FROM Customer")), QStringLiteral("Troy"));
+        QCOMPARE(fixture::value(QStringLiteral("SELECT EnteredBy FROM Customer")), QStringLiteral("bob"));
         QCOMPARE(db::toDateTime(db::scalar(QStringLiteral("SELECT DateEntered FROM Customer"))), entered);
     }
 
@@ -237,7 +237,7 @@ private slots:
         child<QPushButton>(f, "btnSave")->click();
         QVERIFY2(p.messages.isEmpty(), qPrintable(p.lastText()));
 
-        QCOMPARE(fixture::text(QStringLiteral("SELECT ShipCity FROM Customer WHERE Name = 'Bolt Mills'")),
+        QCOMPARE(fixture::value(QStringLiteral("SELECT ShipCity FROM Customer WHERE Name = 'Bolt Mills'")),
                  QStringLiteral("Lowell"));
         QCOMPARE(fixture::count(QStringLiteral("SELECT SalesRep FROM Customer WHERE Name = 'Bolt Mills'")), rep);
         // The screen is empty again, open, and lists the new customer.

@@ -7,14 +7,14 @@
 #include "PartiesFixture.h"
 #include "Permissions.h"
 #include "PriceHistory.h"
-#include "ReferenceList.h"
+#include "PickList.h"
 #include "ScriptedPrompter.h"
 #include "ShipMethods.h"
 #include "FormDriver.h"
 #include "TestDb.h"
 #include "Terms.h"
 #include "frmCustomerPriceHistory.h"
-#include "frmReferenceList.h"
+#include "frmPickList.h"
 #include "frmShipMethodEntry.h"
 #include "frmTermsEntry.h"
 
@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(t->discount, QStringLiteral("1.5"));
         Terms::save({QStringLiteral("COD"), QString(), QStringLiteral("0"), QString(), QString()});
         QCOMPARE(fixture::count(QStringLiteral("SELECT DiscountDays FROM Term WHERE Name = 'COD'")), 0);
-        QCOMPARE(fixture::text(QStringLiteral("SELECT Discount FROM Term WHERE Name = 'COD'")).toDouble(), 0.0);
+        QCOMPARE(fixture::value(QStringLiteral("SELECT Discount FROM Term WHERE Name = 'COD'")).toDouble(), 0.0);
     }
 
     void termsScreen()
@@ -161,12 +161,12 @@ private slots:
 
         ShipMethods::save(QStringLiteral("Truck"), QStringLiteral("  Freight Truck "));
         QCOMPARE(ShipMethods::names(), (QStringList{"Freight Truck", "UPS"}));
-        QCOMPARE(fixture::text(QStringLiteral("SELECT ShipMethod FROM Orders WHERE OrderNumber = '1'")),
+        QCOMPARE(fixture::value(QStringLiteral("SELECT ShipMethod FROM Orders WHERE OrderNumber = '1'")),
                  QStringLiteral("Freight Truck"));
-        QCOMPARE(fixture::text(QStringLiteral("SELECT ShipMethod FROM Shipment")), QStringLiteral("Freight Truck"));
+        QCOMPARE(fixture::value(QStringLiteral("SELECT ShipMethod FROM Shipment")), QStringLiteral("Freight Truck"));
 
         ShipMethods::save(QStringLiteral("UPS"), QStringLiteral("ups")); // a change of case is carried too
-        QCOMPARE(fixture::text(QStringLiteral("SELECT ShipMethod FROM Orders WHERE OrderNumber = '2'")),
+        QCOMPARE(fixture::value(QStringLiteral("SELECT ShipMethod FROM Orders WHERE OrderNumber = '2'")),
                  QStringLiteral("ups"));
 
         ShipMethods::save(QString(), QStringLiteral("Air"));
@@ -174,19 +174,20 @@ private slots:
         QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM ShipMethod WHERE Name = 'Air'")), 2);
 
         // One transaction: a failing shipment update leaves the method and the orders as they were.
-        fixture::dropTable(QStringLiteral("Shipment"));
-        QVERIFY_THROWS_EXCEPTION(db::DbError, ShipMethods::save(QStringLiteral("ups"), QStringLiteral("Parcel")));
-        QVERIFY_THROWS_EXCEPTION(db::DbError, ShipMethods::remove(QStringLiteral("ups")));
-        fixture::restoreTable(QStringLiteral("Shipment"));
-        QCOMPARE(fixture::text(QStringLiteral("SELECT ShipMethod FROM Orders WHERE OrderNumber = '2'")),
+        {
+            fixture::TableAway away(QStringLiteral("Shipment"));
+            QVERIFY_THROWS_EXCEPTION(db::DbError, ShipMethods::save(QStringLiteral("ups"), QStringLiteral("Parcel")));
+            QVERIFY_THROWS_EXCEPTION(db::DbError, ShipMethods::remove(QStringLiteral("ups")));
+        }
+        QCOMPARE(fixture::value(QStringLiteral("SELECT ShipMethod FROM Orders WHERE OrderNumber = '2'")),
                  QStringLiteral("ups"));
         QVERIFY(ShipMethods::names().contains(QStringLiteral("ups")));
 
         db::execute(QStringLiteral("INSERT INTO Shipment (ShipMethod) VALUES ('Freight Truck')"));
         ShipMethods::remove(QStringLiteral("Freight Truck"));
         QVERIFY(!ShipMethods::names().contains(QStringLiteral("Freight Truck")));
-        QCOMPARE(fixture::text(QStringLiteral("SELECT ShipMethod FROM Orders WHERE OrderNumber = '1'")), QString());
-        QCOMPARE(fixture::text(QStringLiteral("SELECT ShipMethod FROM Shipment")), QString());
+        QCOMPARE(fixture::value(QStringLiteral("SELECT ShipMethod FROM Orders WHERE OrderNumber = '1'")), QString());
+        QCOMPARE(fixture::value(QStringLiteral("SELECT ShipMethod FROM Shipment")), QString());
     }
 
     void shipMethodScreen()
@@ -249,7 +250,7 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QStringList, buttons);
         ScriptedPrompter p;
-        auto* f = qobject_cast<frmReferenceList*>(forms::open(form));
+        auto* f = qobject_cast<frmPickList*>(forms::open(form));
         QVERIFY(f);
         f->adjustSize();
         QCOMPARE(f->windowTitle(), caption);
@@ -284,7 +285,7 @@ private slots:
     void stateNamesAreTwentyCharactersAtMost()
     {
         ScriptedPrompter p;
-        auto* f = qobject_cast<frmReferenceList*>(forms::open(QStringLiteral("frmStateEntry")));
+        auto* f = qobject_cast<frmPickList*>(forms::open(QStringLiteral("frmStateEntry")));
         auto* combo = child<QComboBox>(f, "cmbState");
         combo->setEditText(QString(21, QLatin1Char('X')));
         QTest::keyClick(combo, Qt::Key_Return);
@@ -308,7 +309,7 @@ private slots:
         db::execute(QStringLiteral("INSERT INTO OrderType (Name) VALUES ('Bulk')"));
         const int second = static_cast<int>(db::insert(QStringLiteral("INSERT INTO Orders (OrderNumber, OrderType) VALUES ('B', 'bulk')")));
 
-        auto* types = qobject_cast<frmReferenceList*>(forms::open(QStringLiteral("frmCustomerTypeEntry")));
+        auto* types = qobject_cast<frmPickList*>(forms::open(QStringLiteral("frmCustomerTypeEntry")));
         auto* box = child<QComboBox>(types, "cmbCategory");
         box->setEditText(QStringLiteral("Retail"));
         p.answer({true});
@@ -323,7 +324,7 @@ private slots:
         types->btnDelete_Click();
         QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM CustomerType")), 1);
 
-        auto* orderTypes = qobject_cast<frmReferenceList*>(forms::open(QStringLiteral("frmOrderTypeEntry")));
+        auto* orderTypes = qobject_cast<frmPickList*>(forms::open(QStringLiteral("frmOrderTypeEntry")));
         child<QComboBox>(orderTypes, "cmbCategory")->setEditText(QStringLiteral("Bulk"));
         orderTypes->btnDelete_Click();
         QCOMPARE(p.lastText(), QStringLiteral("The Order Type cannot be deleted because it is assigned to the following "
@@ -347,7 +348,7 @@ private slots:
         db::execute(QStringLiteral("INSERT INTO PaymentType (PaymentType) VALUES ('Check')"));
         db::execute(QStringLiteral("INSERT INTO SODownPayment (PaymentMethod) VALUES ('Check')"));
         testdb::loginAs(QStringLiteral("una"), QStringLiteral("User"));
-        auto* f = qobject_cast<frmReferenceList*>(forms::open(QStringLiteral("frmPaymentMethodEntry")));
+        auto* f = qobject_cast<frmPickList*>(forms::open(QStringLiteral("frmPaymentMethodEntry")));
         f->btnDelete_Click(); // empty box: the permission is asked first
         QCOMPARE(p.lastText(), refusal::kSave);
         fixture::grant(QStringLiteral("Paymentmethod Entry"));
@@ -358,7 +359,7 @@ private slots:
         f->btnDelete_Click();
         QCOMPARE(p.lastText(), QStringLiteral("Are you sure you want to delete this Payment Method?"));
         QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM PaymentType")), 0);
-        QCOMPARE(fixture::text(QStringLiteral("SELECT PaymentMethod FROM SODownPayment")), QStringLiteral("Check"));
+        QCOMPARE(fixture::value(QStringLiteral("SELECT PaymentMethod FROM SODownPayment")), QStringLiteral("Check"));
     }
 
     // ---- Customer price history
@@ -458,8 +459,8 @@ private slots:
 
         child<QPushButton>(f, "btnSave")->click();
         QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM CustomerPriceHistory")), 1);
-        QCOMPARE(fixture::text(QStringLiteral("SELECT WarehousePrice FROM CustomerPriceHistory")).toDouble(), 9.75);
-        QCOMPARE(fixture::text(QStringLiteral("SELECT FOBPrice FROM CustomerPriceHistory")).toDouble(), 0.0);
+        QCOMPARE(fixture::value(QStringLiteral("SELECT WarehousePrice FROM CustomerPriceHistory")).toDouble(), 9.75);
+        QCOMPARE(fixture::value(QStringLiteral("SELECT FOBPrice FROM CustomerPriceHistory")).toDouble(), 0.0);
         QCOMPARE(customer->currentIndex(), -1);
         QCOMPARE(grid->columnCount(), 0);
 

@@ -227,10 +227,12 @@ private slots:
     void failedCheckEnablesTheCallerAndSaysWhy()
     {
         ScriptedPrompter p;
-        fixture::dropTable(QStringLiteral("Payments"));
-        auto* order = startCheck<TestOrderEntry>(QStringLiteral("frmOrderEntry"), QStringLiteral("Late Co"),
-                                                 parties::kOrderEntryCode);
-        fixture::restoreTable(QStringLiteral("Payments"));
+        TestOrderEntry* order = nullptr;
+        {
+            fixture::TableAway away(QStringLiteral("Payments"));
+            order = startCheck<TestOrderEntry>(QStringLiteral("frmOrderEntry"), QStringLiteral("Late Co"),
+                                               parties::kOrderEntryCode);
+        }
         QCOMPARE(order->answers, QList<bool>{false});
         QVERIFY(order->isEnabled());
         QCOMPARE(p.lastTitle(), QStringLiteral("Past Due Check"));

@@ -1,7 +1,6 @@
 // Customer and vendor renames carried into every record that holds the name, the vendor delete, and the
 // vendor screen.
 
-#include "CustomerRename.h"
 #include "Db.h"
 #include "Forms.h"
 #include "MainMod.h"
@@ -12,7 +11,7 @@
 #include "FormDriver.h"
 #include "TestDb.h"
 #include "VendorMaster.h"
-#include "VendorRename.h"
+#include "PartyRename.h"
 #include "frmCustomerEntry.h"
 #include "frmCustomerNameChange.h"
 #include "frmVendorEntry.h"
@@ -49,6 +48,21 @@ int holding(const QString& tableColumn, const QString& name)
     return fixture::count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table, column), {name});
 }
 
+// The columns each rename must carry the new name into, written here and not taken from the rule, so that a
+// column dropped from the rule fails the test.
+const QStringList kCustomerColumns = {
+    QStringLiteral("Customer.Name"),         QStringLiteral("Invoice.Customer"),
+    QStringLiteral("Orders.Customer"),       QStringLiteral("Payments.Customer"),
+    QStringLiteral("Shipment.Customer"),     QStringLiteral("ReceivePayment.Customer"),
+    QStringLiteral("ItemContinuity.Customer"), QStringLiteral("CustomerPriceHistory.Customer"),
+    QStringLiteral("WebUserCustomers.CustomerName"), QStringLiteral("OrderReqs.Customer"),
+};
+const QStringList kVendorColumns = {
+    QStringLiteral("Vendor.Name"),
+    QStringLiteral("Item.Vendor"),
+    QStringLiteral("PurchaseOrder.Vendor"),
+};
+
 void vendorEverywhere(const QString& vendor)
 {
     db::execute(QStringLiteral("INSERT INTO Vendor (Name, City) VALUES (?, 'Reading')"), {vendor});
@@ -83,9 +97,10 @@ private slots:
     {
         customerEverywhere(QStringLiteral("Acme"), rep);
         customerEverywhere(QStringLiteral("Bolt"), rep);
-        QCOMPARE(CustomerRename::check(QStringLiteral("Acme"), QStringLiteral("  Acme Textiles ")), RenameCheck::Ok);
-        CustomerRename::apply(QStringLiteral("Acme"), QStringLiteral("  Acme Textiles "));
-        for (const QString& column : CustomerRename::holdingColumns()) {
+        const PartyRename& r = PartyRename::customer();
+        QCOMPARE(r.check(QStringLiteral("Acme"), QStringLiteral("  Acme Textiles ")), renames::Check::Ok);
+        QCOMPARE(r.apply(QStringLiteral("Acme"), QStringLiteral("  Acme Textiles ")).renamed, 1);
+        for (const QString& column : kCustomerColumns) {
             QVERIFY2(holding(column, QStringLiteral("Acme")) == 0, qPrintable(column));
             QVERIFY2(holding(column, QStringLiteral("Acme Textiles")) == 1, qPrintable(column));
             QVERIFY2(holding(column, QStringLiteral("Bolt")) == 1, qPrintable(column));
@@ -97,13 +112,13 @@ private slots:
         QTest::addColumn<QString>("oldName");
         QTest::addColumn<QString>("newName");
         QTest::addColumn<int>("expected");
-        QTest::newRow("empty") << "Acme" << "" << int(RenameCheck::Empty);
-        QTest::newRow("blanks") << "Acme" << "   " << int(RenameCheck::Empty);
-        QTest::newRow("apostrophe") << "Acme" << "Acme's" << int(RenameCheck::Apostrophe);
-        QTest::newRow("another customer's") << "Acme" << " bolt " << int(RenameCheck::Exists);
-        QTest::newRow("its own in other case") << "Acme" << "ACME" << int(RenameCheck::Exists);
-        QTest::newRow("no such customer") << "Nobody" << "Somebody" << int(RenameCheck::NotFound);
-        QTest::newRow("fine") << "Acme" << "Acme Textiles" << int(RenameCheck::Ok);
+        QTest::newRow("empty") << "Acme" << "" << int(renames::Check::Empty);
+        QTest::newRow("blanks") << "Acme" << "   " << int(renames::Check::Empty);
+        QTest::newRow("apostrophe") << "Acme" << "Acme's" << int(renames::Check::Apostrophe);
+        QTest::newRow("another customer's") << "Acme" << " bolt " << int(renames::Check::Exists);
+        QTest::newRow("its own in other case") << "Acme" << "ACME" << int(renames::Check::Exists);
+        QTest::newRow("no such customer") << "Nobody" << "Somebody" << int(renames::Check::NotFound);
+        QTest::newRow("fine") << "Acme" << "Acme Textiles" << int(renames::Check::Ok);
     }
     void customerRenameChecks()
     {
@@ -112,17 +127,19 @@ private slots:
         QFETCH(int, expected);
         fixture::customer(QStringLiteral("Acme"), rep);
         fixture::customer(QStringLiteral("Bolt"), rep);
-        QCOMPARE(int(CustomerRename::check(oldName, newName)), expected);
+        QCOMPARE(int(PartyRename::customer().check(oldName, newName)), expected);
     }
 
     // A statement that fails part-way leaves every holding table as it was.
     void customerRenameIsOneTransaction()
     {
         customerEverywhere(QStringLiteral("Acme"), rep);
-        fixture::dropTable(QStringLiteral("OrderReqs"));
-        QVERIFY_THROWS_EXCEPTION(db::DbError, CustomerRename::apply(QStringLiteral("Acme"), QStringLiteral("Acme Two")));
-        fixture::restoreTable(QStringLiteral("OrderReqs"));
-        for (const QString& column : CustomerRename::holdingColumns()) {
+        {
+            fixture::TableAway away(QStringLiteral("OrderReqs"));
+            QVERIFY_THROWS_EXCEPTION(db::DbError,
+                                     PartyRename::customer().apply(QStringLiteral("Acme"), QStringLiteral("Acme Two")));
+        }
+        for (const QString& column : kCustomerColumns) {
             if (column.startsWith(QLatin1String("OrderReqs")))
                 continue;
             QVERIFY2(holding(column, QStringLiteral("Acme")) == 1, qPrintable(column));
@@ -139,9 +156,9 @@ private slots:
         db::execute(QStringLiteral("INSERT INTO CustomerPriceHistory (Customer, ItemID, WarehousePrice) VALUES ('Acme', ?, 5)"), {red});
         db::execute(QStringLiteral("INSERT INTO CustomerPriceHistory (Customer, ItemID, WarehousePrice) VALUES ('Zed', ?, 9)"), {red});
         db::execute(QStringLiteral("INSERT INTO CustomerPriceHistory (Customer, ItemID, WarehousePrice) VALUES ('Zed', ?, 7)"), {blue});
-        CustomerRename::apply(QStringLiteral("Acme"), QStringLiteral("Zed"));
+        QCOMPARE(PartyRename::customer().apply(QStringLiteral("Acme"), QStringLiteral("Zed")).pricesReplaced, 1);
         QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM CustomerPriceHistory WHERE Customer = 'Zed'")), 2);
-        QCOMPARE(fixture::text(QStringLiteral("SELECT WarehousePrice FROM CustomerPriceHistory WHERE ItemID = ?"), {red}).toDouble(),
+        QCOMPARE(fixture::value(QStringLiteral("SELECT WarehousePrice FROM CustomerPriceHistory WHERE ItemID = ?"), {red}).toDouble(),
                  5.0);
     }
 
@@ -164,7 +181,7 @@ private slots:
 
         newName->setText(QStringLiteral("acme"));
         change->click();
-        QCOMPARE(p.lastText(), CustomerRename::kExists);
+        QCOMPARE(p.lastText(), PartyRename::customer().exists);
         QCOMPARE(p.lastTitle(), QStringLiteral("Customer Exists"));
 
         p.clear();
@@ -175,9 +192,14 @@ private slots:
         QCOMPARE(p.lastTitle(), QStringLiteral("Confirm Change"));
         QCOMPARE(holding(QStringLiteral("Customer.Name"), QStringLiteral("Acme")), 1);
 
+        // A retained price left under the new name gives way to the customer's own, and the user is told.
+        db::execute(QStringLiteral("INSERT INTO CustomerPriceHistory (Customer, ItemID) SELECT 'Acme Textiles', ItemID "
+                                   "FROM CustomerPriceHistory WHERE Customer = 'Acme'"));
         p.clear();
         change->click();
-        QCOMPARE(p.lastText(), QStringLiteral("The customer's name has been changed"));
+        QCOMPARE(p.texts().mid(1), (QStringList{QStringLiteral("The customer's name has been changed"),
+                                         QStringLiteral("1 retained price(s) filed under the new name were replaced "
+                                                        "by this customer's prices.")}));
         QCOMPARE(p.lastTitle(), QStringLiteral("Name Changed"));
         QCOMPARE(holding(QStringLiteral("Orders.Customer"), QStringLiteral("Acme Textiles")), 1);
         QCOMPARE(child<QComboBox>(entry, "cmbCustomer")->currentText(), QStringLiteral("Acme Textiles"));
@@ -216,20 +238,25 @@ private slots:
     {
         vendorEverywhere(QStringLiteral("Loomco"));
         vendorEverywhere(QStringLiteral("Spinner"));
-        QCOMPARE(VendorRename::check(QStringLiteral("Loomco"), QStringLiteral("Spinner")), RenameCheck::Exists);
-        QCOMPARE(VendorRename::check(QStringLiteral("Loomco"), QStringLiteral("Loom's")), RenameCheck::Apostrophe);
-        QCOMPARE(VendorRename::check(QStringLiteral("Loomco"), QStringLiteral(" ")), RenameCheck::Empty);
-        QCOMPARE(VendorRename::check(QStringLiteral("Loomco"), QStringLiteral(" Loom Co ")), RenameCheck::Ok);
-        VendorRename::apply(QStringLiteral("Loomco"), QStringLiteral(" Loom Co "));
-        for (const QString& column : VendorRename::holdingColumns()) {
+        const PartyRename& r = PartyRename::vendor();
+        QCOMPARE(r.check(QStringLiteral("Loomco"), QStringLiteral("Spinner")), renames::Check::Exists);
+        QCOMPARE(r.check(QStringLiteral("Loomco"), QStringLiteral("Loom's")), renames::Check::Apostrophe);
+        QCOMPARE(r.check(QStringLiteral("Loomco"), QStringLiteral(" ")), renames::Check::Empty);
+        QCOMPARE(r.check(QStringLiteral("Loomco"), QStringLiteral(" Loom Co ")), renames::Check::Ok);
+        QCOMPARE(r.apply(QStringLiteral("Loomco"), QStringLiteral(" Loom Co ")).renamed, 1);
+        for (const QString& column : kVendorColumns) {
             QVERIFY2(holding(column, QStringLiteral("Loomco")) == 0, qPrintable(column));
             QVERIFY2(holding(column, QStringLiteral("Loom Co")) == 1, qPrintable(column));
             QVERIFY2(holding(column, QStringLiteral("Spinner")) == 1, qPrintable(column));
         }
+        // Rolls keep the vendor they were received from.
+        QCOMPARE(holding(QStringLiteral("RollSN.Vendor"), QStringLiteral("Loomco")), 1);
+        QCOMPARE(holding(QStringLiteral("RollSN.Vendor"), QStringLiteral("Loom Co")), 0);
 
-        fixture::dropTable(QStringLiteral("RollSN"));
-        QVERIFY_THROWS_EXCEPTION(db::DbError, VendorRename::apply(QStringLiteral("Loom Co"), QStringLiteral("Loomers")));
-        fixture::restoreTable(QStringLiteral("RollSN"));
+        {
+            fixture::TableAway away(QStringLiteral("PurchaseOrder"));
+            QVERIFY_THROWS_EXCEPTION(db::DbError, r.apply(QStringLiteral("Loom Co"), QStringLiteral("Loomers")));
+        }
         QCOMPARE(holding(QStringLiteral("Vendor.Name"), QStringLiteral("Loom Co")), 1);
         QCOMPARE(holding(QStringLiteral("Item.Vendor"), QStringLiteral("Loom Co")), 1);
     }
@@ -246,9 +273,10 @@ private slots:
         QCOMPARE(holding(QStringLiteral("PurchaseOrder.Vendor"), QStringLiteral("Spinner")), 1);
 
         // One transaction: the purchase orders stay with their vendor when a later step fails.
-        fixture::dropTable(QStringLiteral("Item"));
-        QVERIFY_THROWS_EXCEPTION(db::DbError, VendorMaster::remove(QStringLiteral("Spinner")));
-        fixture::restoreTable(QStringLiteral("Item"));
+        {
+            fixture::TableAway away(QStringLiteral("Item"));
+            QVERIFY_THROWS_EXCEPTION(db::DbError, VendorMaster::remove(QStringLiteral("Spinner")));
+        }
         QCOMPARE(holding(QStringLiteral("PurchaseOrder.Vendor"), QStringLiteral("Spinner")), 1);
         QCOMPARE(holding(QStringLiteral("Vendor.Name"), QStringLiteral("Spinner")), 1);
     }
@@ -290,7 +318,7 @@ private slots:
         p.clear();
         QTest::keyClick(child<QLineEdit>(f, "txtCity"), Qt::Key_Return); // Save And Close is the default button
         QVERIFY2(p.messages.isEmpty(), qPrintable(p.lastText()));
-        QCOMPARE(fixture::text(QStringLiteral("SELECT Phone FROM Vendor WHERE Name = 'Weavers Inc'")),
+        QCOMPARE(fixture::value(QStringLiteral("SELECT Phone FROM Vendor WHERE Name = 'Weavers Inc'")),
                  QStringLiteral("(508) 555-0123"));
         QCOMPARE(po->binds, 1);
         QCOMPARE(po->cmbVendor->currentText(), QStringLiteral("Weavers Inc"));
@@ -332,7 +360,7 @@ private slots:
         QCOMPARE(p.lastText(), QStringLiteral("The Vendor's name has been changed"));
         QCOMPARE(child<QComboBox>(f, "cmbName")->currentText(), QStringLiteral("Loom Co"));
         QCOMPARE(child<QLineEdit>(f, "txtCity")->text(), QStringLiteral("Reading"));
-        QCOMPARE(holding(QStringLiteral("RollSN.Vendor"), QStringLiteral("Loom Co")), 1);
+        QCOMPARE(holding(QStringLiteral("RollSN.Vendor"), QStringLiteral("Loomco")), 1);
     }
 };
 

@@ -4,6 +4,7 @@
 //
 // With INVDESK_SCREENSHOTS naming a folder, every screen is also saved there as a PNG.
 
+#include "CurrencyBox.h"
 #include "Db.h"
 #include "Forms.h"
 #include "Grid.h"
@@ -126,7 +127,7 @@ private slots:
             QWidget* types = forms::find(QStringLiteral("frmCustomerTypeEntry"));
             QTest::keyClicks(child<QComboBox>(types, "cmbCategory")->lineEdit(), QStringLiteral("Wholesale"));
             child<QPushButton>(types, "btnSave")->click();
-            QVERIFY2(p.messages.isEmpty(), qPrintable(p.texts().join('|') + fixture::text("SELECT COUNT(*) FROM Zone")));
+            QVERIFY2(p.messages.isEmpty(), qPrintable(p.texts().join('|') + fixture::value("SELECT COUNT(*) FROM Zone")));
 
             // A customer with its blocks, rep and retained prices.
             mdi.trigger(QStringLiteral("CustomerEntry"));
@@ -243,7 +244,8 @@ private slots:
         QCOMPARE(child<QComboBox>(cust, "cmbState")->currentText(), QStringLiteral("ME"));
         QCOMPARE(child<QLineEdit>(cust, "txtTaxRate")->text(), QStringLiteral("5.5"));
         QCOMPARE(child<QLineEdit>(cust, "txtCreditLimit")->text(), QStringLiteral("7500"));
-        QCOMPARE(child<QLineEdit>(cust, "txtFreightRate")->text(), QStringLiteral("140"));
+        QCOMPARE(child<CurrencyBox>(cust, "txtFreightRate")->rawText(), QStringLiteral("140"));
+        QCOMPARE(child<CurrencyBox>(cust, "txtFreightRate")->text(), QStringLiteral("$140.00"));
         QCOMPARE(child<QComboBox>(cust, "cmbTerms")->currentText(), QStringLiteral("2% 10 Net 30"));
         QCOMPARE(child<QComboBox>(cust, "cmbSalesRep")->currentText(), QStringLiteral("Rita Rep"));
         QCOMPARE(child<QComboBox>(cust, "cmbZone")->currentText(), QStringLiteral("East"));
@@ -279,13 +281,13 @@ private slots:
         shoot(prices, QStringLiteral("walk-price-history-reloaded"));
 
         // The new names everywhere the old ones were.
-        QCOMPARE(fixture::text(QStringLiteral("SELECT Customer FROM Orders")), QStringLiteral("Harbor Home Upholstery"));
-        QCOMPARE(fixture::text(QStringLiteral("SELECT Customer FROM Invoice")), QStringLiteral("Harbor Home Upholstery"));
+        QCOMPARE(fixture::value(QStringLiteral("SELECT Customer FROM Orders")), QStringLiteral("Harbor Home Upholstery"));
+        QCOMPARE(fixture::value(QStringLiteral("SELECT Customer FROM Invoice")), QStringLiteral("Harbor Home Upholstery"));
         QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM CustomerPriceHistory WHERE Customer = ?"),
                                 {QStringLiteral("Harbor Home Upholstery")}), 2);
         QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM Item WHERE Vendor = 'Coastal Textile Mills'")), 2);
-        QCOMPARE(fixture::text(QStringLiteral("SELECT Vendor FROM PurchaseOrder")), QStringLiteral("Coastal Textile Mills"));
-        QCOMPARE(fixture::text(QStringLiteral("SELECT ShipMethod FROM Orders")), QStringLiteral("Freight Line"));
+        QCOMPARE(fixture::value(QStringLiteral("SELECT Vendor FROM PurchaseOrder")), QStringLiteral("Coastal Textile Mills"));
+        QCOMPARE(fixture::value(QStringLiteral("SELECT ShipMethod FROM Orders")), QStringLiteral("Freight Line"));
         Q_UNUSED(item1);
         Q_UNUSED(item2);
     }

@@ -9,9 +9,9 @@ Money money(const char* text)
     return Money::fromString(QString::fromLatin1(text));
 }
 
-int addLocation(const QString& name)
+QVariant amount(const QString& text)
 {
-    return static_cast<int>(db::insert(QStringLiteral("INSERT INTO Location (Name, InActive) VALUES (?, 0)"), {name}));
+    return text.isEmpty() ? QVariant() : Money::fromString(text).toVariant();
 }
 
 int addItem(const QString& name, bool nonRoll, const QVariant& weight, const QVariant& yardsPerRoll)
@@ -100,11 +100,6 @@ void addRoll(int itemId, const QString& location, const QVariant& yards, bool re
                 {itemId, location, yards, received ? 1 : 0, shipped ? 1 : 0, deleted ? 1 : 0});
 }
 
-void addStock(int itemId, const QString& location, const QVariant& quantity, const QVariant& spokenFor, const QVariant& onOrder)
-{
-    db::execute(QStringLiteral("INSERT INTO ItemLocation (Item, Location, Quantity, SpokenFor, OnOrder) VALUES (?, ?, ?, ?, ?)"),
-                {itemId, location, quantity, spokenFor, onOrder});
-}
 
 Money moneyAt(const QString& sql, std::initializer_list<QVariant> values)
 {

@@ -4,6 +4,7 @@
 // where the table has one. An invalid QVariant() stores an empty (NULL) value.
 
 #include "Money.h"
+#include "Rows.h"
 
 #include <QDate>
 #include <QString>
@@ -12,8 +13,9 @@
 namespace fixture {
 
 Money money(const char* text);
+// An exact amount or quantity as the database stores it; null for the empty text.
+QVariant amount(const QString& text);
 
-int addLocation(const QString& name);
 int addItem(const QString& name, bool nonRoll = false, const QVariant& weight = QVariant(),
             const QVariant& yardsPerRoll = QVariant());
 
@@ -48,8 +50,6 @@ void addReceipt(int po, int lineNumber, const QVariant& received);
 
 void addRoll(int itemId, const QString& location, const QVariant& yards, bool received = true, bool shipped = false,
              bool deleted = false);
-void addStock(int itemId, const QString& location, const QVariant& quantity = QVariant(0),
-              const QVariant& spokenFor = QVariant(0), const QVariant& onOrder = QVariant(0));
 
 // A column of one row as money or as a 4-place quantity; text for anything else.
 Money moneyAt(const QString& sql, std::initializer_list<QVariant> values = {});

@@ -14,16 +14,11 @@ namespace {
 
 const QString kCustomer = QStringLiteral("Acme Fabrics");
 
-QVariant value(const QString& text)
-{
-    return text.isEmpty() ? QVariant() : Money::fromString(text).toVariant();
-}
-
 int invoiceOf(const QString& total, const QDate& invoiceDate = QDate(2024, 1, 15), const QDate& dueDate = QDate(2024, 2, 14),
               const QString& customer = kCustomer)
 {
     InvoiceParts p;
-    p.total = value(total);
+    p.total = amount(total);
     return addInvoice(0, QVariant(), p, customer, invoiceDate, dueDate);
 }
 
@@ -66,7 +61,7 @@ private slots:
         QFETCH(QString, owed);
         const int invoice = invoiceOf(total);
         for (const QString& p : payments)
-            addPayment(invoice, value(p.section('/', 0, 0)), value(p.section('/', 1)));
+            addPayment(invoice, amount(p.section('/', 0, 0)), amount(p.section('/', 1)));
         invoiceOf(QStringLiteral("1000"), QDate(2024, 1, 1), QDate(2024, 1, 1), QStringLiteral("Someone Else"));
 
         QCOMPARE(GetCustomerBalance(kCustomer).toString(4), Money::fromString(owed).toString(4));
@@ -92,7 +87,7 @@ private slots:
         gPastDueDays = 10;
         const QDate due = QDate::currentDate().addDays(-daysAgo);
         const int invoice = invoiceOf(QStringLiteral("400"), due.addDays(-30), due);
-        addPayment(invoice, value("150"));
+        addPayment(invoice, amount("150"));
         QCOMPARE(GetCustomerPastDue(kCustomer), pastDue ? money("250") : Money());
         QCOMPARE(GetCustomerBalance(kCustomer), money("250"));
     }
@@ -128,17 +123,13 @@ private slots:
         const QDate invoiced(2024, 2, 20);
         const int invoice = invoiceOf(QStringLiteral("500"), invoiced);
         for (int d : days)
-            addPayment(invoice, value("10"), value("0"), addReceipt(invoiced.addDays(d)));
+            addPayment(invoice, amount("10"), amount("0"), addReceipt(invoiced.addDays(d)));
         invoiceOf(QStringLiteral("50"), invoiced); // unpaid: adds nothing
-        addPayment(invoice, value("5"));           // a direct sale's payment has no receipt: adds nothing
+        addPayment(invoice, amount("5"));           // a direct sale's payment has no receipt: adds nothing
         QCOMPARE(GetAverageDaysToPay(kCustomer), expected);
     }
 };
 
-int runCustomerBalanceTests(int argc, char** argv)
-{
-    CustomerBalanceTest t;
-    return QTest::qExec(&t, argc, argv);
-}
+INVDESK_TEST(CustomerBalanceTest)
 
 #include "tst_CustomerBalance.moc"

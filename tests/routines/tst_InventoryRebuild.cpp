@@ -13,33 +13,6 @@ using namespace fixture;
 
 namespace {
 
-QVariant value(const QString& text)
-{
-    return text.isEmpty() ? QVariant() : Money::fromString(text).toVariant();
-}
-
-// One figure of one stock row, as text with four places; "<none>" when the row does not exist.
-QString stock(int item, const QString& location, const char* column)
-{
-    db::Query q(QStringLiteral("SELECT %1 FROM ItemLocation WHERE Item = ? AND Location = ?").arg(QLatin1String(column)),
-                {item, location});
-    q.exec();
-    if (!q.next())
-        return QStringLiteral("<none>");
-    return db::isNull(q.value(0)) ? QStringLiteral("<empty>") : Money::fromVariant(q.value(0)).toString(4);
-}
-
-QString quantity(const char* text)
-{
-    return Money::fromString(QString::fromLatin1(text)).toString(4);
-}
-
-QString figureAt(const QString& sql, std::initializer_list<QVariant> values)
-{
-    const QVariant v = db::scalar(sql, values);
-    return db::isNull(v) ? QStringLiteral("<empty>") : Money::fromVariant(v).toString(4);
-}
-
 // Every figure the rebuild writes, in a stable order, to compare one run with the next.
 QStringList everyFigure()
 {
@@ -63,6 +36,157 @@ QStringList everyFigure()
     return out;
 }
 
+
+void sharedRows()
+{
+    addLocation(QStringLiteral("Main"));
+    addLocation(QStringLiteral("East"));
+    addItem(QStringLiteral("Denim"), false, amount("0.5"), amount("60"));
+    addItem(QStringLiteral("Canvas"), false, amount("1.25"), amount("50"));
+    addItem(QStringLiteral("Felt"), true);
+    addItem(QStringLiteral("Lace"));
+    addItem(QStringLiteral("Tulle"));
+}
+
+int item(const char* name)
+{
+    return fixture::count(QStringLiteral("SELECT ID FROM Item WHERE Name = ?"), {QString::fromLatin1(name)});
+}
+
+// The small fixtures of the rebuild, by name; line figures start stale (999 or 777).
+void buildFixture(const QString& name)
+{
+    const QString main = QStringLiteral("Main"), east = QStringLiteral("East");
+    const int denim = item("Denim"), canvas = item("Canvas"), felt = item("Felt"), lace = item("Lace"),
+              tulle = item("Tulle");
+    if (name == QLatin1String("shipped by rolls")) {
+        const int order = addOrder(main, QStringLiteral("Open"));
+        addOrderLine(order, 1, denim, amount("200"), amount("2"), amount("999"));
+        const int s = addShipment(order);
+        addShipmentLine(s, order, 1, amount("777"), denim);
+        addShipmentDetail(s, order, 1, amount("2"), amount("50"));
+        addShipmentDetail(s, order, 1, amount("1"), amount("30.5"));
+    } else if (name == QLatin1String("shipped without rolls")) {
+        const int order = addOrder(main, QStringLiteral("Open"));
+        addOrderLine(order, 1, canvas, amount("40"), amount("2"), amount("999"));
+        addShipmentLine(addShipment(order), order, 1, amount("777"), canvas);
+    } else if (name == QLatin1String("shipped line the order lacks")) {
+        const int order = addOrder(main, QStringLiteral("Open"));
+        const int s = addShipment(order);
+        addShipmentLine(s, order, 9, amount("777"), canvas);
+        addShipmentDetail(s, order, 9, amount("1"), amount("10"));
+    } else if (name == QLatin1String("over-shipped")) {
+        const int open = addOrder(main, QStringLiteral("Open"));
+        addOrderLine(open, 1, canvas, amount("40"), amount("2"), amount("999"));
+        const int order = addOrder(main, QStringLiteral("Fully Shipped"));
+        addOrderLine(order, 1, canvas, amount("100"), amount("2"), amount("999"));
+        const int s = addShipment(order);
+        addShipmentLine(s, order, 1, amount("777"), canvas);
+        addShipmentDetail(s, order, 1, amount("1"), amount("110"));
+        addShipmentDetail(s, order, 1, QVariant(), amount("20"));
+    } else if (name == QLatin1String("void order")) {
+        addStock(denim, main, amount("999"), amount("999"), amount("999"));
+        addOrderLine(addOrder(main, QStringLiteral("Void")), 1, denim, amount("500"), amount("2"), amount("999"));
+    } else if (name == QLatin1String("order without status")) {
+        addStock(denim, main, amount("999"), amount("999"), amount("999"));
+        const int order = addOrder(main, QString());
+        db::execute(QStringLiteral("UPDATE Orders SET Status = NULL WHERE ID = ?"), {order});
+        addOrderLine(order, 1, denim, amount("1000"));
+    } else if (name == QLatin1String("reserved at East")) {
+        const int order = addOrder(east, QStringLiteral("Partially Shipped"));
+        addOrderLine(order, 1, canvas, amount("25"), amount("2"), amount("999"));
+    } else if (name == QLatin1String("reserved at Annex")) {
+        addOrderLine(addOrder(QStringLiteral("Annex"), QStringLiteral("Open")), 1, denim, amount("15"));
+        addOrderLine(addOrder(QStringLiteral("Annex"), QStringLiteral("Open")), 1, lace, amount("15"));
+        addRoll(denim, QStringLiteral("Annex"), amount("20"));
+    } else if (name == QLatin1String("stale row")) {
+        addStock(lace, main, amount("999"), amount("999"), amount("999"));
+    } else if (name == QLatin1String("received in two")) {
+        const int po = addPurchaseOrder(main, QStringLiteral("Open"));
+        addPurchaseOrderLine(po, 1, denim, amount("500"), amount("999"));
+        addReceipt(po, 1, amount("200"));
+        addReceipt(po, 1, amount("150"));
+    } else if (name == QLatin1String("nothing received")) {
+        addPurchaseOrderLine(addPurchaseOrder(main, QStringLiteral("Open")), 1, felt, amount("80"), amount("30"));
+    } else if (name == QLatin1String("empty receipt")) {
+        const int po = addPurchaseOrder(main, QStringLiteral("Open"));
+        addPurchaseOrderLine(po, 1, canvas, amount("10"), amount("999"));
+        addReceipt(po, 1, QVariant());
+        addReceipt(po, 1, amount("5"));
+    } else if (name == QLatin1String("void purchase order")) {
+        addStock(denim, main);
+        addPurchaseOrderLine(addPurchaseOrder(main, QStringLiteral("Void")), 1, denim, amount("300"));
+    } else if (name == QLatin1String("closed purchase order")) {
+        addStock(canvas, east, amount("999"), amount("999"), amount("999"));
+        const int po = addPurchaseOrder(east, QStringLiteral("Closed"));
+        addPurchaseOrderLine(po, 1, canvas, amount("60"), amount("999"));
+        addReceipt(po, 1, amount("60"));
+        addPurchaseOrderLine(po, 2, denim, amount("100"), amount("999"));
+        addReceipt(po, 2, amount("40"));
+    } else if (name == QLatin1String("ordered at East")) {
+        addPurchaseOrderLine(addPurchaseOrder(east, QStringLiteral("Open")), 1, lace, amount("40"));
+    } else if (name == QLatin1String("rolls")) {
+        addStock(denim, main, amount("999"), amount("999"), amount("999"));
+        addStock(denim, east, amount("999"), amount("999"), amount("999"));
+        addRoll(denim, main, amount("33.333"));
+        addRoll(denim, main, amount("33.333"));
+        addRoll(denim, main, amount("33.334"));
+        addRoll(denim, main, amount("50"), true, true);        // shipped
+        addRoll(denim, main, amount("40"), true, false, true); // deleted
+        addRoll(denim, main, amount("30"), false);             // not yet received
+        addRoll(denim, east, amount("45"), true, true);        // shipped: none left at East
+        addRoll(tulle, main, QVariant());
+    } else if (name == QLatin1String("rounding")) {
+        addRoll(canvas, main, amount("10.125"));
+        addRoll(canvas, east, amount("10.135"));
+    } else if (name == QLatin1String("not in rolls")) {
+        addStock(felt, main, amount("321.5"), amount("999"), amount("999"));
+        addStock(felt, QStringLiteral("east"), amount("999"), amount("999"), amount("999"));
+        addRoll(felt, east, amount("12"));
+    } else {
+        QFAIL(qPrintable(QStringLiteral("no fixture named %1").arg(name)));
+    }
+}
+
+// A rebuilt figure of the item: a line figure (Qty, Shipped, Received) of its one line, or a stock figure
+// at the location; "<empty>" for null, "<none>" when there is no such row.
+QString figureOf(const QString& figure, const QString& itemName, const QString& location)
+{
+    QString sql;
+    QVariantList values{itemName};
+    if (figure == QLatin1String("Qty"))
+        sql = QStringLiteral("SELECT Qty FROM ShipmentItems WHERE Item = (SELECT ID FROM Item WHERE Name = ?)");
+    else if (figure == QLatin1String("Shipped"))
+        sql = QStringLiteral("SELECT Shipped FROM OrderItems WHERE Item = (SELECT ID FROM Item WHERE Name = ?)");
+    else if (figure == QLatin1String("Received"))
+        sql = QStringLiteral("SELECT Received FROM PurchaseOrderItems WHERE Item = (SELECT ID FROM Item WHERE Name = ?)");
+    else {
+        sql = QStringLiteral("SELECT %1 FROM ItemLocation WHERE Item = (SELECT ID FROM Item WHERE Name = ?) "
+                             "AND Location = ?")
+                  .arg(figure);
+        values << location;
+    }
+    db::Query q(sql);
+    for (const QVariant& v : values)
+        q.bind(v);
+    q.exec();
+    if (!q.next())
+        return QStringLiteral("<none>");
+    return db::isNull(q.value(0)) ? QStringLiteral("<empty>") : Money::fromVariant(q.value(0)).toString(4);
+}
+
+// The stock rows as "Item@Location", in order.
+QStringList stockRows()
+{
+    db::Query q(QStringLiteral("SELECT Item.Name, ItemLocation.Location FROM ItemLocation JOIN Item ON "
+                               "Item.ID = ItemLocation.Item ORDER BY Item.Name, ItemLocation.Location"));
+    q.exec();
+    QStringList out;
+    while (q.next())
+        out << q.value(0).toString() + QLatin1Char('@') + q.value(1).toString();
+    return out;
+}
+
 } // namespace
 
 class InventoryRebuildTest : public QObject {
@@ -71,159 +195,87 @@ class InventoryRebuildTest : public QObject {
 private slots:
     void init() { testdb::reset(); }
 
-    void rebuildFromDetailRows()
+    // One figure after the rebuild, over a small fixture that shows one rule. The shared rows: locations Main
+    // and East; roll items Denim and Canvas, Felt kept without rolls, Lace and Tulle.
+    void rebuiltFigure_data()
     {
-        addLocation(QStringLiteral("Main"));
-        addLocation(QStringLiteral("East"));
-        const int denim = addItem(QStringLiteral("Denim"), false, value("0.5"), value("60"));
-        const int canvas = addItem(QStringLiteral("Canvas"), false, value("1.25"), value("50"));
-        const int felt = addItem(QStringLiteral("Felt"), true);
-        const int lace = addItem(QStringLiteral("Lace"));
-        const int tulle = addItem(QStringLiteral("Tulle"));
-        const QString main = QStringLiteral("Main"), east = QStringLiteral("East");
-
-        // Stock rows with stale figures; Canvas at East, Lace at East and Tulle have none yet.
-        addStock(denim, main, value("999"), value("999"), value("999"));
-        addStock(denim, east, value("999"), value("999"), value("999"));
-        addStock(canvas, main, value("999"), value("999"), value("999"));
-        addStock(felt, main, value("321.5"), value("999"), value("999"));
-        addStock(felt, QStringLiteral("east"), value("999"), value("999"), value("999"));
-        addStock(lace, main, value("55"), value("999"), value("999"));
-
-        // Sales orders, their lines carrying stale shipped yards.
-        const int open = addOrder(main, QStringLiteral("Open"));
-        addOrderLine(open, 1, denim, value("200"), value("2"), value("999"));
-        addOrderLine(open, 2, canvas, value("40"), value("2"), value("999"));
-        const int voided = addOrder(main, QStringLiteral("Void"));
-        addOrderLine(voided, 1, denim, value("500"), value("2"), value("999"));
-        const int overShipped = addOrder(main, QStringLiteral("Fully Shipped"));
-        addOrderLine(overShipped, 1, canvas, value("100"), value("2"), value("999"));
-        const int atEast = addOrder(east, QStringLiteral("Partially Shipped"));
-        addOrderLine(atEast, 1, denim, value("70"), value("2"), value("999"));
-        addOrderLine(atEast, 2, canvas, value("25"), value("2"), value("999"));
-        const int unknownPlace = addOrder(QStringLiteral("Annex"), QStringLiteral("Open"));
-        addOrderLine(unknownPlace, 1, denim, value("15"));
-        const int noStatus = addOrder(main, QString());
-        db::execute(QStringLiteral("UPDATE Orders SET Status = NULL WHERE ID = ?"), {noStatus});
-        addOrderLine(noStatus, 1, denim, value("1000"));
-
-        // Shipments, their lines carrying stale yards.
-        const int first = addShipment(open);
-        addShipmentLine(first, open, 1, value("777"), denim);
-        addShipmentDetail(first, open, 1, value("2"), value("50"));
-        addShipmentDetail(first, open, 1, value("1"), value("30.5"));
-        addShipmentLine(first, open, 2, value("777"), canvas); // no roll detail
-        addShipmentLine(first, open, 9, value("777"), canvas); // no such order line
-        addShipmentDetail(first, open, 9, value("1"), value("10"));
-        const int over = addShipment(overShipped);
-        addShipmentLine(over, overShipped, 1, value("777"), canvas);
-        addShipmentDetail(over, overShipped, 1, value("1"), value("110"));
-        addShipmentDetail(over, overShipped, 1, QVariant(), value("20")); // an empty roll count adds nothing
-
-        // Purchase orders, their lines carrying stale received yards.
-        const int po = addPurchaseOrder(main, QStringLiteral("Open"));
-        addPurchaseOrderLine(po, 1, denim, value("500"), value("999"));
-        addReceipt(po, 1, value("200"));
-        addReceipt(po, 1, value("150"));
-        addPurchaseOrderLine(po, 2, felt, value("80"), value("30"));
-        addPurchaseOrderLine(po, 3, canvas, value("10"), value("999"));
-        addReceipt(po, 3, QVariant());
-        addReceipt(po, 3, value("5"));
-        const int voidPo = addPurchaseOrder(main, QStringLiteral("Void"));
-        addPurchaseOrderLine(voidPo, 1, denim, value("300"));
-        const int closedPo = addPurchaseOrder(east, QStringLiteral("Closed"));
-        addPurchaseOrderLine(closedPo, 1, canvas, value("60"), value("999"));
-        addReceipt(closedPo, 1, value("60"));
-        addPurchaseOrderLine(closedPo, 2, denim, value("100"), value("999"));
-        addReceipt(closedPo, 2, value("40"));
-        const int eastPo = addPurchaseOrder(east, QStringLiteral("Open"));
-        addPurchaseOrderLine(eastPo, 1, lace, value("40"));
-
-        // Rolls.
-        addRoll(denim, main, value("33.333"));
-        addRoll(denim, main, value("33.333"));
-        addRoll(denim, main, value("33.334"));
-        addRoll(denim, main, value("50"), true, true);         // shipped
-        addRoll(denim, main, value("40"), true, false, true);  // deleted
-        addRoll(denim, main, value("30"), false);              // not yet received
-        addRoll(denim, east, value("45"), true, true);         // shipped: none left at East
-        addRoll(canvas, main, value("10.125"));
-        addRoll(canvas, east, value("10.135"));
-        addRoll(felt, east, value("12"));
-        addRoll(denim, QStringLiteral("Annex"), value("20"));
-        addRoll(tulle, main, QVariant());
-
-        RecomputeInventoryNumbers();
-
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("figure");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("expected");
+        auto row = [](const char* name, const char* fixture, const char* figure, const char* item,
+                      const char* location, const char* expected) {
+            QTest::newRow(name) << fixture << figure << item << location << expected;
+        };
         // Shipment lines: the yards of their roll detail, empty without any.
-        auto lineYards = [](int shipment, int line) {
-            return figureAt(QStringLiteral("SELECT Qty FROM ShipmentItems WHERE ShipmentID = ? AND OrderLineItem = ?"),
-                            {shipment, line});
-        };
-        QCOMPARE(lineYards(first, 1), quantity("130.5"));
-        QCOMPARE(lineYards(first, 2), QStringLiteral("<empty>"));
-        QCOMPARE(lineYards(first, 9), quantity("10"));
-        QCOMPARE(lineYards(over, 1), quantity("110"));
-
+        row("shipment line from its rolls", "shipped by rolls", "Qty", "Denim", "", "130.5000");
+        row("shipment line without rolls", "shipped without rolls", "Qty", "Canvas", "", "<empty>");
+        row("rolls of a line the order lacks", "shipped line the order lacks", "Qty", "Canvas", "", "10.0000");
+        row("an empty roll count adds nothing", "over-shipped", "Qty", "Canvas", "", "110.0000");
         // Order lines: the yards of their shipment lines, 0 without any.
-        auto shipped = [](int order, int line) {
-            return figureAt(QStringLiteral("SELECT Shipped FROM OrderItems WHERE OrderID = ? AND ItemNumber = ?"), {order, line});
-        };
-        QCOMPARE(shipped(open, 1), quantity("130.5"));
-        QCOMPARE(shipped(open, 2), quantity("0"));
-        QCOMPARE(shipped(voided, 1), quantity("0"));
-        QCOMPARE(shipped(overShipped, 1), quantity("110"));
-        QCOMPARE(shipped(atEast, 1), quantity("0"));
-
-        // Purchase order lines: the yards of their receipts.
-        auto received = [](int po, int line) {
-            return figureAt(QStringLiteral("SELECT Received FROM PurchaseOrderItems WHERE PO = ? AND ItemNumber = ?"), {po, line});
-        };
-        QCOMPARE(received(po, 1), quantity("350"));
-        QCOMPARE(received(po, 2), quantity("0"));
-        QCOMPARE(received(po, 3), quantity("5"));
-        QCOMPARE(received(closedPo, 2), quantity("40"));
-
+        row("order line shipped", "shipped by rolls", "Shipped", "Denim", "", "130.5000");
+        row("order line shipped without rolls", "shipped without rolls", "Shipped", "Canvas", "", "0.0000");
+        row("void order line", "void order", "Shipped", "Denim", "", "0.0000");
+        // Purchase order lines: the yards of their receipts, an empty receipt adding nothing.
+        row("received", "received in two", "Received", "Denim", "", "350.0000");
+        row("nothing received", "nothing received", "Received", "Felt", "", "0.0000");
+        row("an empty receipt", "empty receipt", "Received", "Canvas", "", "5.0000");
         // Spoken for: open yards of orders that are not void, at the order's location.
-        QCOMPARE(stock(denim, main, "SpokenFor"), quantity("69.5"));   // 200 - 130.5; void and statusless orders add nothing
-        QCOMPARE(stock(canvas, main, "SpokenFor"), quantity("30"));    // 40 + (100 - 110)
-        QCOMPARE(stock(denim, east, "SpokenFor"), quantity("70"));
-        QCOMPARE(stock(canvas, east, "SpokenFor"), quantity("25"));    // row added for the reservation
-        QCOMPARE(stock(felt, main, "SpokenFor"), quantity("0"));
-        QCOMPARE(stock(lace, main, "SpokenFor"), quantity("0"));
-
+        row("reserved less shipped", "shipped by rolls", "SpokenFor", "Denim", "Main", "69.5000");
+        row("void order reserves nothing", "void order", "SpokenFor", "Denim", "Main", "0.0000");
+        row("order without status reserves nothing", "order without status", "SpokenFor", "Denim", "Main", "0.0000");
+        row("over-shipped line gives back", "over-shipped", "SpokenFor", "Canvas", "Main", "30.0000");
+        row("reservation makes its row", "reserved at East", "SpokenFor", "Canvas", "East", "25.0000");
+        row("unknown place without rolls", "reserved at Annex", "SpokenFor", "Lace", "Annex", "<none>");
+        row("unknown place with rolls", "reserved at Annex", "SpokenFor", "Denim", "Annex", "15.0000");
+        row("stale figures cleared", "stale row", "SpokenFor", "Lace", "Main", "0.0000");
         // On order: open yards of purchase orders that are not void, closed ones included.
-        QCOMPARE(stock(denim, main, "OnOrder"), quantity("150"));      // 500 - 350; the void order adds nothing
-        QCOMPARE(stock(felt, main, "OnOrder"), quantity("80"));
-        QCOMPARE(stock(canvas, main, "OnOrder"), quantity("5"));
-        QCOMPARE(stock(canvas, east, "OnOrder"), quantity("0"));       // closed and settled
-        QCOMPARE(stock(denim, east, "OnOrder"), quantity("60"));       // closed, 40 of 100 received
-        QCOMPARE(stock(lace, east, "OnOrder"), quantity("40"));        // row added for the purchase order
-        QCOMPARE(stock(felt, east, "OnOrder"), quantity("0"));
-
+        row("ordered less received", "received in two", "OnOrder", "Denim", "Main", "150.0000");
+        row("void purchase order", "void purchase order", "OnOrder", "Denim", "Main", "0.0000");
+        row("closed and settled", "closed purchase order", "OnOrder", "Canvas", "East", "0.0000");
+        row("closed, partly received", "closed purchase order", "OnOrder", "Denim", "East", "60.0000");
+        row("purchase order makes its row", "ordered at East", "OnOrder", "Lace", "East", "40.0000");
+        row("stale on order cleared", "stale row", "OnOrder", "Lace", "Main", "0.0000");
         // On hand: rolls received, not shipped, not deleted, rounded to cents (a tie to even).
-        QCOMPARE(stock(denim, main, "Quantity"), quantity("100"));
-        QCOMPARE(stock(denim, east, "Quantity"), quantity("0"));
-        QCOMPARE(stock(canvas, main, "Quantity"), quantity("10.12"));
-        QCOMPARE(stock(canvas, east, "Quantity"), quantity("10.14"));
-        QCOMPARE(stock(felt, main, "Quantity"), quantity("321.5"));    // not stocked in rolls: kept
-        QCOMPARE(stock(felt, east, "Quantity"), quantity("12"));       // ... unless it has rolls on hand there
-        QCOMPARE(stock(lace, main, "Quantity"), quantity("0"));
-        QCOMPARE(stock(lace, east, "Quantity"), quantity("0"));
-        QCOMPARE(stock(denim, QStringLiteral("Annex"), "Quantity"), quantity("20")); // rolls on hand make their row
-        QCOMPARE(stock(tulle, main, "Quantity"), quantity("0"));        // rolls without yards
-        QCOMPARE(stock(denim, QStringLiteral("Annex"), "SpokenFor"), quantity("15"));
-
-        // No row is made for a reservation at a place that is not a location unless rolls are there, and
-        // every figure of a new row is a number.
-        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM ItemLocation")).toInt(), 10);
-        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM ItemLocation WHERE Quantity IS NULL OR SpokenFor IS NULL "
-                                           "OR OnOrder IS NULL"))
-                     .toInt(),
+        row("rolls on hand", "rolls", "Quantity", "Denim", "Main", "100.0000");
+        row("every roll shipped", "rolls", "Quantity", "Denim", "East", "0.0000");
+        row("a tie rounds down to even", "rounding", "Quantity", "Canvas", "Main", "10.1200");
+        row("a tie rounds up to even", "rounding", "Quantity", "Canvas", "East", "10.1400");
+        row("no rolls: kept", "not in rolls", "Quantity", "Felt", "Main", "321.5000");
+        row("no rolls, but rolls on hand", "not in rolls", "Quantity", "Felt", "East", "12.0000");
+        row("rolls on hand make their row", "reserved at Annex", "Quantity", "Denim", "Annex", "20.0000");
+        row("rolls without yards", "rolls", "Quantity", "Tulle", "Main", "0.0000");
+        row("stale quantity cleared", "stale row", "Quantity", "Lace", "Main", "0.0000");
+    }
+    void rebuiltFigure()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, figure);
+        QFETCH(QString, item);
+        QFETCH(QString, location);
+        QFETCH(QString, expected);
+        sharedRows();
+        buildFixture(fixture);
+        RecomputeInventoryNumbers();
+        QCOMPARE(figureOf(figure, item, location), expected);
+        // Every figure of a stock row is a number, and no journal row is written.
+        QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM ItemLocation WHERE Quantity IS NULL OR "
+                                               "SpokenFor IS NULL OR OnOrder IS NULL")),
                  0);
-        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM Adjustments")).toInt(), 0);
+        QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM Adjustments")), 0);
+    }
 
-        // A second run changes nothing.
+    // The rows a rebuild adds: where rolls are on hand, and for reservations and amounts on order of existing
+    // items at existing locations; a second run changes nothing.
+    void rowsAddedAndASecondRunChangesNothing()
+    {
+        sharedRows();
+        for (const char* f : {"shipped by rolls", "reserved at East", "reserved at Annex", "ordered at East", "rolls"})
+            buildFixture(QString::fromLatin1(f));
+        RecomputeInventoryNumbers();
+        QCOMPARE(stockRows(), (QStringList{"Canvas@East", "Denim@Annex", "Denim@East", "Denim@Main", "Lace@East",
+                                           "Tulle@Main"}));
         const QStringList after = everyFigure();
         RecomputeInventoryNumbers();
         QCOMPARE(everyFigure(), after);
@@ -234,27 +286,28 @@ private slots:
     {
         addLocation(QStringLiteral("Main"));
         const int denim = addItem(QStringLiteral("Denim"));
-        addStock(denim, QStringLiteral("Main"), value("7"), value("7"), value("7"));
+        addStock(denim, QStringLiteral("Main"), amount("7"), amount("7"), amount("7"));
         const int order = addOrder();
-        addOrderLine(order, 1, denim, value("10"), value("1"), value("3"));
+        addOrderLine(order, 1, denim, amount("10"), amount("1"), amount("3"));
         const QStringList before = everyFigure();
-        db::dropTable(QStringLiteral("RollSN"));
-        QVERIFY_THROWS_EXCEPTION(db::DbError, RecomputeInventoryNumbers());
+        {
+            fixture::TableAway away(QStringLiteral("RollSN"));
+            QVERIFY_THROWS_EXCEPTION(db::DbError, RecomputeInventoryNumbers());
+        }
         QCOMPARE(everyFigure(), before);
-        db::createTable(*schema::find("RollSN"));
     }
 
     void openOrderWeights()
     {
-        const int denim = addItem(QStringLiteral("Denim"), false, value("0.5"), value("60"));
-        const int canvas = addItem(QStringLiteral("Canvas"), false, value("1.25"), value("50"));
+        const int denim = addItem(QStringLiteral("Denim"), false, amount("0.5"), amount("60"));
+        const int canvas = addItem(QStringLiteral("Canvas"), false, amount("1.25"), amount("50"));
         const int open = addOrder(QStringLiteral("Main"), QStringLiteral("Open"));
-        addOrderLine(open, 1, denim, value("120"));
-        addOrderLine(open, 2, 9999, value("10")); // the item is gone
+        addOrderLine(open, 1, denim, amount("120"));
+        addOrderLine(open, 2, 9999, amount("10")); // the item is gone
         const int partly = addOrder(QStringLiteral("Main"), QStringLiteral("Partially Shipped"));
-        addOrderLine(partly, 1, canvas, value("10.5"));
+        addOrderLine(partly, 1, canvas, amount("10.5"));
         const int shipped = addOrder(QStringLiteral("Main"), QStringLiteral("Fully Shipped"));
-        addOrderLine(shipped, 1, denim, value("10"));
+        addOrderLine(shipped, 1, denim, amount("10"));
         db::execute(QStringLiteral("UPDATE OrderItems SET WeightEach = 9, WeightExt = 9, YardsPerRoll = 9"));
 
         UpdateOpenOrderWeights();
@@ -287,10 +340,6 @@ private slots:
     }
 };
 
-int runInventoryRebuildTests(int argc, char** argv)
-{
-    InventoryRebuildTest t;
-    return QTest::qExec(&t, argc, argv);
-}
+INVDESK_TEST(InventoryRebuildTest)
 
 #include "tst_InventoryRebuild.moc"

@@ -11,11 +11,6 @@ using namespace fixture;
 
 namespace {
 
-QVariant value(const QString& text)
-{
-    return text.isEmpty() ? QVariant() : Money::fromString(text).toVariant();
-}
-
 Money invoiceMoney(const char* column, int invoice)
 {
     return moneyAt(QStringLiteral("SELECT %1 FROM Invoice WHERE ID = ?").arg(QLatin1String(column)), {invoice});
@@ -90,8 +85,8 @@ private slots:
         const int order = addOrder();
         const int shipment = addShipment(order);
         for (int i = 0; i < lines.size(); ++i) {
-            addOrderLine(order, i + 1, item_, value("100"), value(lines[i].section('@', 1)));
-            addShipmentLine(shipment, order, i + 1, value(lines[i].section('@', 0, 0)), item_);
+            addOrderLine(order, i + 1, item_, amount("100"), amount(lines[i].section('@', 1)));
+            addShipmentLine(shipment, order, i + 1, amount(lines[i].section('@', 0, 0)), item_);
         }
         const int invoice = addInvoice(order, shipment);
 
@@ -120,16 +115,16 @@ private slots:
     {
         const int order = addOrder();
         const int shipment = addShipment(order);
-        addOrderLine(order, 1, item_, value("100"), value("1.00"));
-        addOrderLine(order, 2, item_, value("10"), value("1.2345"));
-        addShipmentLine(shipment, order, 1, value("100"));
-        addShipmentLine(shipment, order, 2, value("-10"));
-        addShipmentLine(shipment, order, 7, value("50")); // no order line 7: adds nothing
+        addOrderLine(order, 1, item_, amount("100"), amount("1.00"));
+        addOrderLine(order, 2, item_, amount("10"), amount("1.2345"));
+        addShipmentLine(shipment, order, 1, amount("100"));
+        addShipmentLine(shipment, order, 2, amount("-10"));
+        addShipmentLine(shipment, order, 7, amount("50")); // no order line 7: adds nothing
         InvoiceParts parts;
-        parts.freight = value("10");
-        parts.miscellaneous = value("5");
-        parts.tax = value("5");
-        parts.discount = value("10");
+        parts.freight = amount("10");
+        parts.miscellaneous = amount("5");
+        parts.tax = amount("5");
+        parts.discount = amount("10");
         parts.revision = 3;
         const int invoice = addInvoice(order, shipment, parts);
 
@@ -153,15 +148,15 @@ private slots:
     {
         const int order = addOrder();
         const int shipment = addShipment(order);
-        addOrderLine(order, 1, item_, value("20"), value("3.00"));
-        addShipmentLine(shipment, order, 1, value("20"));
+        addOrderLine(order, 1, item_, amount("20"), amount("3.00"));
+        addShipmentLine(shipment, order, 1, amount("20"));
         InvoiceParts empty;
         empty.freight = empty.miscellaneous = empty.tax = empty.discount = empty.revision = QVariant();
         const int invoice = addInvoice(order, shipment, empty);
         InvoiceParts chargesOnly;
-        chargesOnly.freight = value("12.50");
-        chargesOnly.miscellaneous = value("2.50");
-        chargesOnly.tax = value("10");
+        chargesOnly.freight = amount("12.50");
+        chargesOnly.miscellaneous = amount("2.50");
+        chargesOnly.tax = amount("10");
         const int noShipment = addInvoice(order, QVariant(), chargesOnly);
 
         RecalcOrderInvoices(order);
@@ -181,10 +176,10 @@ private slots:
     {
         const int order = addOrder();
         const int shipment = addShipment(order);
-        addOrderLine(order, 1, item_, value("20"), value("3.00"));
-        addShipmentLine(shipment, order, 1, value("20"));
+        addOrderLine(order, 1, item_, amount("20"), amount("3.00"));
+        addShipmentLine(shipment, order, 1, amount("20"));
         InvoiceParts parts;
-        parts.subtotal = parts.total = value("1");
+        parts.subtotal = parts.total = amount("1");
         const int invoice = addInvoice(order, shipment, parts);
 
         RecalcOrderInvoices(order + 100);
@@ -200,23 +195,23 @@ private slots:
     {
         const int order = addOrder();
         const int shipment = addShipment(order);
-        addOrderLine(order, 1, item_, value("100"), value("1.00"));
-        addShipmentLine(shipment, order, 1, value("100"));
+        addOrderLine(order, 1, item_, amount("100"), amount("1.00"));
+        addShipmentLine(shipment, order, 1, amount("100"));
         InvoiceParts stale;
-        stale.subtotal = stale.total = value("90");
+        stale.subtotal = stale.total = amount("90");
         const int unpaid = addInvoice(order, shipment, stale);
         const int partly = addInvoice(order, shipment, stale);
         const int overpaid = addInvoice(order, shipment, stale);
         const int exactly = addInvoice(order, shipment, stale);
         InvoiceParts cents;
-        cents.subtotal = cents.total = value("0.30");
+        cents.subtotal = cents.total = amount("0.30");
         const int exactlyInCents = addInvoice(order, shipment, cents);
-        addPayment(partly, value("50"));
-        addPayment(overpaid, value("120"));
-        addPayment(exactly, value("60"));
-        addPayment(exactly, value("25"), value("5"));
-        addPayment(exactlyInCents, value("0.10"));
-        addPayment(exactlyInCents, value("0.20"));
+        addPayment(partly, amount("50"));
+        addPayment(overpaid, amount("120"));
+        addPayment(exactly, amount("60"));
+        addPayment(exactly, amount("25"), amount("5"));
+        addPayment(exactlyInCents, amount("0.10"));
+        addPayment(exactlyInCents, amount("0.20"));
 
         QCOMPARE(UpdateInvoiceTotals(), 3);
         QCOMPARE(invoiceMoney("Total", unpaid), money("100"));
@@ -231,7 +226,7 @@ private slots:
         const int order = addOrder();
         auto invoice = [&] {
             InvoiceParts p;
-            p.total = value("100");
+            p.total = amount("100");
             return addInvoice(order, QVariant(), p);
         };
         const int twoPayments = invoice();
@@ -240,14 +235,14 @@ private slots:
         const int emptyAmount = invoice();
         const int halfCent = invoice();
         const int negativeHalfCent = invoice();
-        addPayment(twoPayments, value("30.00"));
-        addPayment(twoPayments, value("70.00"), value("0.50"));
-        addPayment(cancelled, value("10"));
-        addPayment(cancelled, value("-10"));
-        addPayment(emptyAmount, QVariant(), value("40"));
-        addPayment(emptyAmount, value("60"));
-        addPayment(halfCent, value("10.005"));
-        addPayment(negativeHalfCent, value("-10.005"));
+        addPayment(twoPayments, amount("30.00"));
+        addPayment(twoPayments, amount("70.00"), amount("0.50"));
+        addPayment(cancelled, amount("10"));
+        addPayment(cancelled, amount("-10"));
+        addPayment(emptyAmount, QVariant(), amount("40"));
+        addPayment(emptyAmount, amount("60"));
+        addPayment(halfCent, amount("10.005"));
+        addPayment(negativeHalfCent, amount("-10.005"));
         db::execute(QStringLiteral("UPDATE Invoice SET Paid = 12345"));
 
         UpdateInvoicePayments();
@@ -265,10 +260,6 @@ private:
     int item_ = 0;
 };
 
-int runInvoiceTotalsTests(int argc, char** argv)
-{
-    InvoiceTotalsTest t;
-    return QTest::qExec(&t, argc, argv);
-}
+INVDESK_TEST(InvoiceTotalsTest)
 
 #include "tst_InvoiceTotals.moc"

@@ -17,11 +17,6 @@ using namespace fixture;
 
 namespace {
 
-QVariant value(const char* text)
-{
-    return Money::fromString(QString::fromLatin1(text)).toVariant();
-}
-
 QString targetOf(const QString& control)
 {
     for (const menu::Entry& e : menu::entries())
@@ -47,17 +42,17 @@ struct Scene {
     Scene()
     {
         addLocation(QStringLiteral("Main"));
-        item = addItem(QStringLiteral("Denim"), false, value("0.5"), value("60"));
-        addStock(item, QStringLiteral("Main"), value("0"), value("999"), value("0"));
+        item = addItem(QStringLiteral("Denim"), false, amount("0.5"), amount("60"));
+        addStock(item, QStringLiteral("Main"), amount("0"), amount("999"), amount("0"));
         const int order = addOrder(QStringLiteral("Main"), QStringLiteral("Open"));
-        addOrderLine(order, 1, item, value("100"), value("1.00"));
+        addOrderLine(order, 1, item, amount("100"), amount("1.00"));
         const int shipment = addShipment(order);
-        addShipmentLine(shipment, order, 1, value("40"));
-        addShipmentDetail(shipment, order, 1, value("1"), value("40"));
+        addShipmentLine(shipment, order, 1, amount("40"));
+        addShipmentDetail(shipment, order, 1, amount("1"), amount("40"));
         InvoiceParts stale;
-        stale.subtotal = stale.total = value("1");
+        stale.subtotal = stale.total = amount("1");
         invoice = addInvoice(order, shipment, stale);
-        addPayment(invoice, value("25"));
+        addPayment(invoice, amount("25"));
         db::execute(QStringLiteral("UPDATE Invoice SET Paid = 7"));
         db::execute(QStringLiteral("INSERT INTO InventoryCountRoll (SN, Location, Deleted) VALUES (1, 'Main', 0)"));
     }
@@ -191,21 +186,18 @@ private slots:
         Scene scene;
         ScriptedPrompter prompter;
         testdb::loginAs(QStringLiteral("ann"), QStringLiteral("Admin"));
-        db::dropTable(QStringLiteral("RollSN"));
         prompter.answer({true});
-        commands::run(targetOf(QStringLiteral("RebuildInventoryNumbers")));
+        {
+            fixture::TableAway away(QStringLiteral("RollSN"));
+            commands::run(targetOf(QStringLiteral("RebuildInventoryNumbers")));
+        }
         QCOMPARE(prompter.lastTitle(), QStringLiteral("Database Error"));
         QVERIFY(!scene.changed(QStringLiteral("RebuildInventoryNumbers")));
         QCOMPARE(moneyAt(QStringLiteral("SELECT Shipped FROM OrderItems")), Money());
         QVERIFY(!QApplication::overrideCursor());
-        db::createTable(*schema::find("RollSN"));
     }
 };
 
-int runMaintenanceTests(int argc, char** argv)
-{
-    MaintenanceTest t;
-    return QTest::qExec(&t, argc, argv);
-}
+INVDESK_TEST(MaintenanceTest)
 
 #include "tst_Maintenance.moc"

@@ -13,11 +13,6 @@ using namespace fixture;
 namespace {
 
 // A decimal text as a stored value; empty text is an empty value.
-QVariant value(const QString& text)
-{
-    return text.isEmpty() ? QVariant() : Money::fromString(text).toVariant();
-}
-
 QString statusOf(int orderId)
 {
     return textAt(QStringLiteral("SELECT Status FROM Orders WHERE ID = ?"), {orderId});
@@ -102,19 +97,19 @@ private slots:
         QFETCH(QString, before);
         QFETCH(QString, expected);
 
-        const int order = addOrder(QStringLiteral("Main"), before, value(total));
+        const int order = addOrder(QStringLiteral("Main"), before, amount(total));
         for (int i = 0; i < quantities.size(); ++i)
-            addOrderLine(order, i + 1, item_, value(quantities[i]), value(QStringLiteral("2.50")));
+            addOrderLine(order, i + 1, item_, amount(quantities[i]), amount(QStringLiteral("2.50")));
         int firstShipment = 0;
         for (const QString& s : shipments) {
             const int shipment = addShipment(order);
             if (!firstShipment)
                 firstShipment = shipment;
-            addShipmentLine(shipment, order, s.section(':', 0, 0).toInt(), value(s.section(':', 1)), item_);
+            addShipmentLine(shipment, order, s.section(':', 0, 0).toInt(), amount(s.section(':', 1)), item_);
         }
         const int invoice = addInvoice(order, firstShipment ? QVariant(firstShipment) : QVariant());
         for (const QString& p : payments)
-            addPayment(invoice, value(p.section('/', 0, 0)), value(p.section('/', 1)));
+            addPayment(invoice, amount(p.section('/', 0, 0)), amount(p.section('/', 1)));
 
         UpdateOrderStatus(order);
         QCOMPARE(statusOf(order), expected);
@@ -122,13 +117,13 @@ private slots:
 
     void orderFoundFromInvoice()
     {
-        const int order = addOrder(QStringLiteral("Main"), QStringLiteral("Fully Shipped"), value("100"));
-        addOrderLine(order, 1, item_, value("10"));
+        const int order = addOrder(QStringLiteral("Main"), QStringLiteral("Fully Shipped"), amount("100"));
+        addOrderLine(order, 1, item_, amount("10"));
         const int shipment = addShipment(order);
-        addShipmentLine(shipment, order, 1, value("10"));
+        addShipmentLine(shipment, order, 1, amount("10"));
         const int invoice = addInvoice(order, shipment);
-        addPayment(invoice, value("100"));
-        const int other = addOrder(QStringLiteral("Main"), QStringLiteral("Open"), value("5"));
+        addPayment(invoice, amount("100"));
+        const int other = addOrder(QStringLiteral("Main"), QStringLiteral("Open"), amount("5"));
 
         UpdateOrderStatus(0, invoice);
         QCOMPARE(statusOf(order), QStringLiteral("Paid"));
@@ -138,7 +133,7 @@ private slots:
     // Nothing to find: nothing is written and nothing fails.
     void missingOrderOrInvoice()
     {
-        const int order = addOrder(QStringLiteral("Main"), QStringLiteral("Void"), value("100"));
+        const int order = addOrder(QStringLiteral("Main"), QStringLiteral("Void"), amount("100"));
         UpdateOrderStatus(order + 1000);
         UpdateOrderStatus(0, 4242);
         UpdateOrderStatus(0, 0);
@@ -173,10 +168,6 @@ private:
     int item_ = 0;
 };
 
-int runOrderStatusTests(int argc, char** argv)
-{
-    OrderStatusTest t;
-    return QTest::qExec(&t, argc, argv);
-}
+INVDESK_TEST(OrderStatusTest)
 
 #include "tst_OrderStatus.moc"

@@ -1,5 +1,6 @@
 #pragma once
-// A prompter for tests: records every message and answers questions from a script.
+// A prompter for tests: records every message and answers questions from a script. While no scripted
+// prompter lives, every test executable has one that fails the test on any message (the test main installs it).
 
 #include "Prompter.h"
 
@@ -33,3 +34,6 @@ public:
 private:
     QList<bool> answers_;
 };
+
+// Makes any message shown outside a ScriptedPrompter's life fail the running test.
+void installUnexpectedMessagePrompter();

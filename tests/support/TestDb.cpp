@@ -126,6 +126,8 @@ int loginAs(const QString& username, const QString& type)
 
 } // namespace testdb
 
+#include "ScriptedPrompter.h"
+
 #include <QTest>
 #include <memory>
 
@@ -145,6 +147,7 @@ std::vector<void (*)()>& setups()
 
 int runRegistered(int argc, char** argv)
 {
+    installUnexpectedMessagePrompter();
     for (auto setup : setups())
         setup();
     // INVDESK_TEST_CLASS=ClassName runs one class (its functions may then be named on the command line).

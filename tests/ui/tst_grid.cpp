@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QLineEdit>
+#include <QApplication>
 #include <QtTest>
 
 #include <algorithm>
@@ -69,6 +71,38 @@ private slots:
         QTest::keyClick(&grid, Qt::Key_Return);
         QCOMPARE(activated.count(), 1);
         QCOMPARE(activated.first().first().toInt(), 1);
+    }
+
+    // A row is chosen by the user's click, keys or Enter; never by the focus entering, a refill or the program.
+    void rowChosenOnlyByTheUser()
+    {
+        QWidget window;
+        auto* before = new QLineEdit(&window);
+        auto* grid = new Grid(&window);
+        grid->setGeometry(0, 30, 300, 200);
+        grid->setHeadings({"Item"});
+        for (const char* item : {"Canvas", "Denim", "Felt"})
+            grid->addRow({QString::fromLatin1(item)});
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QSignalSpy chosen(grid, &Grid::rowChosen);
+
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab); // the focus enters the grid
+        QVERIFY(grid->hasFocus());
+        grid->setRows({{"Canvas"}, {"Denim"}, {"Felt"}});
+        grid->selectRow(2);
+        QCOMPARE(chosen.count(), 0);
+
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 0)).center());
+        QTest::keyClick(grid, Qt::Key_Down);
+        QTest::keyClick(grid, Qt::Key_Return);
+        grid->chooseRow(0);
+        QList<int> rows;
+        for (const QList<QVariant>& args : chosen)
+            rows << args.first().toInt();
+        QCOMPARE(rows, (QList<int>{1, 2, 2, 0}));
     }
 
     void sortsByColumnType_data()

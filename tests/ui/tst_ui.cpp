@@ -1,7 +1,14 @@
 // The shared screen pieces: combo type-ahead (the grid has its own file).
 
 #include "ComboTypeAhead.h"
+#include "CurrencyBox.h"
+#include "MessageBoxPrompter.h"
 #include "TestDb.h"
+
+#include <QApplication>
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <QComboBox>
 #include <QSignalSpy>
@@ -74,6 +81,44 @@ private slots:
         QTest::keyClick(&second, Qt::Key_U);
         QCOMPARE(second.currentText(), QStringLiteral("Rust"));
         QCOMPARE(first.currentText(), QStringLiteral("Blue"));
+    }
+
+    // A confirmation is a box with Yes and No and no icon.
+    void confirmationsCarryNoIcon()
+    {
+        MessageBoxPrompter boxes;
+        QMessageBox::Icon shown = QMessageBox::Question;
+        QString title;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            shown = box->icon();
+            title = box->windowTitle();
+            box->button(QMessageBox::No)->click();
+        });
+        QVERIFY(!boxes.ask(QStringLiteral("Are you sure?"), QStringLiteral("Delete Confirmation")));
+        QCOMPARE(shown, QMessageBox::NoIcon);
+        QCOMPARE(title, QStringLiteral("Delete Confirmation"));
+    }
+
+    // A money box shows the typed number while it has the focus and "$#,##0.00;($#,##0.00)" otherwise.
+    void currencyBoxFormats_data()
+    {
+        QTest::addColumn<QString>("raw");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("thousands") << "1234.5" << "$1,234.50";
+        QTest::newRow("negative") << "-12" << "($12.00)";
+        QTest::newRow("not a number") << "12abc" << "12abc";
+        QTest::newRow("empty") << "" << "";
+    }
+    void currencyBoxFormats()
+    {
+        QFETCH(QString, raw);
+        QFETCH(QString, shown);
+        CurrencyBox box;
+        box.setRawText(raw);
+        QCOMPARE(box.text(), shown);
+        QCOMPARE(box.rawText(), raw);
     }
 };
 

@@ -1,14 +1,14 @@
-#include "frmReferenceList.h"
+#include "frmPickList.h"
 
 #include "BusyCursor.h"
 #include "FormHelpers.h"
 #include "Forms.h"
 #include "Guard.h"
-#include "PartyText.h"
 #include "Permissions.h"
 #include "Prompter.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHBoxLayout>
@@ -19,12 +19,21 @@
 
 using namespace ui;
 
-frmReferenceList::frmReferenceList(const ReferenceList& list, QWidget* parent) : QWidget(parent), list_(list)
+frmPickList::frmPickList(const PickList& list, QWidget* parent) : QWidget(parent), list_(list)
 {
     setWindowTitle(QString::fromLatin1(list_.caption));
     box_ = typedCombo(this, list_.box);
+    auto* label = new QLabel(QString::fromLatin1(list_.label), this);
+    if (list_.itemWindow) {
+        setProperty("fixedBorder", true);
+        label->setObjectName(QStringLiteral("Label1"));
+        box_->setMinimumWidth(260);
+        box_->setCompleter(new QCompleter(box_->model(), box_));
+        box_->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+        box_->completer()->setCompletionMode(QCompleter::InlineCompletion);
+    }
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QString::fromLatin1(list_.label), this));
+    row->addWidget(label);
     row->addWidget(box_, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -47,13 +56,13 @@ frmReferenceList::frmReferenceList(const ReferenceList& list, QWidget* parent) :
     layout->addLayout(row);
     layout->addLayout(buttons);
 
-    connect(btnSave, &QPushButton::clicked, this, &frmReferenceList::btnSave_Click);
-    connect(btnExit, &QPushButton::clicked, this, &frmReferenceList::btnExit_Click);
+    connect(btnSave, &QPushButton::clicked, this, &frmPickList::btnSave_Click);
+    connect(btnExit, &QPushButton::clicked, this, &frmPickList::btnExit_Click);
     if (btnDelete)
-        connect(btnDelete, &QPushButton::clicked, this, &frmReferenceList::btnDelete_Click);
+        connect(btnDelete, &QPushButton::clicked, this, &frmPickList::btnDelete_Click);
     if (list_.saveOnEnter) {
-        btnSave->setDefault(true);
-        connect(box_->lineEdit(), &QLineEdit::returnPressed, this, &frmReferenceList::btnSave_Click);
+        btnSave->setDefault(!list_.itemWindow);
+        connect(box_->lineEdit(), &QLineEdit::returnPressed, this, &frmPickList::btnSave_Click);
     }
     if (list_.maxLength > 0)
         box_->lineEdit()->installEventFilter(this);
@@ -65,12 +74,12 @@ frmReferenceList::frmReferenceList(const ReferenceList& list, QWidget* parent) :
     setFocusProxy(box_);
 }
 
-void frmReferenceList::FillNameList()
+void frmPickList::FillNameList()
 {
     fill(box_, list_.values());
 }
 
-bool frmReferenceList::eventFilter(QObject* watched, QEvent* event)
+bool frmPickList::eventFilter(QObject* watched, QEvent* event)
 {
     // The state list: a value longer than the column is refused when the box is left.
     if (event->type() == QEvent::FocusOut && !closing_) {
@@ -81,7 +90,7 @@ bool frmReferenceList::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-bool frmReferenceList::checkLength()
+bool frmPickList::checkLength()
 {
     if (list_.maxLength <= 0 || box_->currentText().size() <= list_.maxLength)
         return true;
@@ -90,63 +99,46 @@ bool frmReferenceList::checkLength()
     return false;
 }
 
-void frmReferenceList::btnSave_Click()
+void frmPickList::btnSave_Click()
 {
-    if (!HasPermission(QString::fromLatin1(list_.permission))) {
-        prompter().tell(refusal::kSave, refusal::kTitle, Prompter::Icon::Warning);
+    Outcome o;
+    if (!guarded([&] { o = list_.save(box_->currentText()); }))
         return;
-    }
-    const QString value = parties::cleanName(box_->currentText());
-    if (value.isEmpty()) {
-        prompter().tell(QString::fromLatin1(list_.required), QStringLiteral("Required Fields"));
-        box_->setFocus();
+    if (!showOutcome(this, o))
         return;
-    }
-    // Saving with Enter does not leave the box, so the length is tested again here.
-    if (!checkLength())
-        return;
-    guarded([&] {
-        list_.add(value);
-        FillNameList();
-    });
+    guarded([this] { FillNameList(); });
     box_->setFocus();
 }
 
-void frmReferenceList::btnDelete_Click()
+void frmPickList::btnDelete_Click()
 {
     const QString text = box_->currentText();
-    const QString refusalText = QString::fromLatin1(list_.deleteRefusal);
-    if (list_.deletion == ReferenceList::Delete::Unguarded) {
-        if (!HasPermission(QString::fromLatin1(list_.permission))) {
-            prompter().tell(refusalText, refusal::kTitle, Prompter::Icon::Warning);
-            return;
-        }
-        if (parties::cleanName(text).isEmpty()) {
-            prompter().tell(QString::fromLatin1(list_.required), QStringLiteral("Required Fields"));
-            return;
-        }
-    } else {
-        if (parties::cleanName(text).isEmpty())
-            return;
-        if (!HasPermission(QString::fromLatin1(list_.permission))) {
-            prompter().tell(refusalText, refusal::kTitle, Prompter::Icon::Warning);
-            return;
-        }
-    }
+    bool ask = false;
+    Outcome o;
+    if (!guarded([&] { o = list_.mayDelete(text, &ask); }))
+        return;
+    if (!showOutcome(this, o) || !ask)
+        return;
     if (!prompter().ask(QString::fromLatin1(list_.deleteConfirm), QStringLiteral("Delete Confirmation")))
         return;
-    QStringList users;
-    if (!guarded([&] { users = list_.remove(text); }))
+    if (!guarded([&] { o = list_.remove(text); }))
         return;
-    if (!users.isEmpty()) {
-        prompter().tell(list_.inUseMessage(users), QString());
+    if (!o) {
+        tell(o);
         return;
     }
     guarded([this] { FillNameList(); });
 }
 
-void frmReferenceList::btnExit_Click()
+void frmPickList::btnExit_Click()
 {
     closing_ = true;
     forms::close(this);
+}
+
+void registerPickList(const QString& form)
+{
+    const PickList* list = PickList::find(form);
+    Q_ASSERT(list);
+    forms::registerForm(form, [list] { return new frmPickList(*list); });
 }

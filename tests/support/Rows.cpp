@@ -1,0 +1,48 @@
+#include "Rows.h"
+
+#include "Db.h"
+#include "MainMod.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace fixture {
+
+QString value(const QString& sql, std::initializer_list<QVariant> params)
+{
+    const QVariant v = db::scalar(sql, params);
+    return db::isNull(v) ? QString() : v.toString();
+}
+
+int count(const QString& sql, std::initializer_list<QVariant> params)
+{
+    return db::scalar(sql, params).toInt();
+}
+
+void grant(const QString& permission)
+{
+    db::execute(QStringLiteral("INSERT INTO UserPermission (UserID, PermissionID) SELECT ?, ID FROM Permission "
+                               "WHERE Name = ?"),
+                {gUserID, permission});
+}
+
+int addLocation(const QString& name)
+{
+    return static_cast<int>(db::insert(QStringLiteral("INSERT INTO Location (Name, InActive) VALUES (?, 0)"), {name}));
+}
+
+void addStock(int itemId, const QString& location, const QVariant& quantity, const QVariant& spokenFor,
+              const QVariant& onOrder)
+{
+    db::execute(QStringLiteral("INSERT INTO ItemLocation (Item, Location, Quantity, SpokenFor, OnOrder) "
+                               "VALUES (?, ?, ?, ?, ?)"),
+                {itemId, location, quantity, spokenFor, onOrder});
+}
+
+void flushClosedWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+} // namespace fixture

@@ -1,0 +1,41 @@
+#pragma once
+// What the tests of every folder read and build the same way: values and counts of a query, grants, a table
+// taken away for the length of a block, and the stock rows and locations most fixtures need. The builders of
+// one folder's own rows stay in that folder's fixture, in the same namespace.
+
+#include <QString>
+#include <QVariant>
+
+#include <initializer_list>
+
+namespace fixture {
+
+// The first column of the first row as text ("" for null or no row).
+QString value(const QString& sql, std::initializer_list<QVariant> params = {});
+// The first column of the first row as a whole number (a COUNT(*)).
+int count(const QString& sql, std::initializer_list<QVariant> params = {});
+
+// Grants the logged-in user one more permission.
+void grant(const QString& permission);
+
+int addLocation(const QString& name);
+void addStock(int itemId, const QString& location, const QVariant& quantity = QVariant(0),
+              const QVariant& spokenFor = QVariant(0), const QVariant& onOrder = QVariant(0));
+
+// Lets the windows closed so far be deleted (they close by deleting themselves later).
+void flushClosedWindows();
+
+// Takes a table out of the way (renamed aside) so that the statements of a rule that use it fail, and
+// puts it back with its rows when the block ends, however the test ends.
+class TableAway {
+public:
+    explicit TableAway(const QString& table);
+    ~TableAway();
+    TableAway(const TableAway&) = delete;
+    TableAway& operator=(const TableAway&) = delete;
+
+private:
+    QString table_;
+};
+
+} // namespace fixture

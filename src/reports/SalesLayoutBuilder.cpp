@@ -136,7 +136,7 @@ Layout build(const Spec& spec, std::vector<FormulaDef> formulas)
                             level.footerName.isEmpty() ? QStringLiteral("GroupFooter%1").arg(i + 1) : level.footerName);
         f.group = static_cast<int>(i);
         l.sections.push_back(f);
-        const QString caption = level.caption;
+        const QString caption = level.footerCaption.isEmpty() ? level.caption : level.footerCaption;
         const QString prefix = level.totalPrefix;
         l.formulas.push_back({QStringLiteral("GroupTotalLabel%1").arg(i + 1), {}, [caption, prefix](const Scope& s) -> QVariant {
                                   const QString v = caption.startsWith('@') ? s.formula(caption.mid(1)).toString()

@@ -41,9 +41,10 @@ struct HeaderText {
 // (a column or "@Name"); the footer shows "Total" and the totals of the columns that have one.
 struct Level {
     Level(QString column_, QString caption_, bool header_ = true, bool footer_ = true, QString headerName_ = {},
-          QString footerName_ = {}, QString totalPrefix_ = QStringLiteral("Total "))
+          QString footerName_ = {}, QString totalPrefix_ = QStringLiteral("Total "), QString footerCaption_ = {})
         : column(std::move(column_)), caption(std::move(caption_)), header(header_), footer(footer_),
-          headerName(std::move(headerName_)), footerName(std::move(footerName_)), totalPrefix(std::move(totalPrefix_))
+          headerName(std::move(headerName_)), footerName(std::move(footerName_)), totalPrefix(std::move(totalPrefix_)),
+          footerCaption(std::move(footerCaption_))
     {
     }
     QString column;
@@ -53,6 +54,7 @@ struct Level {
     QString headerName = {};    // section names, when a procedure suppresses them
     QString footerName = {};
     QString totalPrefix = QStringLiteral("Total ");  // before the caption in the footer
+    QString footerCaption;      // what the footer names after the prefix, when not the caption
 };
 
 struct Spec {

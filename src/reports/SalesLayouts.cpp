@@ -169,7 +169,8 @@ Layout crptSalesByCustomerDetail()
     Spec s{QStringLiteral("crptSalesByCustomerDetail"), QStringLiteral("Sales By Customer - Line Item Detail")};
     s.header = periodAndLocation();
     s.groups = {{QStringLiteral("Customer"), QStringLiteral("@CustomerName")},
-                {QStringLiteral("ID"), QStringLiteral("@InvoiceCaption"), true, true, {}, {}, QStringLiteral("Total Invoice ")}};
+                {QStringLiteral("ID"), QStringLiteral("@InvoiceCaption"), true, true, {}, {}, QStringLiteral("Total Invoice "),
+                 QStringLiteral("ID")}};
     s.columns = invoiceLineColumns();
     return build(s, {customerName(), invoiceCaption()});
 }
@@ -210,7 +211,8 @@ Layout crptSalesReturnDetail()
     s.header = period();
     s.header.push_back({QStringLiteral("Showing:"), QStringLiteral("txtCustomerVendor"), 220});
     s.groups = {{QStringLiteral("Customer"), QStringLiteral("@CustomerName")},
-                {QStringLiteral("ID"), QStringLiteral("@InvoiceCaption"), true, true, {}, {}, QStringLiteral("Total Invoice ")}};
+                {QStringLiteral("ID"), QStringLiteral("@InvoiceCaption"), true, true, {}, {}, QStringLiteral("Total Invoice "),
+                 QStringLiteral("ID")}};
     s.columns = invoiceLineColumns();
     return build(s, {customerName(), invoiceCaption()});
 }
@@ -488,7 +490,8 @@ Layout crptSalesOrderSummaryReportDetail()
     Spec s{QStringLiteral("crptSalesOrderSummaryReportDetail"), QStringLiteral("Sales Order Summary - Line Item Detail")};
     s.header = period();
     s.groups = {{QStringLiteral("Name"), QStringLiteral("@CustomerName")},
-                {QStringLiteral("ID"), QStringLiteral("@OrderCaption"), true, true, {}, {}, QStringLiteral("Total Order ")}};
+                {QStringLiteral("ID"), QStringLiteral("@OrderCaption"), true, true, {}, {}, QStringLiteral("Total Order "),
+                 QStringLiteral("OrderNumber")}};
     s.columns = orderLineColumns();
     return build(s, {textOr(QStringLiteral("CustomerName"), QStringLiteral("Name"), QStringLiteral("(no customer record)")),
                      orderCaption()});
@@ -499,7 +502,8 @@ Layout crptSalesRepSummaryReportDetail()
     Spec s{QStringLiteral("crptSalesRepSummaryReportDetail"), QStringLiteral("Sales Rep Summary")};
     s.header = period();
     s.groups = {{QStringLiteral("Rep"), QStringLiteral("@RepName")},
-                {QStringLiteral("ID"), QStringLiteral("@OrderCaption"), true, true, {}, {}, QStringLiteral("Total Order ")}};
+                {QStringLiteral("ID"), QStringLiteral("@OrderCaption"), true, true, {}, {}, QStringLiteral("Total Order "),
+                 QStringLiteral("OrderNumber")}};
     s.columns = orderLineColumns();
     return build(s, {repName(QStringLiteral("Rep")), orderCaption()});
 }

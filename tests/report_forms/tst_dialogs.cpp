@@ -260,12 +260,17 @@ void DialogsTest::okRunsTheReportAndCloses()
     drive::choose(f, "cmbCustomer", QStringLiteral("Acme Fabrics"));
     drive::child<QCheckBox>(f, "chkDetail")->setChecked(true);
     setPeriod(f, kJan1, kFeb29);
+    drive::shoot(f, QStringLiteral("frmSalesByCustomer-chosen"));
     drive::click(f, "btnOK");
     settle();
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(shownReport()->name(), QStringLiteral("crptSalesByCustomerDetail"));
     QCOMPARE(shownInvoices(), (QStringList{"I1", "I1", "I2", "I3"}));
     QVERIFY(!forms::find(QStringLiteral("frmSalesByCustomer")));
+    if (QWidget* viewer = forms::find(QStringLiteral("Viewer"))) {
+        viewer->resize(1100, 800);
+        drive::shoot(viewer, QStringLiteral("Viewer-SalesByCustomerDetail"));
+    }
 
     f = open("frmSalesByCustomerLocation");
     drive::child<QCheckBox>(f, "chkDetail")->setChecked(true);  // "Summary Only"

@@ -152,21 +152,19 @@ Request salesByCategory(const QString& location, QString start, const QString& e
 {
     report::floorToAccessDate(start);
     const bool byLocation = !report::isAll(location, sentinel::kAllLocations);
-    // Shipped yards at the order line's price and cost, per item.
-    Sql sold(QStringLiteral("SELECT Item.ID, SUM(ShipmentItems.Qty) AS QtyShipped, "
+    // Shipped yards at the order line's price and cost, per item, over the invoices of the period.
+    Sql sold(QStringLiteral("SELECT ShipmentItems.Item AS ID, SUM(ShipmentItems.Qty) AS QtyShipped, "
                             "SUM(ShipmentItems.Qty * OrderItems.CostEach) AS CostExt, "
                             "SUM(ShipmentItems.Qty * OrderItems.PriceEach) AS PriceExt "
-                            "FROM Item LEFT JOIN ShipmentItems ON ShipmentItems.Item = Item.ID "
-                            "LEFT JOIN OrderItems ON OrderItems.OrderID = ShipmentItems.OrderID AND "
+                            "FROM Invoice JOIN ShipmentItems ON ShipmentItems.ShipmentID = Invoice.Shipment "
+                            "JOIN OrderItems ON OrderItems.OrderID = ShipmentItems.OrderID AND "
                             "OrderItems.ItemNumber = ShipmentItems.OrderLineItem "
-                            "LEFT JOIN Orders ON Orders.ID = OrderItems.OrderID "
-                            "LEFT JOIN Invoice ON Invoice.Shipment = ShipmentItems.ShipmentID AND Invoice.OrderID = Orders.ID") +
+                            "JOIN Orders ON Orders.ID = OrderItems.OrderID AND Invoice.OrderID = Orders.ID") +
              (byLocation ? QStringLiteral(" LEFT JOIN Shipment ON ShipmentItems.ShipmentID = Shipment.ID") : QString()));
     sold.dateFrom(QStringLiteral("Invoice.InvoiceDate"), start)
         .dateTo(QStringLiteral("Invoice.InvoiceDate"), end)
         .equalsUnlessAll(QStringLiteral("Shipment.Location"), location, sentinel::kAllLocations)
-        .where(QStringLiteral("Invoice.Shipment = ShipmentItems.ShipmentID"))
-        .tail(QStringLiteral("GROUP BY Item.ID"));
+        .tail(QStringLiteral("GROUP BY ShipmentItems.Item"));
     Sql q(QStringLiteral("SELECT Item.ID, Item.Name, Item.Description, Item.Category, Item.Vendor, "
                          "COALESCE(t.QtyShipped, 0) AS QtyShipped, COALESCE(t.CostExt, 0) AS CostExt, "
                          "COALESCE(t.PriceExt, 0) AS PriceExt FROM Item LEFT JOIN (") +

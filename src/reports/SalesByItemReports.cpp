@@ -184,38 +184,36 @@ Request salesByItemOnly(const QString& item, const QString& location, QString st
 {
     report::floorToAccessDate(start);
     const bool byLocation = !report::isAll(location, sentinel::kAllLocations);
-    // Shipped yards, sales and cost per item: shipped yards at the order line's price and cost.
-    Sql sold(QStringLiteral("SELECT Item.ID, SUM(ShipmentItems.Qty) AS QtyShipped, "
+    // Shipped yards, sales and cost per item over the invoiced shipment lines of the period: shipped yards at
+    // the order line's price and cost. Read from the invoices of the period, so that their date index serves.
+    Sql sold(QStringLiteral("SELECT ShipmentItems.Item AS ID, SUM(ShipmentItems.Qty) AS QtyShipped, "
                             "SUM(ShipmentItems.Qty * OrderItems.CostEach) AS CostExt, "
                             "SUM(ShipmentItems.Qty * OrderItems.PriceEach) AS PriceExt "
-                            "FROM Item LEFT JOIN ShipmentItems ON ShipmentItems.Item = Item.ID "
-                            "LEFT JOIN OrderItems ON OrderItems.OrderID = ShipmentItems.OrderID AND "
+                            "FROM Invoice JOIN ShipmentItems ON ShipmentItems.ShipmentID = Invoice.Shipment "
+                            "JOIN OrderItems ON OrderItems.OrderID = ShipmentItems.OrderID AND "
                             "OrderItems.ItemNumber = ShipmentItems.OrderLineItem "
-                            "LEFT JOIN Orders ON Orders.ID = OrderItems.OrderID "
-                            "LEFT JOIN Invoice ON Invoice.Shipment = ShipmentItems.ShipmentID AND Invoice.OrderID = Orders.ID") +
+                            "JOIN Orders ON Orders.ID = OrderItems.OrderID AND Invoice.OrderID = Orders.ID") +
              (byLocation ? QStringLiteral(" LEFT JOIN Shipment ON ShipmentItems.ShipmentID = Shipment.ID") : QString()) +
              QStringLiteral(" LEFT JOIN Customer ON Orders.Customer = Customer.Name"));
     sold.in(QStringLiteral("Customer.CustomerType"), types, WhenEmpty::NoFilter)
         .dateFrom(QStringLiteral("Invoice.InvoiceDate"), start)
         .dateTo(QStringLiteral("Invoice.InvoiceDate"), end)
         .equalsUnlessAll(QStringLiteral("Shipment.Location"), location, sentinel::kAllLocations)
-        .where(QStringLiteral("Invoice.Shipment = ShipmentItems.ShipmentID"))
-        .tail(QStringLiteral("GROUP BY Item.ID"));
-    QString ordered = QStringLiteral("COALESCE((SELECT SUM(OrderItems.Quantity) FROM OrderItems LEFT JOIN Orders ON "
-                                     "OrderItems.OrderID = Orders.ID WHERE Orders.OrderDate >= ? AND Orders.OrderDate <= ? "
-                                     "AND Orders.Status <> ? AND OrderItems.Item = Item.ID");
-    QVariantList values = period(start, end);
-    values << QStringLiteral("Void");
-    if (byLocation) {
-        ordered += QStringLiteral(" AND Orders.Location = ?");
-        values << location;
-    }
-    ordered += QStringLiteral("), 0) AS QtyOrdered");
-    values << sold.values();
+        .tail(QStringLiteral("GROUP BY ShipmentItems.Item"));
+    // Yards ordered per item on the orders of the period that are not void (at the order's location).
+    Sql ordered(QStringLiteral("SELECT OrderItems.Item AS ID, SUM(OrderItems.Quantity) AS QtyOrdered FROM Orders "
+                               "JOIN OrderItems ON OrderItems.OrderID = Orders.ID"));
+    ordered.dateFrom(QStringLiteral("Orders.OrderDate"), start)
+        .dateTo(QStringLiteral("Orders.OrderDate"), end)
+        .where(QStringLiteral("Orders.Status <> ?"), {QStringLiteral("Void")})
+        .equalsUnlessAll(QStringLiteral("Orders.Location"), location, sentinel::kAllLocations)
+        .tail(QStringLiteral("GROUP BY OrderItems.Item"));
     Sql q(QStringLiteral("SELECT Item.ID, Item.Name, Item.Description, Item.Vendor, COALESCE(t.QtyShipped, 0) AS QtyShipped, "
-                         "COALESCE(t.CostExt, 0) AS CostExt, COALESCE(t.PriceExt, 0) AS PriceExt, ") +
-              ordered + QStringLiteral(" FROM Item LEFT JOIN (") + sold.text() + QStringLiteral(") t ON Item.ID = t.ID"),
-          values);
+                         "COALESCE(t.CostExt, 0) AS CostExt, COALESCE(t.PriceExt, 0) AS PriceExt, "
+                         "COALESCE(o.QtyOrdered, 0) AS QtyOrdered FROM Item LEFT JOIN (") +
+              sold.text() + QStringLiteral(") t ON Item.ID = t.ID LEFT JOIN (") + ordered.text() +
+              QStringLiteral(") o ON Item.ID = o.ID"),
+          sold.values() + ordered.values());
     q.equalsUnlessAll(QStringLiteral("Item.Name"), item, sentinel::kAllItems)
         .contains(QStringLiteral("Item.Name"), search)
         .tail(QStringLiteral("ORDER BY Item.Name, Item.ID"));

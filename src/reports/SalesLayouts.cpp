@@ -235,7 +235,7 @@ Layout crptPrevYearSalesComparisonReport()
         yards(QStringLiteral("Yards"), QStringLiteral("CurrentYearQty"), 44),
         money(QStringLiteral("Sales"), QStringLiteral("CurrentYearDollars"), 52),
         money(QStringLiteral("Cost"), QStringLiteral("CurrentYearDollarsCost"), 52),
-        yards(QStringLiteral("Prev Yards"), QStringLiteral("PreviousYearQty"), 44),
+        yards(QStringLiteral("Prev Yds"), QStringLiteral("PreviousYearQty"), 44),
         money(QStringLiteral("Prev Sales"), QStringLiteral("PreviousYearDollars"), 52),
         money(QStringLiteral("Prev Cost"), QStringLiteral("PreviousYearDollarsCost"), 52),
     };
@@ -314,10 +314,10 @@ Layout crptSalesByItemByMonthReport()
 {
     Spec s{QStringLiteral("crptSalesByItemByMonthReport"), QStringLiteral("Sales By Item By Month")};
     s.table = QStringLiteral("ItemDetail_ttx");
-    s.columns = {textCol(QStringLiteral("Item"), QStringLiteral("ItemName"), 110),
-                 textCol(QStringLiteral("Description"), QStringLiteral("Description"), 95)};
+    s.columns = {textCol(QStringLiteral("Item"), QStringLiteral("ItemName"), 105),
+                 textCol(QStringLiteral("Description"), QStringLiteral("Description"), 80)};
     for (int n = 1; n <= 12; ++n) {
-        Col c = yards({}, QStringLiteral("Qty%1").arg(n), 34);
+        Col c = yards({}, QStringLiteral("Qty%1").arg(n), 36);
         c.format = kWholeYards;
         c.headingName = QStringLiteral("txtMonth%1").arg(n);
         s.columns.push_back(c);

@@ -61,6 +61,15 @@ const Dialog kDialogs[] = {
     {"mnuSalesByCategoryAndcustomer", "frmSalesByCategoryAndCustomer", "Sales By Category & Customer"},
 };
 
+// A picture of the viewer window, when pictures are asked for.
+void shootViewer(const QString& name)
+{
+    if (QWidget* viewer = forms::find(QStringLiteral("Viewer"))) {
+        viewer->resize(1100, 800);
+        drive::shoot(viewer, name);
+    }
+}
+
 // Lets a closed dialog go, as the event loop would.
 void settle()
 {
@@ -267,10 +276,7 @@ void DialogsTest::okRunsTheReportAndCloses()
     QCOMPARE(shownReport()->name(), QStringLiteral("crptSalesByCustomerDetail"));
     QCOMPARE(shownInvoices(), (QStringList{"I1", "I1", "I2", "I3"}));
     QVERIFY(!forms::find(QStringLiteral("frmSalesByCustomer")));
-    if (QWidget* viewer = forms::find(QStringLiteral("Viewer"))) {
-        viewer->resize(1100, 800);
-        drive::shoot(viewer, QStringLiteral("Viewer-SalesByCustomerDetail"));
-    }
+    shootViewer(QStringLiteral("Viewer-SalesByCustomerDetail"));
 
     f = open("frmSalesByCustomerLocation");
     drive::child<QCheckBox>(f, "chkDetail")->setChecked(true);  // "Summary Only"
@@ -341,6 +347,7 @@ void DialogsTest::secondPeriodFollowsTheCustomerSummary()
     QCOMPARE(r->name(), QStringLiteral("crptSalesByItem3"));
     QCOMPARE(r->text(QStringLiteral("txtPeriod1")), QStringLiteral("1/1/2024 - 1/31/2024"));
     QCOMPARE(r->text(QStringLiteral("txtPeriod2")), QStringLiteral("2/1/2024 - 2/29/2024"));
+    shootViewer(QStringLiteral("Viewer-SalesByItem3"));
 }
 
 void DialogsTest::byMonthStaysOpen()
@@ -359,6 +366,8 @@ void DialogsTest::byMonthStaysOpen()
     auto first = shownReport();
     QCOMPARE(first->name(), QStringLiteral("crptSalesByItemByMonthReport"));
     QCOMPARE(first->text(QStringLiteral("txtMonth12")), QStringLiteral("1-2024"));
+    shootViewer(QStringLiteral("Viewer-SalesByItemByMonth"));
+    drive::shoot(f, QStringLiteral("frmSalesByItemByMonth"));
     drive::click(f, "btnOK");
     settle();
     QVERIFY(shownReport() != first);
@@ -382,6 +391,7 @@ void DialogsTest::stateMustBeChosen()
     settle();
     QVERIFY(p.messages.isEmpty());
     QCOMPARE(shownReport()->text(QStringLiteral("txtTitle")), QStringLiteral("Sales By State Report (NC)"));
+    shootViewer(QStringLiteral("Viewer-SalesByState"));
     QCOMPARE(shownInvoices(), (QStringList{"I1", "I1", "I2", "I3"}));
 }
 
@@ -411,6 +421,7 @@ void DialogsTest::salesByRepKeysAndCost()
     settle();
     QCOMPARE(shownInvoices(), (QStringList{"I5", "I1", "I2", "I3", "I4"}));
     QVERIFY(!shownReport()->isSuppressed(QStringLiteral("CostField")));
+    shootViewer(QStringLiteral("Viewer-SalesByRep"));
 }
 
 void DialogsTest::repSummaryPassesTheSentinelText()
@@ -471,6 +482,7 @@ void DialogsTest::previousYearDates()
         previous += r->rows().value(i, QStringLiteral("PreviousYearDollars")).toDouble();
     QCOMPARE(previous, 50.0);  // I6 of 1/12/2023
     QVERIFY(!r->isSuppressed(QStringLiteral("Section10")));
+    shootViewer(QStringLiteral("Viewer-PrevYear"));
 }
 
 void DialogsTest::reopeningStartsAfresh()

@@ -49,6 +49,16 @@ void generateSales(const Volume& v)
                                "Shipment.OrderID), Location = CASE ID % 4 WHEN 0 THEN 'Main Warehouse' WHEN 1 THEN 'East' "
                                "WHEN 2 THEN 'West' ELSE 'South' END"));
 
+    // Returns: one shipment in forty comes half back on its first line two weeks later, as a shipment of its own.
+    const qint64 lastShipment = db::scalar(QStringLiteral("SELECT MAX(ID) FROM Shipment")).toLongLong();
+    db::execute(QStringLiteral("INSERT INTO Shipment (OrderID, Customer, Location, ShipDate, Invoiced) "
+                               "SELECT OrderID, Customer, Location, date(ShipDate, '+15 days'), 1 FROM Shipment WHERE ID % 40 = 0"));
+    db::execute(QStringLiteral("INSERT INTO ShipmentItems (ShipmentID, OrderID, OrderLineItem, Item, ItemName, Qty) "
+                               "SELECT s.ID, si.OrderID, si.OrderLineItem, si.Item, si.ItemName, -ROUND(si.Qty / 2, 2) "
+                               "FROM Shipment s JOIN ShipmentItems si ON si.OrderID = s.OrderID AND si.OrderLineItem = 1 "
+                               "AND si.ShipmentID <= ? WHERE s.ID > ?"),
+                {lastShipment, lastShipment});
+
     // One invoice per shipment, its subtotal the shipped yards at the lines' prices.
     db::execute(QStringLiteral(
         "INSERT INTO Invoice (Shipment, OrderID, Customer, InvoiceDate, DueDate, Subtotal, Freight, Miscellaneous, Tax, "

@@ -2,7 +2,7 @@
 // Adds to a database made by generate() what the sales reports read: customers with types, states and sales
 // reps, order types, order dates spread over ten years, costs on the order lines, the shipped yards of every
 // shipment line, one invoice per shipment (dated a few days after its order) and the payments of the paid
-// orders. SQLite only, as the bench databases are.
+// orders, and a few returns. SQLite only, as the bench databases are.
 
 #include "GenerateOrders.h"
 

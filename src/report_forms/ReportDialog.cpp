@@ -98,6 +98,23 @@ QListWidget* ReportDialog::addCheckList(const char* name, const QString& label, 
     return list;
 }
 
+void ReportDialog::addSelectAllNone(QListWidget* list, const char* allName, const char* noneName)
+{
+    QPushButton* all = ui::button(this, allName, QStringLiteral("Select All"));
+    QPushButton* none = ui::button(this, noneName, QStringLiteral("Select None"));
+    auto setAll = [list](Qt::CheckState state) {
+        for (int i = 0; i < list->count(); ++i)
+            list->item(i)->setCheckState(state);
+    };
+    connect(all, &QPushButton::clicked, list, [setAll] { setAll(Qt::Checked); });
+    connect(none, &QPushButton::clicked, list, [setAll] { setAll(Qt::Unchecked); });
+    auto* row = new QHBoxLayout;
+    row->addWidget(all);
+    row->addWidget(none);
+    row->addStretch();
+    form_->addRow(QString(), row);
+}
+
 QDateEdit* ReportDialog::addDate(const char* name, const QString& label)
 {
     auto* d = new QDateEdit(QDate::currentDate(), this);

@@ -46,6 +46,8 @@ protected:
     QComboBox* addKeyedPickList(const char* name, const char* keysName, const QString& label, const QString& sentinel,
                                 const QString& sentinelKey, const QString& fillSql, bool typeAhead);
     QListWidget* addCheckList(const char* name, const QString& label, const QString& fillSql);
+    // "Select All" and "Select None" buttons under a check-box list: they check or uncheck every entry.
+    void addSelectAllNone(QListWidget* list, const char* allName, const char* noneName);
     QDateEdit* addDate(const char* name, const QString& label);
     QLineEdit* addSearch(const QString& label = QStringLiteral("Search"));
     QCheckBox* addCheck(const char* name, const QString& caption, bool checked = false);

@@ -111,6 +111,22 @@ QStringList shownInvoices()
     return out;
 }
 
+// A dialog of the frame alone, for what no sales dialog has: a list with "Select All" and "Select None".
+class frmFrameProbe : public ReportDialog {
+public:
+    frmFrameProbe() : ReportDialog(QStringLiteral("Probe"), QString(), nullptr)
+    {
+        lstCategory = addCheckList("lstCategory", QStringLiteral("Category"), dialoglists::kCategories);
+        addSelectAllNone(lstCategory, "btnSelectAll", "btnSelectNone");
+        addButtons();
+    }
+    QListWidget* lstCategory;
+    int runs = 0;
+
+protected:
+    bool runReport() override { return ++runs > 0; }
+};
+
 const QDate kJan1(2024, 1, 1);
 const QDate kFeb29(2024, 2, 29);
 
@@ -136,6 +152,7 @@ private slots:
     void categoryAndCustomerWithNothingChecked();
     void previousYearDates();
     void reopeningStartsAfresh();
+    void selectAllAndNone();
 };
 
 void DialogsTest::init()
@@ -498,6 +515,22 @@ void DialogsTest::reopeningStartsAfresh()
     QVERIFY(drive::child<QLineEdit>(f, "txtSearch")->text().isEmpty());
     QVERIFY(!drive::child<QCheckBox>(f, "chkHideZero")->isChecked());
     QCOMPARE(drive::child<QCheckBox>(f, "chkHideZero")->text(), QStringLiteral("Hide 0 Ordered && Shipped"));
+}
+
+void DialogsTest::selectAllAndNone()
+{
+    frmFrameProbe probe;
+    drive::click(&probe, "btnSelectAll");
+    QCOMPARE(ReportDialog::checkedEntries(probe.lstCategory), (QStringList{"Canvas", "Denim", "Twill"}));
+    drive::click(&probe, "btnSelectNone");
+    QVERIFY(ReportDialog::checkedEntries(probe.lstCategory).isEmpty());
+    // A dialog without a permission name runs for anyone.
+    gUserID = salesfixture::addUser(QStringLiteral("carl"), {});
+    gUserType = QStringLiteral("User");
+    ScriptedPrompter p;
+    drive::click(&probe, "btnOK");
+    QCOMPARE(probe.runs, 1);
+    QVERIFY(p.messages.isEmpty());
 }
 
 INVDESK_TEST(DialogsTest)

@@ -3,6 +3,7 @@
 #include "RegisterItems.h"
 #include "RegisterParties.h"
 #include "RegisterPurchasing.h"
+#include "RegisterReportForms.h"
 #include "Reports.h"
 
 void RegisterSubsystems()
@@ -11,4 +12,5 @@ void RegisterSubsystems()
     RegisterParties();
     RegisterItems();
     RegisterPurchasing();
+    RegisterReportForms();
 }

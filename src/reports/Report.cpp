@@ -46,6 +46,19 @@ double Scope::sum(const QString& column) const
     return total.toDouble();
 }
 
+double Scope::sumProduct(const QString& a, const QString& b) const
+{
+    const int ca = rows_.indexOf(a);
+    const int cb = rows_.indexOf(b);
+    if (ca < 0 || cb < 0)
+        throw ReportError(QStringLiteral("The layout %1 adds up %2 times %3, which its rows do not have.")
+                              .arg(layout_.name, a, b));
+    double total = 0;
+    for (int r = std::max(first_, 0); r <= last_ && r < rows_.rowCount(); ++r)
+        total += Money::fromVariant(rows_.value(r, ca)).toDouble() * Money::fromVariant(rows_.value(r, cb)).toDouble();
+    return total;
+}
+
 QVariant Scope::field(const QString& table, const QString& name) const
 {
     const int c = rows_.indexOf(name);

@@ -32,6 +32,8 @@ public:
     double number(const QString& column) const;
     // Over the rows of the current group (all rows outside a group).
     double sum(const QString& column) const;
+    // Over the rows of the current group: the sum of the products of two columns, row by row.
+    double sumProduct(const QString& a, const QString& b) const;
     int count() const { return last_ - first_ + 1; }
 
     QVariant field(const QString& table, const QString& name) const override;

@@ -14,6 +14,8 @@ bool isAll(const QString& value, const QString& sentinel)
 
 Sql::Sql(const QString& select) : select_(select) {}
 
+Sql::Sql(const QString& select, const QVariantList& selectValues) : select_(select), values_(selectValues) {}
+
 Sql& Sql::where(const QString& condition, const QVariantList& values)
 {
     conditions_ << condition;

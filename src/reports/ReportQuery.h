@@ -43,6 +43,9 @@ enum class WhenEmpty { NoFilter, NoRows };
 class Sql {
 public:
     explicit Sql(const QString& select = {});
+    // A select text that carries `?` marks of its own (a sub-query's dates, a join's search), with their
+    // values; they are bound before the values of the conditions.
+    Sql(const QString& select, const QVariantList& selectValues);
 
     // A condition of the program's own text, with its values for its `?` marks.
     Sql& where(const QString& condition, const QVariantList& values = {});

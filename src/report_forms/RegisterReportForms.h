@@ -1,0 +1,3 @@
+#pragma once
+// Registers the report selection dialogs, which the menu opens by their form names.
+void RegisterReportForms();

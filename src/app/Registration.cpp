@@ -2,6 +2,7 @@
 
 #include "RegisterItems.h"
 #include "RegisterParties.h"
+#include "RegisterRolls.h"
 #include "Reports.h"
 
 void RegisterSubsystems()
@@ -9,4 +10,5 @@ void RegisterSubsystems()
     RegisterReports();
     RegisterParties();
     RegisterItems();
+    RegisterRolls();
 }

@@ -81,7 +81,8 @@ QString RollBrowser::query(const RollSearch& s, QVariantList* values)
         sql += QStringLiteral(" AND ID = ?");
         *values << static_cast<qint64>(ValueOrZero(s.rollNumber));
     }
-    sql += QStringLiteral(" ORDER BY ItemName, WarehouseLocation, ID");
+    // Empty texts sort first on every engine.
+    sql += QStringLiteral(" ORDER BY COALESCE(ItemName, ''), COALESCE(WarehouseLocation, ''), ID");
     return sql;
 }
 

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 namespace fixture {
@@ -125,7 +127,9 @@ int count(const QString& sql, std::initializer_list<QVariant> params)
 
 void renameTable(const QString& from, const QString& to)
 {
-    db::execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(from, to));
+    QSqlQuery q(db::connection());
+    if (!q.exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(from, to)))
+        qFatal("rename of %s failed: %s", qPrintable(from), qPrintable(q.lastError().text()));
 }
 
 } // namespace fixture

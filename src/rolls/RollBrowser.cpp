@@ -7,6 +7,38 @@
 
 namespace rolls {
 
+namespace {
+
+int digits(const QString& s, int from, int count)
+{
+    int v = 0;
+    for (int i = from; i < from + count; ++i) {
+        const char16_t c = s[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        v = v * 10 + (c - u'0');
+    }
+    return v;
+}
+
+// A stored date and time as the grid shows it. The text "yyyy-MM-dd HH:mm:ss" that SQLite and the text
+// drivers hand back is read by hand (one per row); anything else through the database layer.
+QString dateTimeCell(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QString) {
+        const QString s = v.toString();
+        if (s.size() == 19 && s[4] == u'-' && s[7] == u'-' && s[13] == u':' && s[16] == u':') {
+            const QDate d(digits(s, 0, 4), digits(s, 5, 2), digits(s, 8, 2));
+            const QTime t(digits(s, 11, 2), digits(s, 14, 2), digits(s, 17, 2));
+            if (d.isValid() && t.isValid())
+                return dateTimeText(QDateTime(d, t));
+        }
+    }
+    return dateTimeText(db::toDateTime(v));
+}
+
+} // namespace
+
 QStringList RollBrowser::headings()
 {
     return {QStringLiteral("SN"),      QStringLiteral("Item"),          QStringLiteral("Description"),
@@ -105,7 +137,7 @@ std::vector<QStringList> RollBrowser::rows(const RollSearch& s)
           << db::numberText(q.value(4)) << (db::flag(q.value(5)) ? one : zero)
           << (db::flag(q.value(6)) ? one : zero) << db::text(q.value(7)) << db::text(q.value(8))
           << db::numberText(q.value(9)) + dash + db::numberText(q.value(10))
-          << db::text(q.value(11)) + spacedDash + dateTimeText(db::toDateTime(q.value(12)));
+          << db::text(q.value(11)) + spacedDash + dateTimeCell(q.value(12));
         rows.push_back(std::move(r));
     }
     return rows;

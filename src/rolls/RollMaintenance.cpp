@@ -38,7 +38,23 @@ void takeOff(const StoredRoll& r, RollMove::Kind kind, const QString& note, std:
 
 QString dateTimeText(const QDateTime& dt)
 {
-    return dt.isValid() ? dt.toString(kDateTimeFormat) : QString();
+    // As kDateTimeFormat gives it, built by hand: browsers write one per row.
+    if (!dt.isValid())
+        return {};
+    const QDate d = dt.date();
+    const QTime t = dt.time();
+    const int hour12 = t.hour() % 12 == 0 ? 12 : t.hour() % 12;
+    QString s;
+    s.reserve(22);
+    s += QString::number(d.month()) + QLatin1Char('/') + QString::number(d.day()) + QLatin1Char('/')
+         + QString::number(d.year()) + QLatin1Char(' ') + QString::number(hour12) + QLatin1Char(':');
+    if (t.minute() < 10)
+        s += QLatin1Char('0');
+    s += QString::number(t.minute()) + QLatin1Char(':');
+    if (t.second() < 10)
+        s += QLatin1Char('0');
+    s += QString::number(t.second()) + (t.hour() < 12 ? QLatin1String(" AM") : QLatin1String(" PM"));
+    return s;
 }
 
 QDateTime parseDateTime(const QString& text)

@@ -123,6 +123,16 @@ void frmRollNavigator::buildControls()
     vsfgItems->setObjectName(QStringLiteral("vsfgItems"));
     vsfgItems->setSelectionMode(QAbstractItemView::ExtendedSelection);
     vsfgItems->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Data cells left-aligned up to the warehouse location and centred after it; the two flags as check marks.
+    for (int c = 0; c < RollColumn::Count; ++c)
+        vsfgItems->setColumnAlignment(c, c < RollColumn::ReceiverNumber ? Qt::AlignLeft | Qt::AlignVCenter
+                                                                         : Qt::AlignCenter);
+    vsfgItems->setColumnAlignment(RollColumn::Received, Qt::AlignCenter);
+    vsfgItems->setColumnAlignment(RollColumn::Shipped, Qt::AlignCenter);
+    vsfgItems->setColumnType(RollColumn::SN, Grid::ColumnType::Number);
+    vsfgItems->setColumnType(RollColumn::Yards, Grid::ColumnType::Number);
+    vsfgItems->setColumnDisplayFormat(RollColumn::Received, checkMark);
+    vsfgItems->setColumnDisplayFormat(RollColumn::Shipped, checkMark);
 
     // Four columns of fields, each label left of its field.
     auto* fields = new QGridLayout;
@@ -256,17 +266,9 @@ void frmRollNavigator::FillRollGrid()
     guarded([&] {
         BusyCursor busy;
         std::vector<QStringList> rows = RollBrowser::rows(s);
-        vsfgItems->setHeadings(RollBrowser::headings());
+        if (vsfgItems->headings() != RollBrowser::headings())
+            vsfgItems->setHeadings(RollBrowser::headings()); // after "Clear" took the heading row away
         vsfgItems->setRows(std::move(rows));
-        for (int c = 0; c < RollColumn::Count; ++c)
-            vsfgItems->setColumnAlignment(c, c < RollColumn::ReceiverNumber ? Qt::AlignLeft | Qt::AlignVCenter
-                                                                             : Qt::AlignCenter);
-        vsfgItems->setColumnType(RollColumn::SN, Grid::ColumnType::Number);
-        vsfgItems->setColumnType(RollColumn::Yards, Grid::ColumnType::Number);
-        vsfgItems->setColumnAlignment(RollColumn::Received, Qt::AlignCenter);
-        vsfgItems->setColumnAlignment(RollColumn::Shipped, Qt::AlignCenter);
-        vsfgItems->setColumnDisplayFormat(RollColumn::Received, checkMark);
-        vsfgItems->setColumnDisplayFormat(RollColumn::Shipped, checkMark);
         vsfgItems->fitWidths();
     });
 }

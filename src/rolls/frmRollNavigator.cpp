@@ -93,6 +93,12 @@ void frmRollNavigator::buildControls()
     chkHasQty->setChecked(true);
     txtMultipleRolls = box("txtMultipleRolls");
     chkDontAdjust = check("chkDontAdjust", QStringLiteral("Don't Adjust Inventory"));
+    // Date boxes wide enough for a whole date and time.
+    const int dateWidth = fontMetrics().horizontalAdvance(QStringLiteral("12/30/2026 12:59:59 PM")) + 16;
+    for (QLineEdit* e : {txtPrintedDate, txtReceivedDate, txtScannedDate})
+        e->setMinimumWidth(dateWidth);
+    for (QLineEdit* e : {txtPrintedBy, txtReceivedBy, txtScannedBy})
+        e->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Administrator")));
     for (QWidget* w : std::initializer_list<QWidget*>{txtSN, txtALU, txtLine, txtPrintedBy, txtReceivedDate,
                                                       txtReceivedBy, txtScannedDate, txtScannedBy})
         w->setEnabled(false);

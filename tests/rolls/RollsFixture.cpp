@@ -12,6 +12,11 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace fixture {
 
 void addStandardRows()
@@ -111,6 +116,50 @@ QStringList journal()
         out << db::text(q.value(0)) + QLatin1Char('=') + db::numberText(q.value(1)) + QLatin1Char('@')
                    + db::text(q.value(2));
     return out;
+}
+
+LoopbackPrinter::LoopbackPrinter()
+{
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    ::listen(fd_, 16);
+    socklen_t len = sizeof a;
+    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
+    port_ = ntohs(a.sin_port);
+    thread_ = std::thread([this] { serve(); });
+}
+
+LoopbackPrinter::~LoopbackPrinter()
+{
+    ::shutdown(fd_, SHUT_RDWR);
+    ::close(fd_);
+    thread_.join();
+}
+
+QList<QByteArray> LoopbackPrinter::jobs()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return jobs_;
+}
+
+void LoopbackPrinter::serve()
+{
+    for (;;) {
+        const int c = ::accept(fd_, nullptr, nullptr);
+        if (c < 0)
+            return;
+        QByteArray job;
+        char buf[4096];
+        ssize_t n;
+        while ((n = ::recv(c, buf, sizeof buf, 0)) > 0)
+            job.append(buf, n);
+        ::close(c);
+        std::lock_guard<std::mutex> lock(mutex_);
+        jobs_ << job;
+    }
 }
 
 QString value(const QString& sql, std::initializer_list<QVariant> params)

@@ -3,9 +3,14 @@
 // a purchase order with lines, a file label printer, and the stock figures next to what the inventory
 // rebuild makes of them.
 
+#include <QByteArray>
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
+
+#include <mutex>
+#include <thread>
 
 namespace fixture {
 
@@ -43,6 +48,23 @@ QMap<QString, double> onHand();
 QMap<QString, double> rebuiltOnHand();
 // The journal as "notes=amount" texts in entry order.
 QStringList journal();
+
+// A raw label printer listening on 127.0.0.1: takes connections until destroyed, one job per connection.
+class LoopbackPrinter {
+public:
+    LoopbackPrinter();
+    ~LoopbackPrinter();
+    int port() const { return port_; }
+    QList<QByteArray> jobs();
+
+private:
+    void serve();
+    int fd_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+    std::mutex mutex_;
+    QList<QByteArray> jobs_;
+};
 
 QString value(const QString& sql, std::initializer_list<QVariant> params = {});
 int count(const QString& sql, std::initializer_list<QVariant> params = {});

@@ -78,3 +78,17 @@ private slots:
 private:
     std::unique_ptr<ScriptedPrompter> prompter_;
 };
+
+// A new user's session: rolls of a received purchase order line labelled on a socket printer, found in the
+// roll browser opened from the menu, one changed, three moved to another item.
+class WalkthroughTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void menuAndPermission();
+    void firstSession();
+
+private:
+    std::unique_ptr<ScriptedPrompter> prompter_;
+};

@@ -40,60 +40,6 @@ RollLabelData data(const QString& name, const QVariant& yards)
     return r;
 }
 
-// A raw printer on the loopback port: takes connections until told to stop, one job per connection.
-class LoopbackPrinter {
-public:
-    LoopbackPrinter()
-    {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        a.sin_port = 0;
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        ::listen(fd_, 16);
-        socklen_t len = sizeof a;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-        port_ = ntohs(a.sin_port);
-        thread_ = std::thread([this] { serve(); });
-    }
-    ~LoopbackPrinter()
-    {
-        ::shutdown(fd_, SHUT_RDWR);
-        ::close(fd_);
-        thread_.join();
-    }
-    int port() const { return port_; }
-    QList<QByteArray> jobs()
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return jobs_;
-    }
-
-private:
-    void serve()
-    {
-        for (;;) {
-            const int c = ::accept(fd_, nullptr, nullptr);
-            if (c < 0)
-                return;
-            QByteArray job;
-            char buf[4096];
-            ssize_t n;
-            while ((n = ::recv(c, buf, sizeof buf, 0)) > 0)
-                job.append(buf, n);
-            ::close(c);
-            std::lock_guard<std::mutex> lock(mutex_);
-            jobs_ << job;
-        }
-    }
-    int fd_ = -1;
-    int port_ = 0;
-    std::thread thread_;
-    std::mutex mutex_;
-    QList<QByteArray> jobs_;
-};
-
 // A loopback port with nothing listening.
 int closedPort()
 {
@@ -220,7 +166,7 @@ void LabelTest::socketPrinterTakesOneJobPerLabel()
 {
     const qint64 a = fixture::addRoll({QStringLiteral("Xena"), 150});
     const qint64 b = fixture::addRoll({QStringLiteral("Yarrow"), 60});
-    LoopbackPrinter printer;
+    fixture::LoopbackPrinter printer;
     gLabelPrinterName = QStringLiteral("socket://127.0.0.1:%1").arg(printer.port());
     QVERIFY(PrintRollLabel(QString::number(a)));
     QVERIFY(PrintSmallRollLabel(QString::number(b)));

@@ -38,6 +38,7 @@ private slots:
     void postings();
     void failedSaveWritesNothing();
     void refusals();
+    void anotherWorkstationDeletesFirst();
 
 private:
     std::unique_ptr<ScriptedPrompter> prompter_;

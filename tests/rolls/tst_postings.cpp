@@ -9,7 +9,13 @@
 #include "RollsText.h"
 #include "TestDb.h"
 
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
+
+#include <future>
+#include <thread>
 
 using namespace rolls;
 
@@ -253,4 +259,47 @@ void PostingsTest::refusals()
     // A count below one saves nothing; 2.5 saves two.
     QVERIFY(RollMaintenance::save(newRoll(QStringLiteral("Xena"), 150, fixture::kMain), 0, false).isEmpty());
     QCOMPARE(RollMaintenance::save(newRoll(QStringLiteral("Xena"), 150, fixture::kMain), 2.5, false).size(), 2);
+}
+
+void PostingsTest::anotherWorkstationDeletesFirst()
+{
+    // Two workstations delete the same roll at the same moment: the second waits for the first and then
+    // finds the roll deleted, so its yards leave on hand once.
+    if (!testdb::isPostgres())
+        QSKIP("needs a database server that two connections share");
+    const qint64 id = fixture::addRoll({QStringLiteral("Xena"), 100});
+    fixture::addRoll({QStringLiteral("Xena"), 40});
+    RecomputeInventoryNumbers();
+    const int item = fixture::itemId(QStringLiteral("Xena"));
+    const QString base = db::connection().connectionName();
+
+    std::promise<void> locked;
+    std::future<void> lockedNow = locked.get_future();
+    std::thread other([&] {
+        {
+            QSqlDatabase b = QSqlDatabase::cloneDatabase(base, QStringLiteral("workstationB"));
+            if (!b.open())
+                qFatal("second connection: %s", qPrintable(b.lastError().text()));
+            QSqlQuery q(b);
+            b.transaction();
+            q.prepare(QStringLiteral("UPDATE RollSN SET Deleted = 1, DeletedBy = 'bob' WHERE ID = ?"));
+            q.addBindValue(id);
+            q.exec();
+            q.prepare(QStringLiteral("UPDATE ItemLocation SET Quantity = Quantity - 100 WHERE Item = ? AND Location = 'Main'"));
+            q.addBindValue(item);
+            q.exec();
+            locked.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            b.commit();
+            b.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("workstationB"));
+    });
+    lockedNow.wait();
+    QVERIFY(RollMaintenance::remove(id, false)); // waits for the other workstation's commit
+    other.join();
+    QCOMPARE(fixture::onHand(), figures({QStringLiteral("Xena@Main=40")}));
+    QCOMPARE(fixture::journal(), QStringList{});
+    QCOMPARE(fixture::value(QStringLiteral("SELECT DeletedBy FROM RollSN WHERE ID = ?"), {id}), QStringLiteral("bob"));
+    QCOMPARE(fixture::rebuiltOnHand(), figures({QStringLiteral("Xena@Main=40")}));
 }

@@ -480,7 +480,7 @@ void frmRollNavigator::SaveRoll(bool printLabel, bool smallLabel)
         saved = RollMaintenance::save(f, ValueOrZero(txtMultipleRolls->text()), chkDontAdjust->isChecked());
     });
     txtMultipleRolls->setText(QStringLiteral("1"));
-    if (!stored)
+    if (!stored || saved.isEmpty())
         return; // nothing was written; the fields keep what was typed
     // Saved: the fields now enter a further roll of the same kind. Labels go out after the commit; one that
     // does not print is said, and the roll stays saved.

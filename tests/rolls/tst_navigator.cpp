@@ -159,6 +159,12 @@ void NavigatorTest::loadChangeAndSave()
     emit drive::child<QComboBox>(form, "cmbItem")->activated(drive::child<QComboBox>(form, "cmbItem")->currentIndex());
 
     drive::type(form, "txtYards", QStringLiteral("90"));
+    // A count of 0 saves nothing, says nothing and keeps the roll shown.
+    drive::type(form, "txtMultipleRolls", QStringLiteral("0"));
+    drive::click(form, "btnSave");
+    QCOMPARE(text(form, "txtMultipleRolls"), QStringLiteral("1"));
+    QCOMPARE(text(form, "txtSN"), QString::number(id));
+    QCOMPARE(fixture::journal().size(), 0);
     drive::click(form, "btnSave");
     QVERIFY2(prompter_->messages.isEmpty(), qPrintable(prompter_->texts().join('|')));
     QCOMPARE(fixture::value(QStringLiteral("SELECT Yards FROM RollSN WHERE ID = ?"), {id}).toDouble(), 90.0);

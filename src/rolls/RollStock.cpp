@@ -4,7 +4,6 @@
 #include "StockFigures.h"
 #include "Values.h"
 
-#include <map>
 
 namespace rolls::detail {
 
@@ -29,51 +28,18 @@ bool lockAndRead(qint64 id, StoredRoll* roll)
 
 void post(const std::vector<RollMove>& moves, const QDate& today)
 {
-    using Key = std::pair<int, QString>;
-    struct Net {
-        double all = 0;    // every move
-        double putOn = 0;  // what arrives (a missing row is added for it)
-        bool hasPutOn = false;
-    };
-    std::map<Key, Net> rows;
+    std::vector<stock::Posting> postings;
     for (const RollMove& m : moves) {
         if (m.yards == 0)
             continue;
-        Net& n = rows[{m.item, m.location}];
-        if (m.kind == RollMove::Kind::PutOn) {
-            n.all += m.yards;
-            n.putOn += m.yards;
-            n.hasPutOn = true;
-        } else {
-            n.all -= m.yards;
-        }
+        stock::Delta delta;
+        delta.quantity = m.kind == RollMove::Kind::PutOn ? m.yards : -m.yards;
+        const stock::Posting::Missing missing = m.kind == RollMove::Kind::PutOn    ? stock::Posting::Missing::AddRow
+                                                : m.kind == RollMove::Kind::Delete ? stock::Posting::Missing::JournalOnly
+                                                                                   : stock::Posting::Missing::Skip;
+        postings.push_back({m.item, m.location, delta, m.note, missing});
     }
-    std::map<Key, bool> existed;
-    for (const auto& [key, n] : rows) {
-        stock::Delta all;
-        all.quantity = n.all;
-        const bool there = stock::move(key.first, key.second, all);
-        existed[key] = there;
-        if (!there && n.hasPutOn) {
-            stock::addRow(key.first, key.second);
-            stock::Delta putOn;
-            putOn.quantity = n.putOn;
-            if (!stock::move(key.first, key.second, putOn))
-                throw db::DbError(QStringLiteral("The stock row of item %1 at %2 could not be added.")
-                                      .arg(key.first)
-                                      .arg(key.second));
-        }
-    }
-    std::vector<stock::JournalEntry> journal;
-    for (const RollMove& m : moves) {
-        if (m.yards == 0)
-            continue;
-        if (m.kind == RollMove::Kind::TakeOff && !existed[{m.item, m.location}])
-            continue;
-        const double amount = m.kind == RollMove::Kind::PutOn ? m.yards : -m.yards;
-        journal.push_back({m.item, m.location, amount, 0, 0, m.note});
-    }
-    stock::journal(journal, today);
+    stock::post(postings, today);
 }
 
 } // namespace rolls::detail

@@ -28,9 +28,9 @@ bool lockAndRead(qint64 id, StoredRoll* roll);
 
 struct RollMove {
     enum class Kind {
-        TakeOff,    // the yards leave; nothing moves and nothing is journalled where there is no stock row
-        Delete,     // the yards leave; journalled even where there is no stock row (which is not added)
-        PutOn,      // the yards arrive; a missing stock row is added
+        TakeOff, // the yards leave; nothing moves and nothing is journalled where there is no stock row
+        Delete,  // the yards leave; journalled even where there is no stock row (which is not added)
+        PutOn,   // the yards arrive; a missing stock row is added
     };
     Kind kind;
     int item;
@@ -39,8 +39,9 @@ struct RollMove {
     QString note;  // journal note, roll number included
 };
 
-// Posts the moves of one operation inside its transaction: each stock row moves once, by the sum of its
-// moves, in ascending (item, location) order; the journal rows follow in the order of the moves.
+// Posts the moves of one operation inside its transaction (stock::post): each stock row moves once, in
+// ascending (item, location) order; the journal rows follow in the order of the moves. Rolls of no yards
+// move nothing.
 void post(const std::vector<RollMove>& moves, const QDate& today);
 
 } // namespace rolls::detail

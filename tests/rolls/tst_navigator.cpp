@@ -204,7 +204,11 @@ void NavigatorTest::newRollsWithLabels()
     QCOMPARE(fixture::onHand(), (QMap<QString, double>{{"Xena@North", 450}}));
     QCOMPARE(fixture::labelCount(fixture::printed(path)), 3);
     QCOMPARE(text(form, "txtMultipleRolls"), QStringLiteral("1"));
-    QCOMPARE(fixture::rebuiltOnHand(), (QMap<QString, double>{{"Xena@North", 450}}));
+    // "Print" with no grid row saves one more roll of the same kind and prints its large label.
+    drive::click(form, "btnPrint");
+    QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM RollSN")), 4);
+    QCOMPARE(fixture::labelCount(fixture::printed(path)), 4);
+    QCOMPARE(fixture::rebuiltOnHand(), (QMap<QString, double>{{"Xena@North", 600}}));
 }
 
 void NavigatorTest::deleteShownRoll()

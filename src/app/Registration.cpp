@@ -4,6 +4,7 @@
 #include "RegisterParties.h"
 #include "RegisterPurchasing.h"
 #include "RegisterReportForms.h"
+#include "RegisterRolls.h"
 #include "Reports.h"
 
 void RegisterSubsystems()
@@ -13,4 +14,5 @@ void RegisterSubsystems()
     RegisterItems();
     RegisterPurchasing();
     RegisterReportForms();
+    RegisterRolls();
 }

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <map>
+
 namespace stock {
 
 bool move(int item, const QString& location, const Delta& d)
@@ -44,6 +46,54 @@ void journal(const std::vector<JournalEntry>& entries, const QDate& day)
         }
         db::execute(head + rows.join(QStringLiteral(", ")), values);
     }
+}
+
+void post(const std::vector<Posting>& postings, const QDate& day)
+{
+    using Key = std::pair<int, QString>;
+    struct Moves {
+        Delta all;   // every change
+        Delta added; // the changes that add a missing row
+        bool addsRow = false;
+    };
+    const auto add = [](Delta& to, const Delta& d) {
+        to.quantity += d.quantity;
+        to.spokenFor += d.spokenFor;
+        to.onOrder += d.onOrder;
+    };
+    std::map<Key, Moves> rows;
+    for (const Posting& p : postings) {
+        Moves& m = rows[{p.item, p.location}];
+        add(m.all, p.delta);
+        if (p.missing == Posting::Missing::AddRow) {
+            add(m.added, p.delta);
+            m.addsRow = true;
+        }
+    }
+    std::map<Key, bool> existed;
+    for (const auto& [key, m] : rows) {
+        const bool there = move(key.first, key.second, m.all);
+        existed[key] = there;
+        if (!there && m.addsRow) {
+            addRow(key.first, key.second);
+            if (!move(key.first, key.second, m.added))
+                throw db::DbError(QStringLiteral("The stock row of item %1 at %2 could not be added.")
+                                      .arg(key.first)
+                                      .arg(key.second));
+        }
+    }
+    std::vector<JournalEntry> entries;
+    for (const Posting& p : postings) {
+        if (p.missing == Posting::Missing::Skip && !existed[{p.item, p.location}])
+            continue;
+        if (p.delta.quantity != 0)
+            entries.push_back({p.item, p.location, p.delta.quantity, 0, 0, p.notes});
+        if (p.delta.spokenFor != 0)
+            entries.push_back({p.item, p.location, 0, p.delta.spokenFor, 0, p.notes});
+        if (p.delta.onOrder != 0)
+            entries.push_back({p.item, p.location, 0, 0, p.delta.onOrder, p.notes});
+    }
+    journal(entries, day);
 }
 
 } // namespace stock

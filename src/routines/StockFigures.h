@@ -40,4 +40,25 @@ struct JournalEntry {
 // entry is given; the other amounts stay empty.
 void journal(const std::vector<JournalEntry>& entries, const QDate& day);
 
+// One change of the stock of an item at a location, journalled with its note.
+struct Posting {
+    // What the change does where the (item, location) row is not there.
+    enum class Missing {
+        Skip,        // nothing moves and nothing is journalled (taking out what was never put in)
+        JournalOnly, // nothing moves, the journal row is still written; the row is not added
+        AddRow,      // the row is added and the change moves it (putting in)
+    };
+    int item = 0;
+    QString location;
+    Delta delta;   // signed
+    QString notes;
+    Missing missing = Missing::Skip;
+};
+
+// Posts the changes of one save inside its transaction: each stock row moves once, by the sum of its
+// changes, rows in ascending (item, location) order; then the journal, in the order of the changes, one row
+// per non-zero figure of each (quantity, then reserved, then on order). A row is added, when missing, for
+// the changes that add it, even when they sum to zero.
+void post(const std::vector<Posting>& postings, const QDate& day);
+
 } // namespace stock

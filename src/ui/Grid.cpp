@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QStyle>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -476,9 +477,34 @@ void Grid::formatColumn(int column, const std::function<QString(const QString&)>
 
 void Grid::fitWidths()
 {
-    resizeColumnsToContents();
-    for (int c = 0; c < columnCount(); ++c)
-        setColumnWidth(c, std::min(columnWidth(c) + 12, 480));
+    // Each column as wide as its heading or its widest text. Only the longest texts (by characters) of the
+    // first rows are measured, with the grid's font, rather than every cell through the item delegate: a
+    // browser then fills its grid in about the time its query takes.
+    constexpr int kRowsScanned = 2000;
+    constexpr size_t kMeasured = 8;
+    const int rows = std::min(rowCount(), kRowsScanned);
+    const QFontMetrics metrics(font());
+    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
+    std::vector<std::pair<qsizetype, int>> lengths; // (characters, row)
+    lengths.reserve(static_cast<size_t>(rows));
+    for (int c = 0; c < columnCount(); ++c) {
+        if (isColumnHidden(c))
+            continue;
+        lengths.clear();
+        for (int r = 0; r < rows; ++r) {
+            const QStringList& cells = model_->rows[static_cast<size_t>(r)].cells;
+            lengths.emplace_back(c < cells.size() ? cells[c].size() : 0, r);
+        }
+        const size_t measured = std::min(kMeasured, lengths.size());
+        std::partial_sort(lengths.begin(), lengths.begin() + static_cast<std::ptrdiff_t>(measured), lengths.end(),
+                          [](const auto& a, const auto& b) { return a.first > b.first; });
+        int width = horizontalHeader()->sectionSizeHint(c);
+        for (size_t i = 0; i < measured; ++i) {
+            const QString shown = model_->data(model_->index(lengths[i].second, c), Qt::DisplayRole).toString();
+            width = std::max(width, metrics.horizontalAdvance(shown) + margin);
+        }
+        setColumnWidth(c, std::min(width + 12, 480));
+    }
 }
 
 void Grid::setSortable(bool on)

@@ -1,0 +1,104 @@
+#pragma once
+// "Roll Navigator": find rolls (the fields above the grid are the search filters), load one into the
+// fields, change and save it, enter new rolls, delete, print labels, and move or delete every selected roll
+// ("Mass Update").
+
+#include <QWidget>
+
+class Grid;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+namespace rolls {
+struct RollFields;
+}
+
+class frmRollNavigator : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmRollNavigator(QWidget* parent = nullptr);
+
+    void FillRollLists();
+    void FillRollGrid();
+    void ClearRollFields();
+    void SaveRoll(bool printLabel, bool smallLabel);
+
+    void btnSearch_Click();
+    void vsfgItems_Click();
+    void btnClear_Click();
+    void btnClipboard_Click();
+    void btnExit_Click();
+    void btnNew_Click();
+    void cmbItem_Click();
+    void btnSave_Click();
+    void btnDelete_Click();
+    void btnPrint_Click();
+    void btnPrintSmall_Click();
+    void btnChangeAllSelectedSKU_Click();
+    void btnDeleteAllSelected_Click();
+
+    // The roll numbers of the selected grid rows (every row between the current row and the far end of the
+    // selection); rows that hold no roll number are passed over.
+    QList<qint64> selectedRolls() const;
+
+private:
+    void buildControls();
+    void wireSignals();
+    void printSelected(bool smallLabel);
+    rolls::RollFields fields() const;
+    void putLoaded(const rolls::RollFields& f);
+    void clearLoaded();
+    // Chooses the entry of that text, adding it when the list lacks it (a roll of an item or place since
+    // made inactive or removed still shows what it holds).
+    void chooseOrAdd(QComboBox* combo, const QString& text);
+    void chooseItem(int itemId, const QString& name);
+    int chosenItemId(const QComboBox* combo) const;
+
+    QString LoadedItemID;
+    QString LoadedYards;
+    QString LoadedLocation;
+
+    QLineEdit* txtSN;
+    QLineEdit* txtALU;
+    QComboBox* cmbItem;
+    QComboBox* cmbItemID;
+    QLineEdit* txtDescription;
+    QComboBox* cmbCategory;
+    QCheckBox* chkCategory;
+    QLineEdit* txtYards;
+    QComboBox* cmbLocation;
+    QLineEdit* txtReceiverNumber;
+    QLineEdit* txtPO;
+    QLineEdit* txtLine;
+    QCheckBox* chkShipped;
+    QCheckBox* chkReceived;
+    QLineEdit* txtShipmentID;
+    QLineEdit* txtSNSearch;
+    QLineEdit* txtPrintedDate;
+    QLineEdit* txtPrintedBy;
+    QLineEdit* txtReceivedDate;
+    QLineEdit* txtReceivedBy;
+    QLineEdit* txtWarehouseLocation;
+    QLineEdit* txtScannedDate;
+    QLineEdit* txtScannedBy;
+    QCheckBox* chkHasQty;
+    QLineEdit* txtMultipleRolls;
+    QCheckBox* chkDontAdjust;
+    QGroupBox* fraMassUpdate;
+    QComboBox* cmbItem2;
+    QPushButton* btnChangeAllSelectedSKU;
+    QPushButton* btnDeleteAllSelected;
+    QPushButton* btnClipboard;
+    QPushButton* btnClear;
+    QPushButton* btnSearch;
+    QPushButton* btnDelete;
+    QPushButton* btnPrint;
+    QPushButton* btnPrintSmall;
+    QPushButton* btnNew;
+    QPushButton* btnSave;
+    QPushButton* btnExit;
+    Grid* vsfgItems;
+};

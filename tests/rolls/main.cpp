@@ -1,0 +1,15 @@
+// One executable for the roll tests: the offscreen application, the test database, then each class.
+
+#include "RegisterRolls.h"
+#include "RollsTests.h"
+#include "TestDb.h"
+
+#include <QApplication>
+
+INVDESK_TEST_SETUP(RegisterRolls)
+INVDESK_TEST(LabelTest)
+INVDESK_TEST(PostingsTest)
+INVDESK_TEST(RollsFromPoTest)
+INVDESK_TEST(NavigatorTest)
+INVDESK_TEST(WalkthroughTest)
+INVDESK_TEST_MAIN_ALL()

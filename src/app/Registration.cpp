@@ -3,6 +3,7 @@
 #include "RegisterItems.h"
 #include "RegisterParties.h"
 #include "RegisterPurchasing.h"
+#include "RegisterShipping.h"
 #include "Reports.h"
 
 void RegisterSubsystems()
@@ -11,4 +12,5 @@ void RegisterSubsystems()
     RegisterParties();
     RegisterItems();
     RegisterPurchasing();
+    RegisterShipping();
 }

@@ -1,6 +1,7 @@
 #include "ShipmentLayouts.h"
 
 #include "LayoutParts.h"
+#include "Helpers.h"
 #include "Money.h"
 #include "Report.h"
 
@@ -130,11 +131,13 @@ Layout crptInvoiceReport2()
                                   .rounded(2)
                                   .toDouble();
                           }});
+    // The discount taken off, shown in parentheses.
     l.formulas.push_back({QStringLiteral("DiscountAmount"), {}, [](const Scope& s) -> QVariant {
-                              return Money::fromDouble(money(s, QStringLiteral("Subtotal")) * s.number(QStringLiteral("Discount"))
-                                                       / 100)
-                                  .rounded(2)
-                                  .toDouble();
+                              const Money off = Money::fromDouble(money(s, QStringLiteral("Subtotal"))
+                                                                  * s.number(QStringLiteral("Discount")) / 100)
+                                                    .rounded(2);
+                              const QString amount = FormatMoney(off.sign() < 0 ? -off : off, QStringLiteral("$#,##0.00"));
+                              return off.sign() < 0 ? amount : QStringLiteral("(") + amount + QStringLiteral(")");
                           }});
     l.formulas.push_back({QStringLiteral("TaxAmount"), {}, [](const Scope& s) -> QVariant {
                               const double subtotal = money(s, QStringLiteral("Subtotal"));
@@ -164,7 +167,7 @@ Layout crptInvoiceReport2()
         {QStringLiteral("Description"), QStringLiteral("Description"), 104, 150},
         {QStringLiteral("Ordered"), QStringLiteral("QtyOrdered"), 258, 52, kNumber, Align::Right},
         {QStringLiteral("Shipped"), QStringLiteral("QtyShipped"), 314, 52, kNumber, Align::Right},
-        {QStringLiteral("Total Shipped"), QStringLiteral("TS"), 370, 56, kNumber, Align::Right},
+        {QStringLiteral("To Date"), QStringLiteral("TS"), 370, 56, kNumber, Align::Right},
         {QStringLiteral("Price Each"), QStringLiteral("PriceEach"), 430, 50, kMoney, Align::Right},
         {QStringLiteral("Amount"), QStringLiteral("@LineAmount"), 484, 56, kMoney, Align::Right},
     };
@@ -191,7 +194,7 @@ Layout crptInvoiceReport2()
         text(QStringLiteral("Subtotal"), {330, 8, 120, kRow}, kCaption),
         field(QStringLiteral("Subtotal"), {455, 8, 85, kRow}, kMoney, styles::right),
         formula(QStringLiteral("DiscountCaption"), {330, 20, 120, kRow}, {}, kCaption),
-        formula(QStringLiteral("DiscountAmount"), {455, 20, 85, kRow}, QStringLiteral("($#,##0.00)"), styles::right),
+        formula(QStringLiteral("DiscountAmount"), {455, 20, 85, kRow}, {}, styles::right),
         text(QStringLiteral("Freight"), {330, 32, 120, kRow}, kCaption),
         field(QStringLiteral("Freight"), {455, 32, 85, kRow}, kMoney, styles::right),
         text(QStringLiteral("Miscellaneous"), {330, 44, 120, kRow}, kCaption),

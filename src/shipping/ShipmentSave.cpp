@@ -234,18 +234,22 @@ void postStock(const ShipmentDraft& d, qint64 id, const QString& orderLocation, 
         if (amount != 0)
             journal.push_back({item, loc, 0, amount, 0, note});
     };
+    // Every line that ships yards moves the stock, whether they come from the main row's own rolls or from
+    // roll rows under it: the rolls booked here leave the shelf, and the order no longer reserves them.
     for (const ShipRow& r : d.rows) {
-        if (!r.isMain() || r.number(Col::Rolls) == 0)
+        if (!r.isMain())
             continue;
         const int item = static_cast<int>(r.number(Col::ItemId));
         const double q = r.number(Col::ThisShipment);
+        const auto it = saved.find(r.lineNumber());
+        const double old = d.isEdit() && it != saved.end() ? it->second : 0;
+        if (q == 0 && old == 0)
+            continue;
         if (!d.isEdit()) {
             onHand(item, h.location, -q);
             reserved(item, h.startLocation, -q);
             continue;
         }
-        const auto it = saved.find(r.lineNumber());
-        const double old = it != saved.end() ? it->second : 0;
         if (h.location == h.startLocation) {
             onHand(item, h.location, -(q - old));
             reserved(item, orderLocation, -(q - old));

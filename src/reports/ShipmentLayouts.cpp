@@ -223,11 +223,22 @@ std::vector<Column> rollColumns()
         {QStringLiteral("Item"), QStringLiteral("ItemName"), 20, 100},
         {QStringLiteral("Description"), QStringLiteral("Description"), 124, 150},
         {QStringLiteral("Ordered"), QStringLiteral("QtyOrdered"), 278, 50, kNumber, Align::Right},
-        {QStringLiteral("Shipped"), QStringLiteral("QtyShipped"), 332, 50, kNumber, Align::Right},
-        {QStringLiteral("Rolls"), QStringLiteral("Rolls"), 386, 36, kNumber, Align::Right},
-        {QStringLiteral("Yards/Roll"), QStringLiteral("YardsPerRoll"), 426, 50, kNumber, Align::Right},
+        {QStringLiteral("Rolls"), QStringLiteral("Rolls"), 332, 36, kNumber, Align::Right},
+        {QStringLiteral("Yards/Roll"), QStringLiteral("YardsPerRoll"), 372, 50, kNumber, Align::Right},
+        {QStringLiteral("Yards"), QStringLiteral("@DetailYards"), 426, 50, kNumber, Align::Right},
         {QStringLiteral("Roll #"), QStringLiteral("RollNumber"), 482, 58},
     };
+}
+
+// The yards of one detail row: its rolls x yards per roll; a line shipped without roll detail shows its
+// yards shipped.
+FormulaDef detailYards()
+{
+    return {QStringLiteral("DetailYards"), {}, [](const Scope& s) -> QVariant {
+                if (s.value(QStringLiteral("Rolls")).isNull() || !s.value(QStringLiteral("Rolls")).isValid())
+                    return s.number(QStringLiteral("QtyShipped"));
+                return s.number(QStringLiteral("Rolls")) * s.number(QStringLiteral("YardsPerRoll"));
+            }};
 }
 
 } // namespace
@@ -238,6 +249,7 @@ Layout crptPackingSlipReport2()
     l.name = QStringLiteral("crptPackingSlipReport2");
     l.table = QStringLiteral("PackingSlipReport_ttx");
     addAddressFormulas(l);
+    l.formulas.push_back(detailYards());
     const std::vector<Column> columns = rollColumns();
     std::vector<Object> captioned;
     addCaptioned(captioned, 26, QStringLiteral("Shipment #"), QStringLiteral("ID"));
@@ -254,7 +266,7 @@ Layout crptPackingSlipReport2()
     std::vector<Object> totals{
         hline(0, 2, 540),
         text(QStringLiteral("Totals"), {278, 6, 50, kRow}, styles::bold),
-        sum(QStringLiteral("Rolls"), {386, 6, 36, kRow}, kNumber, styles::boldRight),
+        sum(QStringLiteral("Rolls"), {332, 6, 36, kRow}, kNumber, styles::boldRight),
         text(QStringLiteral("Memo"), {0, 22, 60, kRow}, styles::bold),
         field(QStringLiteral("Memo"), {0, 34, 320, kRow}).grow(),
         footerText(54),
@@ -280,9 +292,8 @@ Layout crptBOLReport()
                                          {QStringLiteral("TPBillTo"), QStringLiteral("TPBillToA1"), QStringLiteral("TPBillToA2"),
                                           QStringLiteral("@ThirdCityLine"), QStringLiteral("TPContact"), QStringLiteral("TPPhone")}));
     // The seventh formula: the skids' weight, set by the procedure.
-    while (l.formulas.size() < 6)
-        l.formulas.push_back({QStringLiteral("Spare%1").arg(l.formulas.size() + 1), QStringLiteral("\"\"")});
     l.formulas.insert(l.formulas.begin() + 6, {QStringLiteral("SkidWeight"), QStringLiteral("0")});
+    l.formulas.push_back(detailYards());
     const std::vector<Column> columns = rollColumns();
     std::vector<Object> captioned;
     addCaptionedText(captioned, 26, QStringLiteral("Shipments"), QStringLiteral("txtShipments"));
@@ -300,8 +311,7 @@ Layout crptBOLReport()
     std::vector<Object> totals{
         hline(0, 2, 540),
         text(QStringLiteral("Totals"), {278, 6, 50, kRow}, styles::bold),
-        sum(QStringLiteral("QtyShipped"), {332, 6, 50, kRow}, kNumber, styles::boldRight),
-        sum(QStringLiteral("Rolls"), {386, 6, 36, kRow}, kNumber, styles::boldRight),
+        sum(QStringLiteral("Rolls"), {332, 6, 36, kRow}, kNumber, styles::boldRight),
         text(QStringLiteral("Freight Bill To"), {0, 22, 200, kRow}, styles::bold),
         formula(QStringLiteral("ThirdPartyBlock"), {0, 34, 260, kRow}).grow(),
         text(QStringLiteral("Memo"), {280, 22, 60, kRow}, styles::bold),

@@ -61,7 +61,7 @@ QString priceText(const QString& raw)
     double v = 0;
     if (!IsNumber(raw, &v))
         return raw;
-    return FormatNumber(v, QStringLiteral("$#,###.##"));
+    return FormatNumber(v, QStringLiteral("$#,##0.00"));
 }
 
 } // namespace

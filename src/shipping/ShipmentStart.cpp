@@ -49,12 +49,9 @@ bool orderChoice(qint64 orderId, OrderChoice* choice, QString* customer)
 void clearShipment(ShipmentDraft& d)
 {
     ShipmentHeader& h = d.header;
-    const QString memo = h.memo, track = h.trackNumber, start = h.startLocation, customer = h.customer;
+    const QString customer = h.customer;
     h = ShipmentHeader{};
     h.customer = customer;
-    h.memo = memo;
-    h.trackNumber = track;
-    h.startLocation = start;
     h.shipDate = QDate::currentDate();
     d.rows.clear();
     d.snapshot.clear();
@@ -71,8 +68,16 @@ void fillOrder(ShipmentDraft& d, qint64 orderId)
 {
     if (d.opened)
         return;
+    // Nothing of another order stays: its rolls are never booked on this one, its memo, FOB, tracking number
+    // and charges are not carried over.
+    {
+        const ShipmentHeader kept = d.header;
+        d.header = ShipmentHeader{};
+        d.header.customer = kept.customer;
+        d.header.orderText = kept.orderText;
+        d.header.shipDate = kept.shipDate.isValid() ? kept.shipDate : QDate::currentDate();
+    }
     ShipmentHeader& h = d.header;
-    // Rolls loaded for another order are never booked on this one.
     d.rolls.clear();
     d.bookedRolls.clear();
     d.snapshot.clear();

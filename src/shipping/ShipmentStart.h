@@ -20,11 +20,11 @@ std::vector<OrderChoice> openOrdersOf(const QString& customer);
 // The order's entry as the order list shows it, with its customer; false when there is no such order.
 bool orderChoice(qint64 orderId, OrderChoice* choice, QString* customer);
 
-// Empties the shipment before another customer's orders are listed (ClearShipmentForm). Also forgets the
-// rolls loaded for the previous order and any mode, so that nothing of it is booked on the next one.
+// Empties the shipment before another customer's orders are listed (ClearShipmentForm): everything but the
+// customer, the loaded rolls, the memo and the modes included, so that nothing of it reaches the next order.
 void clearShipment(ShipmentDraft& d);
-// Copies the order into the draft (FillOrder): header, charges to bill, the lines, the totals. A new
-// shipment: rolls loaded for another order are forgotten.
+// Copies the order into the draft (FillOrder): header, charges to bill, the lines, the totals. What another
+// order left (rolls, memo, FOB, tracking number) is forgotten; the ship date stays as chosen.
 void fillOrder(ShipmentDraft& d, qint64 orderId);
 // Lays out the order's lines as main rows (RefreshGrid); roll rows and typed values are lost.
 void refreshGrid(ShipmentDraft& d);

@@ -26,6 +26,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -87,6 +88,7 @@ void frmShipmentEntry::wireSignals()
     connect(cmbCustomer, &QComboBox::activated, this, [this] { cmbCustomer_Click(); });
     connect(cmbOrder, &QComboBox::activated, this, [this] { cmbOrder_Click(); });
     connect(vsfgItems, &Grid::cellEdited, this, &frmShipmentEntry::gridCellEdited);
+    vsfgItems->viewport()->installEventFilter(this);
     connect(txtSkids, &QLineEdit::textChanged, this, [this] {
         if (!showing_)
             UpdateTotals();
@@ -604,6 +606,43 @@ void frmShipmentEntry::btnSave_Click()
 void frmShipmentEntry::btnExit_Click()
 {
     forms::close(this);
+}
+
+bool frmShipmentEntry::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != vsfgItems->viewport() || !vsfgItems->isEnabled())
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (e->button() != Qt::RightButton)
+            return false;
+        readControls();
+        QList<int> rows;
+        for (const QModelIndex& i : vsfgItems->selectionModel()->selectedIndexes())
+            if (!rows.contains(i.row()))
+                rows << i.row();
+        if (rows.isEmpty() && vsfgItems->currentRowIndex() >= 0)
+            rows << vsfgItems->currentRowIndex();
+        if (rows.isEmpty())
+            return true;
+        std::sort(rows.begin(), rows.end());
+        dragFirst_ = rows.first();
+        dragLast_ = rows.last();
+        if (dragFirst_ >= static_cast<int>(d_.rows.size()) || d_.rows[dragFirst_].isMain())
+            dragFirst_ = dragLast_ = -1;
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        const int target = vsfgItems->rowAt(static_cast<QMouseEvent*>(event)->position().toPoint().y());
+        if (dragFirst_ >= 0 && target > 0 && !d_.reversed) {
+            readControls();
+            moveRollRows(d_, dragFirst_, dragLast_, target);
+            showDraft();
+        }
+        dragFirst_ = dragLast_ = -1;
+        return true;
+    }
+    return false;
 }
 
 void frmShipmentEntry::closeEvent(QCloseEvent* event)

@@ -73,6 +73,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The right button drags the selected roll rows to another place of the grid (to another line).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
@@ -97,6 +99,8 @@ private:
     bool showing_ = false;
     qint64 lastShipment_ = 0;
     qint64 lastInvoice_ = 0;
+    int dragFirst_ = -1; // the roll rows being dragged with the right button
+    int dragLast_ = -1;
 
     // "Order Info".
     QComboBox* cmbCustomer;

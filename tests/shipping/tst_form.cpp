@@ -321,6 +321,21 @@ void FormTest::messagesOfTheBoxes()
     grid->selectRow(1);
     click(f, "btnDelRow");
     QCOMPARE(grid->rowCount(), 2);
+
+    // A roll row dragged with the right button onto the Canvas line ships its yards there.
+    grid->selectRow(0);
+    click(f, "btnAddRow");
+    typeCell(grid, 1, Col::Rolls, QStringLiteral("1"));
+    QCOMPARE(grid->text(0, static_cast<int>(Col::ThisShipment)), QStringLiteral("100"));
+    grid->selectRow(1);
+    QWidget* viewport = grid->viewport();
+    const QPoint from = grid->visualRect(grid->model()->index(1, 1)).center();
+    const QPoint to = grid->visualRect(grid->model()->index(2, 1)).center();
+    QTest::mousePress(viewport, Qt::RightButton, {}, from);
+    QTest::mouseRelease(viewport, Qt::RightButton, {}, to);
+    QCOMPARE(grid->text(0, static_cast<int>(Col::ThisShipment)), QStringLiteral("0"));
+    QCOMPARE(grid->text(1, static_cast<int>(Col::Line)), QStringLiteral("2"));
+    QCOMPARE(grid->text(1, static_cast<int>(Col::ThisShipment)), QStringLiteral("100"));
 }
 
 void FormTest::invoiceDocumentAsPdf()

@@ -181,6 +181,20 @@ void RulesTest::chargesToBill()
     // Every line shows, fully shipped or not; the order's open lists.
     QCOMPARE(d.rows.size(), size_t(2));
     QCOMPARE(openOrdersOf(kCustomer).size(), size_t(1));
+
+    // Another order filled over this one: its memo and rolls do not stay.
+    const qint64 plain = addOrder();
+    db::execute(QStringLiteral("UPDATE Orders SET Memo = NULL, FOB = NULL WHERE ID = ?"), {plain});
+    d.rolls << QStringLiteral("12");
+    d.header.trackNumber = QStringLiteral("1Z999");
+    QCOMPARE(d.header.memo, QStringLiteral("Dock 3"));
+    fillOrder(d, plain);
+    QVERIFY(d.header.memo.isEmpty());
+    QVERIFY(d.header.fob.isEmpty());
+    QVERIFY(d.header.trackNumber.isEmpty());
+    QVERIFY(d.rolls.isEmpty());
+    QCOMPARE(openOrdersOf(kCustomer).size(), size_t(2));
+    db::execute(QStringLiteral("DELETE FROM Orders WHERE ID = ?"), {plain});
     db::execute(QStringLiteral("UPDATE Orders SET Status = 'Fully Shipped' WHERE ID = ?"), {order});
     QVERIFY(openOrdersOf(kCustomer).empty());
 }

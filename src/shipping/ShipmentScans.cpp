@@ -50,7 +50,9 @@ Outcome loadScans(ShipmentDraft& d)
         d.rolls << sn;
         onGrid << sn;
     }
-    takeSnapshot(d);
+    // The snapshot of an edit keeps the lines as they were saved: the save posts the difference from them.
+    if (!d.edit)
+        takeSnapshot(d);
     updateTotals(d);
     return {};
 }

@@ -341,11 +341,17 @@ void SaveTest::editComparesLinesByNumber()
     d.rows[1][Col::Rolls] = QStringLiteral("1");
     d.rows[1][Col::YardsPerRoll] = QStringLiteral("25");
     updateTotals(d);
+    // Scans loaded during the edit do not make the changes typed before them count as saved.
+    const qint64 roll = addRoll(QStringLiteral("Twill"), 100);
+    addScan(order, 1, roll);
+    loadScans(d);
     save(d);
-    QCOMPARE(value(QStringLiteral("SELECT Shipped FROM OrderItems WHERE OrderID = ? AND ItemNumber = 1"), {order}), QStringLiteral("75"));
+    QCOMPARE(value(QStringLiteral("SELECT Shipped FROM OrderItems WHERE OrderID = ? AND ItemNumber = 1"), {order}), QStringLiteral("175"));
+    QCOMPARE(value(QStringLiteral("SELECT ShipmentID FROM RollSN WHERE ID = ?"), {roll}).toLongLong(), id);
     QCOMPARE(value(QStringLiteral("SELECT Shipped FROM OrderItems WHERE OrderID = ? AND ItemNumber = 2"), {order}), QStringLiteral("10"));
     QCOMPARE(figures(QStringLiteral("Canvas")).quantity, 190.0);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Adjustments WHERE Notes = ?"), {kNoteEdit.arg(id)}), 2);
+    QCOMPARE(value(QStringLiteral("SELECT SUM(AdjQty) FROM Adjustments WHERE Notes = ?"), {kNoteEdit.arg(id)}), QStringLiteral("-125"));
 }
 
 void SaveTest::invoiceTermsAndRevision()

@@ -291,7 +291,7 @@ void frmShipmentEntry::FillOrder(const QString& orderId)
     if (d_.opened)
         return;
     const qint64 id = static_cast<qint64>(LeadingNumber(orderId));
-    if (cmbOrder->currentIndex() < 0) {
+    if (cmbOrder->currentIndex() < 0 || cmbOrderID->currentText() != QString::number(id)) {
         // Handed over from order entry: choose the order's customer and the order first.
         OrderChoice choice;
         QString customer;

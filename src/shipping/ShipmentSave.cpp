@@ -25,7 +25,7 @@ struct Refusal {
     Outcome outcome;
 };
 
-QVariant numberOrKeep(const QString& text)
+QVariant numberOf(const QString& text)
 {
     return ValueOrZero(text);
 }
@@ -60,7 +60,7 @@ void insertRows(const QString& table, const QStringList& columns, const std::vec
     }
 }
 
-qint64 writeShipment(const ShipmentDraft& d, const QDate& today)
+qint64 writeShipment(const ShipmentDraft& d)
 {
     const ShipmentHeader& h = d.header;
     db::Row row(QStringLiteral("Shipment"));
@@ -86,15 +86,14 @@ qint64 writeShipment(const ShipmentDraft& d, const QDate& today)
         .keepIfEmpty(QStringLiteral("BillToZip"), h.billZip)
         .keepIfEmpty(QStringLiteral("TrackNumber"), h.trackNumber)
         .keepIfEmpty(QStringLiteral("Memo"), h.memo)
-        .setIf(!h.tax.isEmpty(), QStringLiteral("TaxPercent"), numberOrKeep(h.tax))
-        .setIf(!h.discount.isEmpty(), QStringLiteral("DiscountPercent"), numberOrKeep(h.discount))
+        .setIf(!h.tax.isEmpty(), QStringLiteral("TaxPercent"), numberOf(h.tax))
+        .setIf(!h.discount.isEmpty(), QStringLiteral("DiscountPercent"), numberOf(h.discount))
         .setIf(!h.subtotal.isEmpty(), QStringLiteral("SubTotal"), moneyOf(h.subtotal).toVariant())
         .setIf(!h.total.isEmpty(), QStringLiteral("Total"), moneyOf(h.total).toVariant())
-        .setIf(!h.weight.isEmpty(), QStringLiteral("Weight"), numberOrKeep(h.weight))
+        .setIf(!h.weight.isEmpty(), QStringLiteral("Weight"), numberOf(h.weight))
         .setIf(!h.totalCost.isEmpty(), QStringLiteral("TotalCost"), moneyOf(h.totalCost).toVariant())
         .set(QStringLiteral("Skids"), plain(h.skids))
         .set(QStringLiteral("Revision"), d.revision.isEmpty() ? 0 : static_cast<int>(LeadingNumber(d.revision)) + 1);
-    Q_UNUSED(today);
     if (d.id.isEmpty())
         return row.set(QStringLiteral("OrderID"), d.orderId()).insert();
     const qint64 id = static_cast<qint64>(LeadingNumber(d.id));
@@ -403,7 +402,7 @@ SaveResult saveShipment(const ShipmentDraft& d, const QDate& today)
         if (db::execute(QStringLiteral("UPDATE Orders SET ShipDate = ? WHERE ID = ?"), {ShortDate(h.shipDate), order}) == 0)
             throw Refusal{Outcome::refused(kOrderGone.arg(order), kSaveFailedTitle, Prompter::Icon::Warning)};
         const QString orderLocation = db::text(db::scalar(QStringLiteral("SELECT Location FROM Orders WHERE ID = ?"), {order}));
-        const qint64 id = writeShipment(d, today);
+        const qint64 id = writeShipment(d);
         writeLines(d, id);
         bookRolls(d, id);
         const std::map<int, double> saved = savedQuantities(d);

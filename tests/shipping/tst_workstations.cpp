@@ -1,10 +1,11 @@
-// Two workstations shipping the same item at once, on PostgreSQL: this test process and a second process of
+// Two workstations shipping the same item at once, on PostgreSQL and on one SQLite file: this test process and a second process of
 // the same executable, each with its own connection, each running the real save. The first save holds its
 // transaction open while the second starts, so the second waits on the shared stock row and then posts on top.
 
 #include "Db.h"
 #include "InventoryRebuild.h"
 #include "MainMod.h"
+#include "Schema.h"
 #include "ShipmentSave.h"
 #include "ShipmentScans.h"
 #include "ShippingFixture.h"
@@ -13,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
@@ -28,11 +30,37 @@ const char* const kWorkstationSwitch = "--ship-as-second-workstation";
 QString connectString()
 {
     const QSqlDatabase c = db::connection();
+    if (db::engine() == db::Engine::SQLite)
+        return QStringLiteral("Driver=SQLite;Database=%1;").arg(c.databaseName());
     return QStringLiteral("Driver=PostgreSQL;Server=%1;Port=%2;Database=%3;UID=%4;PWD=%5;")
         .arg(c.hostName())
         .arg(c.port())
         .arg(c.databaseName(), c.userName(), c.password());
 }
+
+// The test on a database file of its own: the in-memory database of the SQLite run has no second
+// connection. The in-memory database is made again afterwards.
+class SqliteFile {
+public:
+    SqliteFile()
+    {
+        db::close();
+        db::ConnectionSettings s;
+        s.engine = db::Engine::SQLite;
+        s.database = dir_.filePath(QStringLiteral("workstations.db"));
+        db::open(s);
+        schema::apply();
+    }
+    ~SqliteFile()
+    {
+        db::close();
+        bool skip = false;
+        testdb::open(&skip);
+    }
+
+private:
+    QTemporaryDir dir_;
+};
 
 // Starts the second workstation shipping the scanned rolls of `order`; it waits on what this one holds.
 QProcess* startSecondWorkstation(qint64 order)
@@ -76,8 +104,11 @@ bool isSecondWorkstation(int argc, char** argv)
 
 void SaveTest::twoWorkstationsAtOnce()
 {
-    if (!testdb::isPostgres())
-        QSKIP("an in-memory database has no second connection");
+    std::unique_ptr<SqliteFile> file;
+    if (!testdb::isPostgres()) {
+        file = std::make_unique<SqliteFile>();
+        addStandardRows();
+    }
     const qint64 mine = addOrder();
     const qint64 theirs = addOrder();
     QList<qint64> rolls;

@@ -5,6 +5,7 @@
 #include "RegisterPurchasing.h"
 #include "RegisterReportForms.h"
 #include "RegisterRolls.h"
+#include "RegisterShipping.h"
 #include "Reports.h"
 
 void RegisterSubsystems()
@@ -15,4 +16,5 @@ void RegisterSubsystems()
     RegisterPurchasing();
     RegisterReportForms();
     RegisterRolls();
+    RegisterShipping();
 }

@@ -1,0 +1,192 @@
+// Times saving a 100-roll shipment on a generated SQLite database of a wholesaler's ten years (the orders,
+// shipments, rolls and stock of generate(), with customers, invoices, scans and down payments).
+//
+//   bench_shipment [--db FILE] [--scale F] [--regenerate] [--runs N]
+//
+// The generated database is kept (FILE, by default invdesk-bench-shipping.db in the temporary folder) and
+// reused; each run works on a fresh copy of it. Each round: a new order of 5 lines of 20 rolls each is
+// entered with a down payment, its 100 rolls are received and scanned; the shipment is started from the
+// order and its scans loaded; then the save is timed: shipment, 5 lines, 100 roll rows, 100 rolls booked and
+// their scans used, order lines, stock and journal, invoice, down payment moved, order status, in one
+// transaction.
+
+#include "BenchDatabase.h"
+#include "Db.h"
+#include "GenerateShipping.h"
+#include "MainMod.h"
+#include "ShipmentSave.h"
+#include "ShipmentScans.h"
+#include "ShipmentStart.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
+#include <vector>
+
+using namespace shipping;
+
+namespace {
+
+struct Options {
+    QString database = QDir(QDir::tempPath()).filePath(QStringLiteral("invdesk-bench-shipping.db"));
+    double scale = 1.0;
+    bool regenerate = false;
+    int runs = 20;
+};
+
+Options parse(const QStringList& args)
+{
+    Options o;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--db") && i + 1 < args.size())
+            o.database = args[++i];
+        else if (a == QLatin1String("--scale") && i + 1 < args.size())
+            o.scale = args[++i].toDouble();
+        else if (a == QLatin1String("--runs") && i + 1 < args.size())
+            o.runs = args[++i].toInt();
+        else if (a == QLatin1String("--regenerate"))
+            o.regenerate = true;
+        else {
+            std::fprintf(stderr, "usage: %s [--db FILE] [--scale F] [--regenerate] [--runs N]\n", qPrintable(args[0]));
+            std::exit(2);
+        }
+    }
+    return o;
+}
+
+void removeDatabase(const QString& path)
+{
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(suffix));
+}
+
+qint64 count(const char* table)
+{
+    return db::scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toLongLong();
+}
+
+const QString kLocation = QStringLiteral("Main Warehouse");
+const QString kCustomer = QStringLiteral("Customer 7");
+constexpr int kLines = 5;
+constexpr int kRollsPerLine = 20;
+
+// A new order of 5 lines, its 100 rolls received and scanned, and a down payment.
+qint64 enterOrder(int run)
+{
+    db::Transaction tx;
+    const qint64 order = db::insert(QStringLiteral("INSERT INTO Orders (OrderNumber, Customer, Location, Status, OrderDate, "
+                                                   "Terms, Freight, Miscellaneous, DiscountPercent, TaxPercent, Total) "
+                                                   "VALUES (?, ?, ?, 'Open', ?, 'Net 30', 25, 0, 5, 7, 0)"),
+                                    {QStringLiteral("BENCH-%1").arg(run), kCustomer, kLocation, QDate::currentDate()});
+    for (int line = 1; line <= kLines; ++line) {
+        const int item = 100 + run * kLines + line;
+        db::execute(QStringLiteral("INSERT INTO OrderItems (OrderID, ItemNumber, Item, ItemName, Quantity, Shipped, PriceEach, "
+                                   "WeightEach, CostEach, YardsPerRoll) VALUES (?, ?, ?, ?, ?, 0, 4.25, 0.5, 2.1, 60)"),
+                    {order, line, item, QStringLiteral("Item %1").arg(item, 5, 10, QLatin1Char('0')), kRollsPerLine * 60});
+        for (int r = 0; r < kRollsPerLine; ++r) {
+            const qint64 roll = db::insert(QStringLiteral("INSERT INTO RollSN (ItemID, Location, Yards, Received, Shipped, "
+                                                          "Deleted, POID, PORow) VALUES (?, ?, 60, 1, 0, 0, 1, 1)"),
+                                           {item, kLocation});
+            db::execute(QStringLiteral("INSERT INTO BCScanShipment (OrderID, OrderRow, SN, ScannedBy, Scanner, Deleted) "
+                                       "VALUES (?, ?, ?, 'bench', 'bench', 0)"),
+                        {order, line, roll});
+        }
+    }
+    db::execute(QStringLiteral("INSERT INTO SODownPayment (OrderID, Amount, PaymentMethod, CheckNo, MovedToPayment) "
+                               "VALUES (?, 250, 'Check', '881', 0)"),
+                {order});
+    tx.commit();
+    return order;
+}
+
+double millis(qint64 startNs)
+{
+    return bench::seconds(startNs) * 1000.0;
+}
+
+void report(const char* what, std::vector<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    const double median = ms[ms.size() / 2];
+    std::printf("  %-34s median %7.2f ms   min %7.2f ms   max %7.2f ms\n", what, median, ms.front(), ms.back());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const Options o = parse(QCoreApplication::arguments());
+    try {
+        if (o.regenerate || !QFile::exists(o.database)) {
+            removeDatabase(o.database);
+            const bench::Volume v = bench::Volume().scaled(o.scale);
+            std::printf("Generating %s (scale %.2f) ...\n", qPrintable(o.database), o.scale);
+            const qint64 t = bench::nowNs();
+            bench::openSqlite(o.database);
+            {
+                QSqlQuery q(db::connection());
+                q.exec(QStringLiteral("PRAGMA journal_mode = OFF"));
+                q.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+            }
+            bench::generate(v);
+            bench::generateShipping(v);
+            db::execute(QStringLiteral("ANALYZE"));
+            db::close();
+            std::printf("  generated in %.1f s\n", bench::seconds(t));
+        }
+        const QString work = o.database + QStringLiteral(".work");
+        removeDatabase(work);
+        if (!QFile::copy(o.database, work))
+            throw std::runtime_error("the generated database could not be copied");
+        bench::openSqlite(work);
+        gUserName = QStringLiteral("bench");
+        gUserType = QStringLiteral("Admin");
+        std::printf("Database: %lld orders, %lld order lines, %lld shipments, %lld shipment lines, %lld roll rows, "
+                    "%lld rolls, %lld invoices, %lld scans, %lld stock rows\n",
+                    count("Orders"), count("OrderItems"), count("Shipment"), count("ShipmentItems"),
+                    count("ShipmentItemsDetail"), count("RollSN"), count("Invoice"), count("BCScanShipment"),
+                    count("ItemLocation"));
+
+        std::vector<double> save, load;
+        for (int run = 0; run < o.runs; ++run) {
+            const qint64 order = enterOrder(run);
+            qint64 t = bench::nowNs();
+            ShipmentDraft d;
+            OrderChoice choice;
+            QString customer;
+            orderChoice(order, &choice, &customer);
+            clearShipment(d);
+            d.header.customer = customer;
+            d.header.orderText = choice.text;
+            d.header.orderId = QString::number(order);
+            fillOrder(d, order);
+            loadScans(d);
+            load.push_back(millis(t));
+            if (d.rolls.size() != kLines * kRollsPerLine)
+                throw std::runtime_error("the scans were not loaded");
+            t = bench::nowNs();
+            const SaveResult saved = saveShipment(d);
+            save.push_back(millis(t));
+            if (!saved.outcome.ok)
+                throw std::runtime_error(saved.outcome.text.toStdString());
+        }
+        std::printf("\n%d rounds, %d rolls each:\n", o.runs, kLines * kRollsPerLine);
+        report("start and load the scans", load);
+        report("save the shipment", save);
+        db::close();
+        removeDatabase(work);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "failed: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,325 @@
+#include "ShipmentLayouts.h"
+
+#include "LayoutParts.h"
+#include "Helpers.h"
+#include "Money.h"
+#include "Report.h"
+
+namespace layouts {
+
+using namespace report;
+
+namespace {
+
+constexpr double kRow = 12;
+const QString kDate = QStringLiteral("M/d/yyyy");
+const QString kMoney = QStringLiteral("$#,##0.00");
+const QString kNumber; // quantities as they stand
+constexpr Style kTitle{16, true, false, Align::Right};
+constexpr Style kCompanyName{12, true};
+constexpr Style kCaption{8.5, true, false, Align::Right};
+
+struct Column {
+    QString heading;
+    QString source; // a column, or "@Formula"
+    double x;
+    double width;
+    QString format = {};
+    Align align = Align::Left;
+};
+
+// The company block at the top left, filled by the report frame from the company settings.
+void addCompanyBlock(std::vector<Object>& o)
+{
+    static const QStringList names{QStringLiteral("txtCompanyName"), QStringLiteral("txtCompanyAddress"),
+                                   QStringLiteral("txtCompanyCityStateZip"), QStringLiteral("txtCompanyPhoneWebsite")};
+    o.push_back(text({}, {0, 0, 300, 16}, kCompanyName).named(names[0]));
+    for (int i = 1; i < names.size(); ++i)
+        o.push_back(text({}, {0, 6 + 12.0 * i, 300, kRow}).named(names[i]));
+}
+
+void addCaptioned(std::vector<Object>& o, double y, const QString& caption, const QString& source,
+                  const QString& format = {})
+{
+    o.push_back(text(caption, {330, y, 95, kRow}, kCaption));
+    if (source.startsWith(QLatin1Char('@')))
+        o.push_back(formula(source.mid(1), {430, y, 110, kRow}, format));
+    else
+        o.push_back(field(source, {430, y, 110, kRow}, format));
+}
+
+// A caption with a text the procedure sets.
+void addCaptionedText(std::vector<Object>& o, double y, const QString& caption, const QString& objectName)
+{
+    o.push_back(text(caption, {330, y, 95, kRow}, kCaption));
+    o.push_back(text({}, {430, y, 110, kRow}).named(objectName));
+}
+
+void addAddressFormulas(Layout& l)
+{
+    l.formulas.push_back(formulas::cityLine(QStringLiteral("BillCityLine"), QStringLiteral("BillToCity"),
+                                            QStringLiteral("BillToState"), QStringLiteral("BillToZip")));
+    l.formulas.push_back(formulas::lines(QStringLiteral("BillBlock"),
+                                         {QStringLiteral("BillTo"), QStringLiteral("BillToAddress1"),
+                                          QStringLiteral("BillToAddress2"), QStringLiteral("@BillCityLine")}));
+    l.formulas.push_back(formulas::cityLine(QStringLiteral("ShipCityLine"), QStringLiteral("ShipToCity"),
+                                            QStringLiteral("ShipToState"), QStringLiteral("ShipToZip")));
+    l.formulas.push_back(formulas::lines(QStringLiteral("ShipBlock"),
+                                         {QStringLiteral("ShipTo"), QStringLiteral("ShipToAddress1"),
+                                          QStringLiteral("ShipToAddress2"), QStringLiteral("@ShipCityLine")}));
+}
+
+// Page header: company block and title, the captioned fields, two address blocks, then the column headings.
+void addHeader(Layout& l, const QString& title, std::vector<Object> captioned, const QString& leftCaption,
+               const QString& leftBlock, const QString& rightCaption, const QString& rightBlock,
+               const std::vector<Column>& columns, double captionedHeight)
+{
+    std::vector<Object> o = std::move(captioned);
+    addCompanyBlock(o);
+    o.push_back(text(title, {330, 0, 210, 22}, kTitle).named(QStringLiteral("txtTitle")));
+    const double y = std::max(70.0, captionedHeight + 8);
+    o.push_back(text(leftCaption, {0, y, 200, kRow}, styles::bold));
+    o.push_back(formula(leftBlock, {0, y + 13, 250, kRow}).grow());
+    o.push_back(text(rightCaption, {280, y, 200, kRow}, styles::bold));
+    o.push_back(formula(rightBlock, {280, y + 13, 260, kRow}).grow());
+    l.sections.push_back(section(SectionKind::PageHeader, y + 32, std::move(o), QStringLiteral("PageHeader")));
+
+    std::vector<Object> headings;
+    for (const Column& c : columns)
+        headings.push_back(text(c.heading, {c.x, 4, c.width, kRow}, Style{8.5, true, false, c.align}));
+    headings.push_back(hline(0, 17, 540, 0.75));
+    l.sections.push_back(section(SectionKind::PageHeader, 21, std::move(headings), QStringLiteral("ColumnHeadings")));
+}
+
+Section detail(const std::vector<Column>& columns)
+{
+    std::vector<Object> o;
+    for (const Column& c : columns) {
+        const Style style{8.5, false, false, c.align};
+        Object f = c.source.startsWith(QLatin1Char('@')) ? formula(c.source.mid(1), {c.x, 0, c.width, kRow}, c.format, style)
+                                                         : field(c.source, {c.x, 0, c.width, kRow}, c.format, style);
+        if (c.source == QLatin1String("ItemName") || c.source == QLatin1String("Description"))
+            f.grow();
+        o.push_back(f);
+    }
+    return section(SectionKind::Detail, 14, std::move(o), QStringLiteral("Detail"));
+}
+
+// The footer text of the company settings, set by the procedure, above the page footer of the last page.
+Object footerText(double y)
+{
+    return text({}, {0, y, 540, kRow}, styles::plain).named(QStringLiteral("txtFooter")).grow();
+}
+
+double money(const Scope& s, const QString& column)
+{
+    return Money::fromVariant(s.value(column)).toDouble();
+}
+
+} // namespace
+
+Layout crptInvoiceReport2()
+{
+    Layout l;
+    l.name = QStringLiteral("crptInvoiceReport2");
+    l.table = QStringLiteral("InvoiceReport_ttx");
+    addAddressFormulas(l);
+    // What this invoice bills per line: the yards shipped on it at the line's price.
+    l.formulas.push_back({QStringLiteral("LineAmount"), {}, [](const Scope& s) -> QVariant {
+                              return Money::fromVariant(s.value(QStringLiteral("PriceEach")))
+                                  .operator*(s.number(QStringLiteral("QtyShipped")))
+                                  .rounded(2)
+                                  .toDouble();
+                          }});
+    // The discount taken off, shown in parentheses.
+    l.formulas.push_back({QStringLiteral("DiscountAmount"), {}, [](const Scope& s) -> QVariant {
+                              const Money off = Money::fromDouble(money(s, QStringLiteral("Subtotal"))
+                                                                  * s.number(QStringLiteral("Discount")) / 100)
+                                                    .rounded(2);
+                              const QString amount = FormatMoney(off.sign() < 0 ? -off : off, QStringLiteral("$#,##0.00"));
+                              return off.sign() < 0 ? amount : QStringLiteral("(") + amount + QStringLiteral(")");
+                          }});
+    l.formulas.push_back({QStringLiteral("TaxAmount"), {}, [](const Scope& s) -> QVariant {
+                              const double subtotal = money(s, QStringLiteral("Subtotal"));
+                              const double base = subtotal - subtotal * s.number(QStringLiteral("Discount")) / 100
+                                                  + money(s, QStringLiteral("Freight")) + money(s, QStringLiteral("Miscellaneous"));
+                              return Money::fromDouble(base * s.number(QStringLiteral("Tax")) / 100).rounded(2).toDouble();
+                          }});
+    l.formulas.push_back({QStringLiteral("DiscountCaption"), {}, [](const Scope& s) -> QVariant {
+                              return QStringLiteral("Discount (%1%)").arg(s.number(QStringLiteral("Discount")));
+                          }});
+    l.formulas.push_back({QStringLiteral("TaxCaption"), {}, [](const Scope& s) -> QVariant {
+                              return QStringLiteral("Tax (%1%)").arg(s.number(QStringLiteral("Tax")));
+                          }});
+    l.formulas.push_back({QStringLiteral("AmountApplied"), {}, [](const Scope& s) -> QVariant {
+                              return (Money::fromVariant(s.value(QStringLiteral("AmountPaid")))
+                                      + Money::fromVariant(s.value(QStringLiteral("AmountAdj"))))
+                                  .toDouble();
+                          }});
+    l.formulas.push_back({QStringLiteral("BalanceDue"), {}, [](const Scope& s) -> QVariant {
+                              return (Money::fromVariant(s.value(QStringLiteral("Total")))
+                                      - Money::fromVariant(s.value(QStringLiteral("AmountPaid")))
+                                      - Money::fromVariant(s.value(QStringLiteral("AmountAdj"))))
+                                  .toDouble();
+                          }});
+    const std::vector<Column> columns{
+        {QStringLiteral("Item"), QStringLiteral("ItemName"), 0, 100},
+        {QStringLiteral("Description"), QStringLiteral("Description"), 104, 150},
+        {QStringLiteral("Ordered"), QStringLiteral("QtyOrdered"), 258, 52, kNumber, Align::Right},
+        {QStringLiteral("Shipped"), QStringLiteral("QtyShipped"), 314, 52, kNumber, Align::Right},
+        {QStringLiteral("To Date"), QStringLiteral("TS"), 370, 56, kNumber, Align::Right},
+        {QStringLiteral("Price Each"), QStringLiteral("PriceEach"), 430, 50, kMoney, Align::Right},
+        {QStringLiteral("Amount"), QStringLiteral("@LineAmount"), 484, 56, kMoney, Align::Right},
+    };
+    std::vector<Object> captioned;
+    addCaptioned(captioned, 26, QStringLiteral("Invoice #"), QStringLiteral("ID"));
+    addCaptioned(captioned, 38, QStringLiteral("Invoice Date"), QStringLiteral("InvoiceDate"), kDate);
+    addCaptioned(captioned, 50, QStringLiteral("Due Date"), QStringLiteral("DueDate"), kDate);
+    addCaptioned(captioned, 62, QStringLiteral("Terms"), QStringLiteral("TermName"));
+    addCaptioned(captioned, 74, QStringLiteral("Order #"), QStringLiteral("OrderNumber"));
+    addCaptioned(captioned, 86, QStringLiteral("Ship Date"), QStringLiteral("ShipDate"), kDate);
+    addCaptioned(captioned, 98, QStringLiteral("Ship Via"), QStringLiteral("ShipMethod"));
+    addCaptioned(captioned, 110, QStringLiteral("Tracking #"), QStringLiteral("TrackNumber"));
+    addCaptioned(captioned, 122, QStringLiteral("Sales Rep"), QStringLiteral("Name"));
+    addHeader(l, QStringLiteral("INVOICE"), std::move(captioned), QStringLiteral("Bill To"), QStringLiteral("BillBlock"),
+              QStringLiteral("Ship To"), QStringLiteral("ShipBlock"), columns, 134);
+    l.sections.push_back(detail(columns));
+
+    std::vector<Object> totals{
+        hline(0, 2, 540),
+        text(QStringLiteral("Memo"), {0, 8, 60, kRow}, styles::bold),
+        field(QStringLiteral("MemoField"), {0, 20, 280, kRow}).grow(),
+        text(QStringLiteral("Payments"), {0, 50, 100, kRow}, styles::bold),
+        text({}, {0, 62, 280, kRow}).named(QStringLiteral("txtPayments")).grow(),
+        text(QStringLiteral("Subtotal"), {330, 8, 120, kRow}, kCaption),
+        field(QStringLiteral("Subtotal"), {455, 8, 85, kRow}, kMoney, styles::right),
+        formula(QStringLiteral("DiscountCaption"), {330, 20, 120, kRow}, {}, kCaption),
+        formula(QStringLiteral("DiscountAmount"), {455, 20, 85, kRow}, {}, styles::right),
+        text(QStringLiteral("Freight"), {330, 32, 120, kRow}, kCaption),
+        field(QStringLiteral("Freight"), {455, 32, 85, kRow}, kMoney, styles::right),
+        text(QStringLiteral("Miscellaneous"), {330, 44, 120, kRow}, kCaption),
+        field(QStringLiteral("Miscellaneous"), {455, 44, 85, kRow}, kMoney, styles::right),
+        formula(QStringLiteral("TaxCaption"), {330, 56, 120, kRow}, {}, kCaption),
+        formula(QStringLiteral("TaxAmount"), {455, 56, 85, kRow}, kMoney, styles::right),
+        text(QStringLiteral("Total"), {330, 70, 120, kRow}, kCaption),
+        field(QStringLiteral("Total"), {455, 70, 85, kRow}, kMoney, styles::boldRight),
+        text(QStringLiteral("Paid"), {330, 82, 120, kRow}, kCaption),
+        formula(QStringLiteral("AmountApplied"), {455, 82, 85, kRow}, kMoney, styles::right),
+        text(QStringLiteral("Balance Due"), {330, 96, 120, kRow}, kCaption),
+        formula(QStringLiteral("BalanceDue"), {455, 96, 85, kRow}, kMoney, styles::boldRight),
+        footerText(118),
+    };
+    l.sections.push_back(section(SectionKind::ReportFooter, 134, std::move(totals), QStringLiteral("ReportFooter")));
+    l.sections.push_back(parts::pageFooter(l));
+    return l;
+}
+
+namespace {
+
+std::vector<Column> rollColumns()
+{
+    return {
+        {QStringLiteral("#"), QStringLiteral("ItemNumber"), 0, 16},
+        {QStringLiteral("Item"), QStringLiteral("ItemName"), 20, 100},
+        {QStringLiteral("Description"), QStringLiteral("Description"), 124, 150},
+        {QStringLiteral("Ordered"), QStringLiteral("QtyOrdered"), 278, 50, kNumber, Align::Right},
+        {QStringLiteral("Rolls"), QStringLiteral("Rolls"), 332, 36, kNumber, Align::Right},
+        {QStringLiteral("Yards/Roll"), QStringLiteral("YardsPerRoll"), 372, 50, kNumber, Align::Right},
+        {QStringLiteral("Yards"), QStringLiteral("@DetailYards"), 426, 50, kNumber, Align::Right},
+        {QStringLiteral("Roll #"), QStringLiteral("RollNumber"), 482, 58},
+    };
+}
+
+// The yards of one detail row: its rolls x yards per roll; a line shipped without roll detail shows its
+// yards shipped.
+FormulaDef detailYards()
+{
+    return {QStringLiteral("DetailYards"), {}, [](const Scope& s) -> QVariant {
+                if (s.value(QStringLiteral("Rolls")).isNull() || !s.value(QStringLiteral("Rolls")).isValid())
+                    return s.number(QStringLiteral("QtyShipped"));
+                return s.number(QStringLiteral("Rolls")) * s.number(QStringLiteral("YardsPerRoll"));
+            }};
+}
+
+} // namespace
+
+Layout crptPackingSlipReport2()
+{
+    Layout l;
+    l.name = QStringLiteral("crptPackingSlipReport2");
+    l.table = QStringLiteral("PackingSlipReport_ttx");
+    addAddressFormulas(l);
+    l.formulas.push_back(detailYards());
+    const std::vector<Column> columns = rollColumns();
+    std::vector<Object> captioned;
+    addCaptioned(captioned, 26, QStringLiteral("Shipment #"), QStringLiteral("ID"));
+    addCaptioned(captioned, 38, QStringLiteral("Ship Date"), QStringLiteral("ShipDate"), kDate);
+    addCaptioned(captioned, 50, QStringLiteral("Order #"), QStringLiteral("OrderNumber"));
+    addCaptioned(captioned, 62, QStringLiteral("Order Date"), QStringLiteral("OrderDate"), kDate);
+    addCaptioned(captioned, 74, QStringLiteral("Invoice #"), QStringLiteral("InvoiceID"));
+    addCaptioned(captioned, 86, QStringLiteral("Ship Via"), QStringLiteral("ShipMethod"));
+    addCaptioned(captioned, 98, QStringLiteral("Tracking #"), QStringLiteral("TrackNumber"));
+    addCaptioned(captioned, 110, QStringLiteral("Ship From"), QStringLiteral("Location"));
+    addHeader(l, QStringLiteral("PACKING SLIP"), std::move(captioned), QStringLiteral("Bill To"), QStringLiteral("BillBlock"),
+              QStringLiteral("Ship To"), QStringLiteral("ShipBlock"), columns, 122);
+    l.sections.push_back(detail(columns));
+    std::vector<Object> totals{
+        hline(0, 2, 540),
+        text(QStringLiteral("Totals"), {278, 6, 50, kRow}, styles::bold),
+        sum(QStringLiteral("Rolls"), {332, 6, 36, kRow}, kNumber, styles::boldRight),
+        text(QStringLiteral("Memo"), {0, 22, 60, kRow}, styles::bold),
+        field(QStringLiteral("Memo"), {0, 34, 320, kRow}).grow(),
+        footerText(54),
+    };
+    l.sections.push_back(section(SectionKind::ReportFooter, 70, std::move(totals), QStringLiteral("ReportFooter")));
+    l.sections.push_back(parts::pageFooter(l));
+    return l;
+}
+
+Layout crptBOLReport()
+{
+    Layout l;
+    l.name = QStringLiteral("crptBOLReport");
+    l.table = QStringLiteral("BOLReport_ttx");
+    addAddressFormulas(l);
+    l.formulas.push_back(formulas::cityLine(QStringLiteral("FromCityLine"), QStringLiteral("LocCity"),
+                                            QStringLiteral("LocState"), QStringLiteral("LocZip")));
+    l.formulas.push_back(formulas::lines(QStringLiteral("FromBlock"),
+                                         {QStringLiteral("Location"), QStringLiteral("LocA1"), QStringLiteral("@FromCityLine")}));
+    l.formulas.push_back(formulas::cityLine(QStringLiteral("ThirdCityLine"), QStringLiteral("TPBillToCity"),
+                                            QStringLiteral("TPBillToState"), QStringLiteral("TPBillToZip")));
+    l.formulas.push_back(formulas::lines(QStringLiteral("ThirdPartyBlock"),
+                                         {QStringLiteral("TPBillTo"), QStringLiteral("TPBillToA1"), QStringLiteral("TPBillToA2"),
+                                          QStringLiteral("@ThirdCityLine"), QStringLiteral("TPContact"), QStringLiteral("TPPhone")}));
+    // The seventh formula: the skids' weight, set by the procedure.
+    l.formulas.insert(l.formulas.begin() + 6, {QStringLiteral("SkidWeight"), QStringLiteral("0")});
+    l.formulas.push_back(detailYards());
+    const std::vector<Column> columns = rollColumns();
+    std::vector<Object> captioned;
+    addCaptionedText(captioned, 26, QStringLiteral("Shipments"), QStringLiteral("txtShipments"));
+    addCaptionedText(captioned, 38, QStringLiteral("Orders"), QStringLiteral("txtOrderNumbers"));
+    addCaptionedText(captioned, 50, QStringLiteral("Invoices"), QStringLiteral("txtInvoiceNumbers"));
+    addCaptioned(captioned, 62, QStringLiteral("Ship Date"), QStringLiteral("ShipDate"), kDate);
+    addCaptioned(captioned, 74, QStringLiteral("Carrier"), QStringLiteral("ShipMethod"));
+    addCaptioned(captioned, 86, QStringLiteral("Tracking #"), QStringLiteral("TrackNumber"));
+    addCaptioned(captioned, 98, QStringLiteral("Freight Terms"), QStringLiteral("FreightTerms"));
+    addCaptionedText(captioned, 110, QStringLiteral("Skids"), QStringLiteral("txtSkids"));
+    addCaptioned(captioned, 122, QStringLiteral("Skid Weight"), QStringLiteral("@SkidWeight"));
+    addHeader(l, QStringLiteral("BILL OF LADING"), std::move(captioned), QStringLiteral("Ship From"), QStringLiteral("FromBlock"),
+              QStringLiteral("Ship To"), QStringLiteral("ShipBlock"), columns, 134);
+    l.sections.push_back(detail(columns));
+    std::vector<Object> totals{
+        hline(0, 2, 540),
+        text(QStringLiteral("Totals"), {278, 6, 50, kRow}, styles::bold),
+        sum(QStringLiteral("Rolls"), {332, 6, 36, kRow}, kNumber, styles::boldRight),
+        text(QStringLiteral("Freight Bill To"), {0, 22, 200, kRow}, styles::bold),
+        formula(QStringLiteral("ThirdPartyBlock"), {0, 34, 260, kRow}).grow(),
+        text(QStringLiteral("Memo"), {280, 22, 60, kRow}, styles::bold),
+        field(QStringLiteral("Memo"), {280, 34, 260, kRow}).grow(),
+    };
+    l.sections.push_back(section(SectionKind::ReportFooter, 56, std::move(totals), QStringLiteral("ReportFooter")));
+    l.sections.push_back(parts::pageFooter(l));
+    return l;
+}
+
+} // namespace layouts

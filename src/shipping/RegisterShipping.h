@@ -1,0 +1,3 @@
+#pragma once
+// Registers the shipping forms with the form registry.
+void RegisterShipping();

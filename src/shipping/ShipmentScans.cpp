@@ -1,0 +1,81 @@
+#include "ShipmentScans.h"
+
+#include "Db.h"
+#include "Helpers.h"
+#include "Prompter.h"
+#include "Values.h"
+
+namespace shipping {
+
+Outcome loadScans(ShipmentDraft& d)
+{
+    if (d.header.orderId.isEmpty()) {
+        d.rolls.clear();
+        return Outcome::refused(kNoOrder, kNoOrderTitle);
+    }
+    // The rolls already on roll rows stay listed; their scans are not loaded a second time.
+    QStringList onGrid;
+    for (const ShipRow& r : d.rows)
+        if (!r.isMain() && !r[Col::ItemRoll].isEmpty())
+            onGrid << r[Col::ItemRoll];
+    QStringList kept;
+    for (const QString& roll : d.rolls)
+        if (onGrid.contains(roll))
+            kept << roll;
+    d.rolls = kept;
+
+    db::Query q(QStringLiteral("SELECT BCScanShipment.SN, RollSN.ItemName, RollSN.POID, RollSN.Yards, "
+                               "BCScanShipment.OrderRow FROM BCScanShipment LEFT JOIN RollSN ON BCScanShipment.SN = RollSN.ID "
+                               "WHERE BCScanShipment.OrderID = ? AND BCScanShipment.Deleted = 0 "
+                               "ORDER BY BCScanShipment.OrderRow DESC, BCScanShipment.SN DESC"),
+                {d.orderId()});
+    q.exec();
+    while (q.next()) {
+        if (db::isNull(q.value(4)))
+            continue;
+        const QString sn = db::numberText(q.value(0));
+        if (onGrid.contains(sn))
+            continue;
+        const int main = d.mainRowOf(static_cast<int>(db::integer(q.value(4))));
+        if (main < 0) {
+            prompter().tell(kScanNotOnOrder.arg(sn, db::text(q.value(1))), kScanNotOnOrderTitle);
+            continue;
+        }
+        addRollRow(d, main);
+        ShipRow& r = d.rows[main + 1];
+        r[Col::Rolls] = QStringLiteral("1");
+        r[Col::YardsPerRoll] = db::numberText(q.value(3));
+        r[Col::ItemRoll] = sn;
+        r[Col::PartPo] = db::numberText(q.value(2));
+        d.rolls << sn;
+        onGrid << sn;
+    }
+    // The snapshot of an edit keeps the lines as they were saved: the save posts the difference from them.
+    if (!d.edit)
+        takeSnapshot(d);
+    updateTotals(d);
+    return {};
+}
+
+void clearScans(qint64 orderId)
+{
+    db::execute(QStringLiteral("UPDATE BCScanShipment SET Deleted = 1 WHERE OrderID = ?"), {orderId});
+}
+
+void removeRolls(qint64 shipmentId, const QStringList& rolls)
+{
+    db::Transaction t;
+    for (const QString& roll : rolls) {
+        const qint64 sn = static_cast<qint64>(LeadingNumber(roll));
+        db::execute(QStringLiteral("UPDATE RollSN SET Shipped = 0, ShipmentID = NULL, ShipDate = NULL "
+                                   "WHERE ID = ? AND ShipmentID = ?"),
+                    {sn, shipmentId});
+        db::execute(QStringLiteral("UPDATE BCScanShipment SET Deleted = 1 WHERE SN = ?"), {sn});
+        db::execute(QStringLiteral("UPDATE ShipmentItemsDetail SET RollNumber = '', PONumber = '' "
+                                   "WHERE ShipmentID = ? AND RollNumber = ?"),
+                    {shipmentId, roll});
+    }
+    t.commit();
+}
+
+} // namespace shipping

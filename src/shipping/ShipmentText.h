@@ -1,0 +1,98 @@
+#pragma once
+// The words, messages and titles of shipment entry, in one place, as the users see them, and the columns of
+// its line grid.
+
+#include <QString>
+#include <QStringList>
+
+namespace shipping {
+
+inline const QString kFormTitle = QStringLiteral("Shipment Entry");
+inline const QString kPermission = QStringLiteral("Shipment Entry");
+
+// The line grid: one main row per order line ("YES" in Main Row), the roll rows of the line under it.
+enum class Col {
+    Line = 0,      // "#": the order line number (main rows)
+    ItemRoll,      // "Item/Roll": the item name, or the roll number on a roll row
+    PartPo,        // "Part No./Vendor PO"
+    Category,      // hidden
+    Ordered,
+    TotalShipped,
+    Rolls,
+    YardsPerRoll,
+    ThisShipment,
+    PriceEach,
+    PriceExt,
+    WeightEach,
+    WeightExt,
+    ItemId,        // hidden: OrderItems.Item
+    Description,
+    CostEach,      // hidden
+    CostExt,       // hidden
+    MainRow,       // hidden: "YES" on main rows
+    Count
+};
+inline constexpr int kColumns = static_cast<int>(Col::Count);
+inline const QStringList kHeadings{
+    QStringLiteral("#"),           QStringLiteral("Item/Roll"),   QStringLiteral("Part No./Vendor PO"),
+    QStringLiteral("Category"),    QStringLiteral("Ordered"),     QStringLiteral("Total Shipped"),
+    QStringLiteral("Rolls"),       QStringLiteral("Yards/Roll"),  QStringLiteral("This Shipment"),
+    QStringLiteral("Price Each"),  QStringLiteral("Price Ext."),  QStringLiteral("Weight Each"),
+    QStringLiteral("Weight Ext."), QStringLiteral("ID"),          QStringLiteral("Description"),
+    QStringLiteral("Cost Each"),   QStringLiteral("Cost Ext"),    QStringLiteral("Main Row")};
+inline const QString kMainRow = QStringLiteral("YES");
+
+// Hidden mode words of the window.
+inline const QString kEditWord = QStringLiteral("True");
+inline const QString kReversedWord = QStringLiteral("yes");
+inline const QString kNotNewWord = QStringLiteral("no");
+
+// The journal notes.
+inline const QString kNoteEntry = QStringLiteral("Shipment %1 Entry");
+inline const QString kNoteEdit = QStringLiteral("Shipment %1 Edit");
+
+inline const QString kLineStatus = QStringLiteral("IN TRANSIT-SHIPPED");
+inline const QString kDownPaymentNote = QStringLiteral("Downpayment");
+
+// Saving.
+inline const QString kNoPermission = QStringLiteral("You do not have permission to save this record.");
+inline const QString kNoPermissionTitle = QStringLiteral("Invalid Permission");
+inline const QString kRequired = QStringLiteral("Customer, Order, Ship From, and Shipment Quantities are required.");
+inline const QString kRequiredTitle = QStringLiteral("Unable to Save");
+inline const QString kRollTaken = QStringLiteral(
+    "Roll %1 has already been shipped on shipment %2 by another workstation. Take it off this shipment and save "
+    "again.");
+inline const QString kRollTakenTitle = QStringLiteral("Roll Already Shipped");
+inline const QString kOrderGone = QStringLiteral("Order %1 is no longer in the database.");
+inline const QString kShipmentGone = QStringLiteral("Shipment %1 is no longer in the database.");
+inline const QString kSaveFailedTitle = QStringLiteral("Unable to Save");
+
+// Lines and rolls.
+inline const QString kCannotDeleteOriginal = QStringLiteral("You cannot delete an Original Row.");
+inline const QString kCannotDeleteTitle = QStringLiteral("Cannot Delete");
+inline const QString kNotOnPo = QStringLiteral("This item was not found on PO %1.");
+inline const QString kNotOnPoTitle = QStringLiteral("Item Not On PO");
+
+// Totals.
+inline const QString kCurrencyOnly = QStringLiteral("You can only enter currency amounts in this field.");
+inline const QString kCurrencyOnlyTitle = QStringLiteral("Invalid Entry");
+inline const QString kMemoTooLong = QStringLiteral("This field can only be up to 250 characters.");
+inline const QString kMemoTooLongTitle = QStringLiteral("Too Much Data");
+inline constexpr int kMemoLimit = 250;
+inline constexpr double kSkidWeight = 35;
+
+// Scans.
+inline const QString kNoOrder = QStringLiteral("You must select an Order before loading scans.");
+inline const QString kNoOrderTitle = QStringLiteral("No Order Selected");
+inline const QString kScanNotOnOrder = QStringLiteral("The Roll Scanned with SN %1 for %2 was not found on this order.");
+inline const QString kScanNotOnOrderTitle = QStringLiteral("Item Not Found");
+inline const QString kClearScans = QStringLiteral("Are you sure you want to clear all scans for this Order?");
+inline const QString kConfirmTitle = QStringLiteral("Confirmation");
+inline const QString kRemoveRolls =
+    QStringLiteral("Are you sure you want to remove the rolls from the shipment, this cannot be undone?");
+
+// Reversal.
+inline const QString kReverse = QStringLiteral("Are you sure you want to Reverse this shipment?");
+inline const QString kReverseTitle = QStringLiteral("Reverse Shipment Confirmation");
+
+} // namespace shipping

@@ -1,0 +1,264 @@
+#include "frmShipmentEntry.h"
+
+#include "CurrencyBox.h"
+#include "FormHelpers.h"
+#include "Grid.h"
+#include "SelectOnFocus.h"
+#include "ShipmentText.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+// The controls of the shipment entry window and their layout; the handlers are in frmShipmentEntry.cpp.
+
+using namespace shipping;
+
+namespace {
+
+CurrencyBox* moneyBox(QWidget* parent, const char* name, bool enabled)
+{
+    auto* b = new CurrencyBox(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setEnabled(enabled);
+    b->setAlignment(Qt::AlignRight);
+    b->setMinimumWidth(90);
+    return b;
+}
+
+QLineEdit* hiddenBox(QWidget* parent, const char* name)
+{
+    auto* e = ui::textBox(parent, name);
+    e->setVisible(false);
+    e->setEnabled(false);
+    return e;
+}
+
+QLabel* caption(const QString& text, QWidget* parent)
+{
+    return new QLabel(text, parent);
+}
+
+} // namespace
+
+void frmShipmentEntry::buildControls()
+{
+    setWindowTitle(kFormTitle);
+    auto* top = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addWidget(buildOrderInfo());
+    left->addWidget(buildTabs());
+    top->addLayout(left, 3);
+    top->addWidget(buildCharges(), 2);
+
+    btnEdit = ui::button(this, "btnEdit", QStringLiteral("Edit"));
+    btnReverse = ui::button(this, "btnReverse", QStringLiteral("Reverse"));
+    btnSave = ui::button(this, "btnSave", QStringLiteral("Save"));
+    btnExit = ui::button(this, "btnExit", QStringLiteral("Exit"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (QPushButton* b : {btnEdit, btnReverse, btnSave, btnExit})
+        buttons->addWidget(b);
+
+    txtOrderID = hiddenBox(this, "txtOrderID");
+    txtID = hiddenBox(this, "txtID");
+    txtRevision = hiddenBox(this, "txtRevision");
+    txtLocation = hiddenBox(this, "txtLocation");
+    txtNewShipment = hiddenBox(this, "txtNewShipment");
+    txtEdit = hiddenBox(this, "txtEdit");
+    txtReversed = hiddenBox(this, "txtReversed");
+    txtTotalCost = hiddenBox(this, "txtTotalCost");
+
+    auto* outer = new QVBoxLayout(this);
+    outer->addLayout(top);
+    outer->addWidget(buildSelection(), 1);
+    outer->addLayout(buttons);
+
+    setTabOrder(cmbCustomer, cmbOrder);
+    setTabOrder(cmbOrder, dtDate);
+    setTabOrder(dtDate, cmbLocation);
+    setTabOrder(cmbLocation, cmbShipMethod);
+    setTabOrder(cmbShipMethod, txtTrackNumber);
+    setTabOrder(txtTrackNumber, cmbTerms);
+    setTabOrder(cmbTerms, txtFOB);
+}
+
+QGroupBox* frmShipmentEntry::buildOrderInfo()
+{
+    auto* g = new QGroupBox(QStringLiteral("Order Info"), this);
+    g->setObjectName(QStringLiteral("fraOrderInfo"));
+    cmbCustomer = ui::pickList(g, "cmbCustomer", true);
+    cmbOrder = ui::pickList(g, "cmbOrder", true);
+    cmbOrderID = ui::pickList(g, "cmbOrderID", false);
+    cmbOrderID->setVisible(false);
+    dtDate = new QDateEdit(g);
+    dtDate->setObjectName(QStringLiteral("dtDate"));
+    dtDate->setCalendarPopup(true);
+    dtDate->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+    cmbLocation = ui::pickList(g, "cmbLocation", true);
+    cmbShipMethod = ui::pickList(g, "cmbShipMethod", true);
+    txtTrackNumber = ui::textBox(g, "txtTrackNumber");
+    cmbTerms = ui::pickList(g, "cmbTerms", false);
+    txtFOB = ui::textBox(g, "txtFOB");
+    selectAllOnFocus(txtFOB);
+
+    auto* l = new QGridLayout(g);
+    l->addWidget(caption(QStringLiteral("Customer"), g), 0, 0);
+    l->addWidget(cmbCustomer, 0, 1, 1, 3);
+    l->addWidget(caption(QStringLiteral("Order Number"), g), 1, 0);
+    l->addWidget(cmbOrder, 1, 1, 1, 3);
+    l->addWidget(caption(QStringLiteral("Shipment Date"), g), 2, 0);
+    l->addWidget(dtDate, 2, 1);
+    l->addWidget(caption(QStringLiteral("Ship From"), g), 2, 2);
+    l->addWidget(cmbLocation, 2, 3);
+    l->addWidget(caption(QStringLiteral("Ship Via"), g), 3, 0);
+    l->addWidget(cmbShipMethod, 3, 1);
+    l->addWidget(caption(QStringLiteral("Tracking #"), g), 3, 2);
+    l->addWidget(txtTrackNumber, 3, 3);
+    l->addWidget(caption(QStringLiteral("Terms"), g), 4, 0);
+    l->addWidget(cmbTerms, 4, 1);
+    l->addWidget(caption(QStringLiteral("FOB"), g), 4, 2);
+    l->addWidget(txtFOB, 4, 3);
+    l->setColumnStretch(1, 1);
+    l->setColumnStretch(3, 1);
+    return g;
+}
+
+QTabWidget* frmShipmentEntry::buildTabs()
+{
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    const auto addressTab = [this](const QString& title, const QString& nameCaption, QLineEdit*& name, QLineEdit*& a1,
+                                   QLineEdit*& a2, QLineEdit*& city, QComboBox*& state, QLineEdit*& zip,
+                                   const char* n0, const char* n1, const char* n2, const char* n3, const char* n4,
+                                   const char* n5) {
+        auto* page = new QWidget(SSTab1);
+        name = ui::textBox(page, n0);
+        a1 = ui::textBox(page, n1);
+        a2 = ui::textBox(page, n2);
+        city = ui::textBox(page, n3);
+        state = ui::pickList(page, n4, true);
+        zip = ui::textBox(page, n5);
+        auto* l = new QGridLayout(page);
+        l->addWidget(caption(nameCaption, page), 0, 0);
+        l->addWidget(name, 0, 1, 1, 3);
+        l->addWidget(caption(QStringLiteral("Address 1"), page), 1, 0);
+        l->addWidget(a1, 1, 1, 1, 3);
+        l->addWidget(caption(QStringLiteral("Address 2"), page), 2, 0);
+        l->addWidget(a2, 2, 1, 1, 3);
+        l->addWidget(caption(QStringLiteral("City"), page), 3, 0);
+        l->addWidget(city, 3, 1, 1, 3);
+        l->addWidget(caption(QStringLiteral("State/Zip"), page), 4, 0);
+        l->addWidget(state, 4, 1);
+        l->addWidget(zip, 4, 2, 1, 2);
+        SSTab1->addTab(page, title);
+    };
+    addressTab(QStringLiteral("Shipping Address"), QStringLiteral("Ship To"), txtShipto, txtShipAddress1, txtShipAddress2,
+               txtShipCity, cmbShipState, txtShipZip, "txtShipto", "txtShipAddress1", "txtShipAddress2", "txtShipCity",
+               "cmbShipState", "txtShipZip");
+    selectAllOnFocus(txtShipto);
+    addressTab(QStringLiteral("Billing Address"), QStringLiteral("Bill To"), txtBillTo, txtBillAddress1, txtBillAddress2,
+               txtBillCity, cmbBillState, txtBillZip, "txtBillTo", "txtBillAddress1", "txtBillAddress2", "txtBillCity",
+               "cmbBillState", "txtBillZip");
+    auto* memoPage = new QWidget(SSTab1);
+    txtMemo = ui::textBox(memoPage, "txtMemo");
+    auto* ml = new QVBoxLayout(memoPage);
+    ml->addWidget(txtMemo);
+    ml->addStretch(1);
+    SSTab1->addTab(memoPage, QStringLiteral("Memo"));
+    return SSTab1;
+}
+
+QGroupBox* frmShipmentEntry::buildCharges()
+{
+    auto* g = new QGroupBox(this);
+    g->setObjectName(QStringLiteral("fraCharges"));
+    txtOrderFreight = moneyBox(g, "txtOrderFreight", false);
+    txtPrevFreight = moneyBox(g, "txtPrevFreight", false);
+    txtFreight = moneyBox(g, "txtFreight", true);
+    txtOrderMisc = moneyBox(g, "txtOrderMisc", false);
+    txtPrevMisc = moneyBox(g, "txtPrevMisc", false);
+    txtMisc = moneyBox(g, "txtMisc", true);
+    txtDiscount = ui::textBox(g, "txtDiscount");
+    txtDiscount->setEnabled(false);
+    txtTax = ui::textBox(g, "txtTax");
+    txtTax->setEnabled(false);
+    txtSubtotal = moneyBox(g, "txtSubtotal", false);
+    txtTotal = moneyBox(g, "txtTotal", false);
+    txtWeight = ui::textBox(g, "txtWeight");
+    txtWeight->setEnabled(false);
+    for (QLineEdit* e : {txtDiscount, txtTax, txtWeight})
+        e->setAlignment(Qt::AlignRight);
+
+    auto* l = new QGridLayout(g);
+    l->addWidget(caption(QStringLiteral("Order Amt."), g), 0, 1);
+    l->addWidget(caption(QStringLiteral("Prev. Billed"), g), 0, 2);
+    l->addWidget(caption(QStringLiteral("This Bill"), g), 0, 3);
+    l->addWidget(caption(QStringLiteral("Freight"), g), 1, 0);
+    l->addWidget(txtOrderFreight, 1, 1);
+    l->addWidget(txtPrevFreight, 1, 2);
+    l->addWidget(txtFreight, 1, 3);
+    l->addWidget(caption(QStringLiteral("Misc."), g), 2, 0);
+    l->addWidget(txtOrderMisc, 2, 1);
+    l->addWidget(txtPrevMisc, 2, 2);
+    l->addWidget(txtMisc, 2, 3);
+    l->addWidget(caption(QStringLiteral("Discount %"), g), 3, 2);
+    l->addWidget(txtDiscount, 3, 3);
+    l->addWidget(caption(QStringLiteral("Tax %"), g), 4, 2);
+    l->addWidget(txtTax, 4, 3);
+    l->addWidget(caption(QStringLiteral("Subtotal"), g), 5, 2);
+    l->addWidget(txtSubtotal, 5, 3);
+    l->addWidget(caption(QStringLiteral("Total"), g), 6, 2);
+    l->addWidget(txtTotal, 6, 3);
+    l->addWidget(caption(QStringLiteral("Weight"), g), 7, 2);
+    l->addWidget(txtWeight, 7, 3);
+    l->setRowStretch(8, 1);
+    return g;
+}
+
+QGroupBox* frmShipmentEntry::buildSelection()
+{
+    fraSelection = new QGroupBox(QStringLiteral("Shipment Selection"), this);
+    fraSelection->setObjectName(QStringLiteral("fraSelection"));
+    vsfgItems = new Grid(fraSelection);
+    vsfgItems->setObjectName(QStringLiteral("vsfgItems"));
+    vsfgItems->setHeadings(kHeadings);
+    for (Col c : {Col::ItemRoll, Col::PartPo, Col::Rolls, Col::YardsPerRoll})
+        vsfgItems->setColumnEditable(static_cast<int>(c), true);
+    for (Col c : {Col::Category, Col::ItemId, Col::CostEach, Col::CostExt, Col::MainRow})
+        vsfgItems->setColumnHidden(static_cast<int>(c), true);
+    for (int c = 0; c < kColumns - 1; ++c)
+        vsfgItems->setColumnAlignment(c, Qt::AlignCenter);
+    btnAddRow = ui::button(fraSelection, "btnAddRow", QStringLiteral("Add Row"));
+    btnDelRow = ui::button(fraSelection, "btnDelRow", QStringLiteral("Del Row"));
+    btnLoadScans = ui::button(fraSelection, "btnLoadScans", QStringLiteral("Load Scans"));
+    btnClearScans = ui::button(fraSelection, "btnClearScans", QStringLiteral("Clear Scans"));
+    btnRemoveRolls = ui::button(fraSelection, "btnRemoveRolls", QStringLiteral("Remove These Rolls"));
+    lstSN = new QListWidget(fraSelection);
+    lstSN->setObjectName(QStringLiteral("lstSN"));
+    lstSN->setSelectionMode(QAbstractItemView::MultiSelection);
+    lstSN->setMaximumWidth(140);
+    txtSkids = ui::textBox(fraSelection, "txtSkids");
+    txtSkids->setMaximumWidth(80);
+
+    auto* side = new QVBoxLayout;
+    for (QPushButton* b : {btnAddRow, btnDelRow, btnLoadScans, btnClearScans})
+        side->addWidget(b);
+    side->addWidget(caption(QStringLiteral("SN Loaded"), fraSelection));
+    side->addWidget(lstSN, 1);
+    side->addWidget(btnRemoveRolls);
+    side->addWidget(caption(QStringLiteral("Number of Skids:"), fraSelection));
+    side->addWidget(txtSkids);
+    auto* l = new QHBoxLayout(fraSelection);
+    l->addWidget(vsfgItems, 1);
+    l->addLayout(side);
+    return fraSelection;
+}

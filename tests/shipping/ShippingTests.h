@@ -1,0 +1,64 @@
+#pragma once
+// The test classes of shipping; one executable runs them all (see main.cpp).
+
+#include "ScriptedPrompter.h"
+
+#include <QObject>
+
+#include <memory>
+
+// Shipment saves, case by case: order lines, stock, rolls, scans, invoice, down payment and status; after each
+// the stock equals what the rebuild computes. A failed save leaves nothing; a roll shipped elsewhere is
+// refused; two workstations shipping the same item at once.
+class SaveTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void scenarios_data();
+    void scenarios();
+    void refusals();
+    void failedSaveWritesNothingAndRetryPostsOnce();
+    void rollShippedElsewhereIsRefused();
+    void editComparesLinesByNumber();
+    void invoiceTermsAndRevision();
+    void twoWorkstationsAtOnce();
+
+private:
+    std::unique_ptr<ScriptedPrompter> prompter_;
+};
+
+// The draft rules on their own: totals, rows, charges to bill, scans, opening.
+class RulesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void totals_data();
+    void totals();
+    void rowsAndDrag();
+    void chargesToBill();
+    void loadScansTwiceAddsOnce();
+    void clearAndRemoveRolls();
+    void openShowsRollsAndMainRowDetail();
+
+private:
+    std::unique_ptr<ScriptedPrompter> prompter_;
+};
+
+// The window through its controls, and the documents.
+class FormTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void shipInTwoShipmentsThenReverse();
+    void pastDueAnsweredNo();
+    void handOverFromOrderEntry();
+    void messagesOfTheBoxes();
+    void invoiceDocumentAsPdf();
+    void packingSlipAndBillOfLading();
+
+private:
+    std::unique_ptr<ScriptedPrompter> prompter_;
+};

@@ -1,0 +1,414 @@
+// The shipment window through its controls: a new user's road (an order shipped in two shipments by scanned
+// rolls, the invoice previewed, the second shipment reversed), the past-due answer, order entry's hand-over,
+// the messages of the boxes; and the invoice, packing slip and bill of lading as PDF read back as text.
+
+#include "CurrencyBox.h"
+#include "Db.h"
+#include "FieldDefFile.h"
+#include "FormDriver.h"
+#include "Forms.h"
+#include "Grid.h"
+#include "MainMod.h"
+#include "Report.h"
+#include "ReportPrinting.h"
+#include "ShipmentDocuments.h"
+#include "ShipmentScans.h"
+#include "ShipmentText.h"
+#include "ShippingFixture.h"
+#include "ShippingTests.h"
+#include "TestDb.h"
+#include "Viewer.h"
+#include "frmCustomerPastDue.h"
+#include "frmShipmentEntry.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace shipping;
+using namespace shipfix;
+using drive::child;
+using drive::click;
+
+namespace {
+
+// A printer that keeps each printed report as a PDF file.
+class PdfPrinter : public report::PrintService {
+public:
+    PdfPrinter() { report::setPrintService(this); }
+    ~PdfPrinter() override { report::setPrintService(nullptr); }
+    void setup() override { calls << QStringLiteral("setup"); }
+    void print(const report::Report& r, int copies) override
+    {
+        calls << QStringLiteral("print %1 %2").arg(r.name()).arg(copies);
+        const QString path = dir.filePath(QStringLiteral("%1.pdf").arg(calls.size()));
+        r.writePdf(path);
+        pdfs << path;
+        const QString keep = qEnvironmentVariable("INVDESK_SCREENSHOTS");
+        if (!keep.isEmpty())
+            QFile::copy(path, QDir(keep).filePath(r.name() + QStringLiteral(".pdf")));
+    }
+    bool printWithDialog(const report::Report&, QWidget*) override { return false; }
+
+    QTemporaryDir dir;
+    QStringList calls;
+    QStringList pdfs;
+};
+
+bool havePdfToText()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
+
+QString pdfText(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
+void pick(QWidget* f, const char* combo, const QString& text)
+{
+    auto* c = child<QComboBox>(f, combo);
+    const int i = c->findText(text);
+    QVERIFY2(i >= 0, qPrintable(QStringLiteral("%1 lacks %2").arg(QLatin1String(combo), text)));
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+
+void typeCell(Grid* g, int row, Col column, const QString& text)
+{
+    const QModelIndex index = g->model()->index(row, static_cast<int>(column));
+    QVERIFY(g->model()->flags(index) & Qt::ItemIsEditable);
+    g->model()->setData(index, text, Qt::EditRole);
+}
+
+int mainRowOf(Grid* g, int line)
+{
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (g->text(r, static_cast<int>(Col::Line)) == QString::number(line))
+            return r;
+    return -1;
+}
+
+void screenshot(QWidget* w, const QString& name)
+{
+    const QString keep = qEnvironmentVariable("INVDESK_SCREENSHOTS");
+    if (keep.isEmpty())
+        return;
+    w->resize(w->sizeHint());
+    w->show();
+    QTest::qWait(50);
+    w->grab().save(QDir(keep).filePath(name + QStringLiteral(".png")));
+}
+
+QString orderStatus(qint64 order)
+{
+    return value(QStringLiteral("SELECT Status FROM Orders WHERE ID = ?"), {order});
+}
+
+void addPastDueInvoice()
+{
+    db::execute(QStringLiteral("INSERT INTO Invoice (Customer, InvoiceDate, DueDate, Total, Subtotal) VALUES (?, ?, ?, 100, 100)"),
+                {kCustomer, QDate::currentDate().addDays(-60), QDate::currentDate().addDays(-30)});
+}
+
+void setCompany()
+{
+    gCompanyName = QStringLiteral("Carolina Textile Supply");
+    gCompanyAddress1 = QStringLiteral("400 Loom Street");
+    gCompanyCity = QStringLiteral("Charlotte");
+    gCompanyState = QStringLiteral("NC");
+    gCompanyZip = QStringLiteral("28202");
+    gCompanyPhone = QStringLiteral("(704) 555-0100");
+    gInvoiceFooter = QStringLiteral("Thank you for your business. Terms are net of any credit.");
+    gPackingSlipFooter = QStringLiteral("Claims within 10 days of receipt.");
+}
+
+} // namespace
+
+void FormTest::init()
+{
+    testdb::reset();
+    prompter_ = std::make_unique<ScriptedPrompter>();
+    addStandardRows();
+}
+
+void FormTest::cleanup()
+{
+    forms::closeAll();
+    prompter_.reset();
+}
+
+void FormTest::shipInTwoShipmentsThenReverse()
+{
+    const qint64 order = addOrder();
+    QList<qint64> rolls;
+    for (int i = 0; i < 3; ++i)
+        rolls << addRoll(QStringLiteral("Twill"), 100);
+    addScan(order, 1, rolls[0]);
+    addScan(order, 1, rolls[1]);
+    settleStock();
+
+    // From the order browser's "Ship Order".
+    auto* f = forms::open<frmShipmentEntry>();
+    QVERIFY(f);
+    f->NewShipment(QString::number(order));
+    QVERIFY(f->isEnabled()); // no past-due invoice: the check answered at once
+    QVERIFY(!child<QComboBox>(f, "cmbCustomer")->isEnabled());
+    QVERIFY(!child<QComboBox>(f, "cmbOrder")->isEnabled());
+    QCOMPARE(child<QComboBox>(f, "cmbCustomer")->currentText(), kCustomer);
+    QCOMPARE(child<QComboBox>(f, "cmbLocation")->currentText(), kMain);
+    QCOMPARE(child<QLineEdit>(f, "txtOrderID")->text(), QString::number(order));
+    QCOMPARE(child<CurrencyBox>(f, "txtFreight")->rawText(), QStringLiteral("20"));
+    auto* grid = child<Grid>(f, "vsfgItems");
+    QCOMPARE(grid->rowCount(), 2);
+    QCOMPARE(grid->headings(), kHeadings);
+
+    click(f, "btnLoadScans");
+    QCOMPARE(grid->rowCount(), 4);
+    QCOMPARE(child<QListWidget>(f, "lstSN")->count(), 2);
+    QCOMPARE(grid->text(0, static_cast<int>(Col::ThisShipment)), QStringLiteral("200"));
+    click(f, "btnLoadScans"); // twice ships nothing twice
+    QCOMPARE(grid->rowCount(), 4);
+    QCOMPARE(child<CurrencyBox>(f, "txtSubtotal")->rawText(), QStringLiteral("800.00"));
+    screenshot(f, QStringLiteral("frmShipmentEntry-new"));
+    click(f, "btnSave");
+    QTRY_VERIFY(!forms::find<frmShipmentEntry>());
+    QCOMPARE(orderStatus(order), QStringLiteral("Partially Shipped"));
+
+    // The second shipment: the user picks customer and order, loads the third roll and types the Canvas.
+    addScan(order, 1, rolls[2]);
+    f = forms::open<frmShipmentEntry>();
+    pick(f, "cmbCustomer", kCustomer);
+    QCOMPARE(child<QComboBox>(f, "cmbOrder")->count(), 1);
+    pick(f, "cmbOrder", child<QComboBox>(f, "cmbOrder")->itemText(0));
+    grid = child<Grid>(f, "vsfgItems");
+    QCOMPARE(grid->text(0, static_cast<int>(Col::TotalShipped)), QStringLiteral("200"));
+    QCOMPARE(child<CurrencyBox>(f, "txtFreight")->rawText(), QStringLiteral("0"));
+    click(f, "btnLoadScans");
+    const int canvas = mainRowOf(grid, 2);
+    typeCell(grid, canvas, Col::Rolls, QStringLiteral("1"));
+    typeCell(grid, canvas, Col::YardsPerRoll, QStringLiteral("50"));
+    QCOMPARE(grid->text(canvas, static_cast<int>(Col::ThisShipment)), QStringLiteral("50"));
+    QCOMPARE(child<CurrencyBox>(f, "txtSubtotal")->rawText(), QStringLiteral("900.00"));
+    click(f, "btnSave");
+    QTRY_VERIFY(!forms::find<frmShipmentEntry>());
+    QCOMPARE(orderStatus(order), QStringLiteral("Fully Shipped"));
+    const qint64 second = value(QStringLiteral("SELECT MAX(ID) FROM Shipment")).toLongLong();
+    const qint64 invoice = value(QStringLiteral("SELECT ID FROM Invoice WHERE Shipment = ?"), {second}).toLongLong();
+
+    // Preview the invoice: it shows and is marked printed.
+    PrintInvoice(QString::number(invoice), -1, 1, 0);
+    auto* viewer = forms::find<Viewer>();
+    QVERIFY(viewer && viewer->report());
+    QCOMPARE(viewer->report()->name(), QStringLiteral("crptInvoiceReport2"));
+    QCOMPARE(value(QStringLiteral("SELECT Printed FROM Invoice WHERE ID = ?"), {invoice}), QStringLiteral("1"));
+
+    // Reverse the second shipment: opened read-only, Reverse asks, the reversal is saved once.
+    f = forms::open<frmShipmentEntry>();
+    f->OpenShipment(QString::number(second));
+    screenshot(f, QStringLiteral("frmShipmentEntry-opened"));
+    QVERIFY(!child<QPushButton>(f, "btnSave")->isEnabled());
+    QVERIFY(child<QPushButton>(f, "btnReverse")->isEnabled());
+    QVERIFY(!child<Grid>(f, "vsfgItems")->isEnabled());
+    QCOMPARE(child<QLineEdit>(f, "txtNewShipment")->text(), QStringLiteral("no"));
+    prompter_->answer({false});
+    click(f, "btnReverse");
+    QCOMPARE(prompter_->lastText(), kReverse);
+    QCOMPARE(prompter_->lastTitle(), kReverseTitle);
+    QVERIFY(!child<QPushButton>(f, "btnSave")->isEnabled());
+    prompter_->answer({true});
+    click(f, "btnReverse");
+    QCOMPARE(child<QLineEdit>(f, "txtReversed")->text(), QStringLiteral("yes"));
+    QVERIFY(child<QLineEdit>(f, "txtID")->text().isEmpty());
+    QVERIFY(!child<QPushButton>(f, "btnReverse")->isEnabled());
+    QVERIFY(child<QPushButton>(f, "btnSave")->isEnabled());
+    click(f, "btnSave");
+    QTRY_VERIFY(!forms::find<frmShipmentEntry>());
+    QCOMPARE(orderStatus(order), QStringLiteral("Partially Shipped"));
+    QCOMPARE(value(QStringLiteral("SELECT Shipped FROM RollSN WHERE ID = ?"), {rolls[2]}), QStringLiteral("0"));
+    QCOMPARE(value(QStringLiteral("SELECT Shipped FROM OrderItems WHERE OrderID = ? AND ItemNumber = 2"), {order}),
+             QStringLiteral("0"));
+}
+
+void FormTest::pastDueAnsweredNo()
+{
+    const qint64 order = addOrder();
+    addPastDueInvoice();
+    auto* f = forms::open<frmShipmentEntry>();
+    f->NewShipment(QString::number(order));
+    auto* window = forms::find<frmCustomerPastDue>();
+    QVERIFY(window);
+    QVERIFY(!f->isEnabled());
+    window->btnCancel_Click();
+    QVERIFY(f->isEnabled());
+    QCOMPARE(child<QComboBox>(f, "cmbCustomer")->currentIndex(), -1);
+    QCOMPARE(child<Grid>(f, "vsfgItems")->rowCount(), 0);
+    QVERIFY(!child<QComboBox>(f, "cmbCustomer")->isEnabled());
+    QVERIFY(!child<QComboBox>(f, "cmbOrder")->isEnabled());
+    QVERIFY(child<QLineEdit>(f, "txtOrderID")->text().isEmpty());
+}
+
+void FormTest::handOverFromOrderEntry()
+{
+    const qint64 order = addOrder();
+    addPastDueInvoice();
+    // As order entry's "Save and Ship" calls it, by name.
+    QWidget* w = forms::open(QStringLiteral("frmShipmentEntry"));
+    QVERIFY(w);
+    QVERIFY(QMetaObject::invokeMethod(w, "FillOrder", Q_ARG(QString, QString::number(order))));
+    QVERIFY(!forms::find<frmCustomerPastDue>());
+    QVERIFY(w->isEnabled());
+    QCOMPARE(child<QComboBox>(w, "cmbCustomer")->currentText(), kCustomer);
+    QVERIFY(child<QComboBox>(w, "cmbOrder")->currentText().startsWith(QStringLiteral("SO-")));
+    QCOMPARE(child<Grid>(w, "vsfgItems")->rowCount(), 2);
+    QCOMPARE(child<QLineEdit>(w, "txtFOB")->text(), QStringLiteral("Charlotte"));
+    QCOMPARE(child<QLineEdit>(w, "txtMemo")->text(), QStringLiteral("Dock 3"));
+}
+
+void FormTest::messagesOfTheBoxes()
+{
+    auto* f = forms::open<frmShipmentEntry>();
+    click(f, "btnLoadScans");
+    QCOMPARE(prompter_->lastText(), kNoOrder);
+    QCOMPARE(prompter_->lastTitle(), kNoOrderTitle);
+    prompter_->clear();
+    click(f, "btnClearScans");
+    QCOMPARE(prompter_->lastText(), kNoOrder);
+    click(f, "btnSave");
+    QCOMPARE(prompter_->lastText(), kRequired);
+
+    const qint64 order = addOrder();
+    f->FillOrder(QString::number(order));
+    auto* freight = child<CurrencyBox>(f, "txtFreight");
+    freight->setRawText(QStringLiteral("abc"));
+    f->txtFreight_LostFocus();
+    QCOMPARE(prompter_->lastText(), kCurrencyOnly);
+    QCOMPARE(prompter_->lastTitle(), kCurrencyOnlyTitle);
+    QCOMPARE(freight->rawText(), QStringLiteral("0"));
+    prompter_->clear();
+    child<QLineEdit>(f, "txtMemo")->setText(QString(250, QLatin1Char('m')));
+    f->txtMemo_LostFocus();
+    QVERIFY(prompter_->messages.isEmpty());
+    child<QLineEdit>(f, "txtMemo")->setText(QString(251, QLatin1Char('m')));
+    f->txtMemo_LostFocus();
+    QCOMPARE(prompter_->lastText(), kMemoTooLong);
+    QCOMPARE(prompter_->lastTitle(), kMemoTooLongTitle);
+
+    auto* grid = child<Grid>(f, "vsfgItems");
+    grid->selectRow(0);
+    click(f, "btnDelRow");
+    QCOMPARE(prompter_->lastText(), kCannotDeleteOriginal);
+    click(f, "btnAddRow");
+    QCOMPARE(grid->rowCount(), 3);
+    QCOMPARE(grid->text(1, static_cast<int>(Col::YardsPerRoll)), QStringLiteral("100"));
+    typeCell(grid, 1, Col::PartPo, QStringLiteral("4242"));
+    QCOMPARE(prompter_->lastText(), kNotOnPo.arg(QStringLiteral("4242")));
+    QCOMPARE(prompter_->lastTitle(), kNotOnPoTitle);
+    typeCell(grid, 1, Col::Rolls, QStringLiteral("two"));
+    QCOMPARE(grid->text(1, static_cast<int>(Col::Rolls)), QStringLiteral("0"));
+    child<QLineEdit>(f, "txtSkids")->setText(QStringLiteral("2"));
+    QCOMPARE(child<QLineEdit>(f, "txtWeight")->text(), QStringLiteral("70"));
+    grid->selectRow(1);
+    click(f, "btnDelRow");
+    QCOMPARE(grid->rowCount(), 2);
+
+    // A roll row dragged with the right button onto the Canvas line ships its yards there.
+    grid->selectRow(0);
+    click(f, "btnAddRow");
+    typeCell(grid, 1, Col::Rolls, QStringLiteral("1"));
+    QCOMPARE(grid->text(0, static_cast<int>(Col::ThisShipment)), QStringLiteral("100"));
+    grid->selectRow(1);
+    QWidget* viewport = grid->viewport();
+    const QPoint from = grid->visualRect(grid->model()->index(1, 1)).center();
+    const QPoint to = grid->visualRect(grid->model()->index(2, 1)).center();
+    QTest::mousePress(viewport, Qt::RightButton, {}, from);
+    QTest::mouseRelease(viewport, Qt::RightButton, {}, to);
+    QCOMPARE(grid->text(0, static_cast<int>(Col::ThisShipment)), QStringLiteral("0"));
+    QCOMPARE(grid->text(1, static_cast<int>(Col::Line)), QStringLiteral("2"));
+    QCOMPARE(grid->text(1, static_cast<int>(Col::ThisShipment)), QStringLiteral("100"));
+}
+
+void FormTest::invoiceDocumentAsPdf()
+{
+    if (!havePdfToText())
+        QSKIP("pdftotext is not installed");
+    setCompany();
+    const qint64 order = addOrder();
+    addDownPayment(order, 100);
+    const qint64 a = addRoll(QStringLiteral("Twill"), 100);
+    const qint64 b = addRoll(QStringLiteral("Twill"), 100);
+    addScan(order, 1, a);
+    addScan(order, 1, b);
+    ShipmentDraft d = startShipment(order);
+    loadScans(d);
+    typeRolls(d, 2, 1, 50);
+    const qint64 id = save(d);
+    const QString invoice = value(QStringLiteral("SELECT ID FROM Invoice WHERE Shipment = ?"), {id});
+    PdfPrinter printer;
+    PrintInvoice(invoice, 0, 2, -1);
+    QCOMPARE(printer.calls, QStringList{QStringLiteral("print crptInvoiceReport2 2")}); // no printer setup asked
+    const QString text = pdfText(printer.pdfs.first());
+    for (const QString& expected :
+         {QStringLiteral("Carolina Textile Supply"), QStringLiteral("INVOICE"), QStringLiteral("Invoice # ") + invoice,
+          QStringLiteral("Harbor Upholstery Plant"), QStringLiteral("77 Mill Lane"), QStringLiteral("Wilmington, NC 28401"),
+          QStringLiteral("Twill"), QStringLiteral("Canvas 60in"), QStringLiteral("$800.00"), QStringLiteral("$500.00"),
+          QStringLiteral("Subtotal $1,300.00"), QStringLiteral("Discount (10%) ($130.00)"), QStringLiteral("Freight $20.00"),
+          QStringLiteral("Tax (5%) $59.50"), QStringLiteral("Total $1,249.50"), QStringLiteral("Check:1042 $100.00"),
+          QStringLiteral("Balance Due $1,149.50"), QStringLiteral("Net 30"), gInvoiceFooter})
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in: ") + text));
+    QCOMPARE(value(QStringLiteral("SELECT Printed FROM Invoice WHERE ID = ?"), {invoice.toLongLong()}), QStringLiteral("1"));
+    QCOMPARE(documents::invoicePaymentLines(invoice.toLongLong()), QStringLiteral("Check:1042 $100.00\r\n"));
+}
+
+void FormTest::packingSlipAndBillOfLading()
+{
+    if (!havePdfToText())
+        QSKIP("pdftotext is not installed");
+    setCompany();
+    const qint64 first = addOrder();
+    const qint64 second = addOrder();
+    const qint64 a = addRoll(QStringLiteral("Twill"), 100);
+    addScan(first, 1, a);
+    ShipmentDraft d = startShipment(first);
+    loadScans(d);
+    typeRolls(d, 2, 1, 50);
+    d.header.skids = QStringLiteral("2");
+    const qint64 one = save(d);
+    d = startShipment(second);
+    typeRolls(d, 1, 3, 100);
+    d.header.skids = QStringLiteral("1.5");
+    const qint64 two = save(d);
+    db::execute(QStringLiteral("UPDATE Item SET HideOnPS = 1 WHERE Name = 'Canvas'"));
+
+    PdfPrinter printer;
+    PrintPackingSlip(QString::number(one), 0, 1);
+    QString text = pdfText(printer.pdfs.last());
+    for (const QString& expected : {QStringLiteral("PACKING SLIP"), QStringLiteral("Carolina Textile Supply"),
+                                    QString::number(a), QStringLiteral("Twill"), gPackingSlipFooter})
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in: ") + text));
+    QVERIFY(!text.contains(QStringLiteral("Canvas")));
+
+    QTemporaryDir ttx;
+    report::setFieldDefinitionFolder(ttx.path());
+    PrintBOL(QStringLiteral("%1,%2").arg(one).arg(two), 0, 1);
+    report::setFieldDefinitionFolder({});
+    text = pdfText(printer.pdfs.last());
+    const QString orders = value(QStringLiteral("SELECT OrderNumber FROM Orders WHERE ID = ?"), {first}) + QStringLiteral("/")
+                           + value(QStringLiteral("SELECT OrderNumber FROM Orders WHERE ID = ?"), {second});
+    const QString invoices = value(QStringLiteral("SELECT ID FROM Invoice WHERE Shipment = ?"), {one}) + QStringLiteral("/")
+                             + value(QStringLiteral("SELECT ID FROM Invoice WHERE Shipment = ?"), {two});
+    for (const QString& expected : {QStringLiteral("BILL OF LADING"), orders, invoices, QStringLiteral("Skids 3.5"),
+                                    QStringLiteral("Skid Weight 140"), QStringLiteral("1 Dock Street")})
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in: ") + text));
+    QVERIFY(QFile::exists(QDir(ttx.path()).filePath(QStringLiteral("BOLReport.ttx"))));
+}

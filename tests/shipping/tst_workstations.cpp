@@ -1,0 +1,171 @@
+// Two workstations shipping the same item at once, on PostgreSQL and on one SQLite file: this test process and a second process of
+// the same executable, each with its own connection, each running the real save. The first save holds its
+// transaction open while the second starts, so the second waits on the shared stock row and then posts on top.
+
+#include "Db.h"
+#include "InventoryRebuild.h"
+#include "MainMod.h"
+#include "Schema.h"
+#include "ShipmentSave.h"
+#include "ShipmentScans.h"
+#include "ShippingFixture.h"
+#include "ShippingTests.h"
+#include "TestDb.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <cstdio>
+
+using namespace shipping;
+using namespace shipfix;
+
+namespace {
+
+const char* const kWorkstationSwitch = "--ship-as-second-workstation";
+
+QString connectString()
+{
+    const QSqlDatabase c = db::connection();
+    if (db::engine() == db::Engine::SQLite)
+        return QStringLiteral("Driver=SQLite;Database=%1;").arg(c.databaseName());
+    return QStringLiteral("Driver=PostgreSQL;Server=%1;Port=%2;Database=%3;UID=%4;PWD=%5;")
+        .arg(c.hostName())
+        .arg(c.port())
+        .arg(c.databaseName(), c.userName(), c.password());
+}
+
+// The test on a database file of its own: the in-memory database of the SQLite run has no second
+// connection. The in-memory database is made again afterwards.
+class SqliteFile {
+public:
+    SqliteFile()
+    {
+        db::close();
+        db::ConnectionSettings s;
+        s.engine = db::Engine::SQLite;
+        s.database = dir_.filePath(QStringLiteral("workstations.db"));
+        db::open(s);
+        schema::apply();
+    }
+    ~SqliteFile()
+    {
+        db::close();
+        bool skip = false;
+        testdb::open(&skip);
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Starts the second workstation shipping the scanned rolls of `order`; it waits on what this one holds.
+QProcess* startSecondWorkstation(qint64 order)
+{
+    auto* p = new QProcess;
+    p->start(QCoreApplication::applicationFilePath(),
+             {QString::fromLatin1(kWorkstationSwitch), connectString(), QString::number(order)});
+    if (!p->waitForStarted(10000))
+        return p;
+    QThread::msleep(1500); // it connects, reads the order and blocks on the stock row this save holds
+    return p;
+}
+
+} // namespace
+
+// The second workstation: ships the active scans of the order and says how it went (exit 0 saved, 3 refused).
+int runSecondWorkstation(int argc, char** argv)
+{
+    if (argc < 4)
+        return 1;
+    try {
+        db::open(db::parseConnectString(QString::fromLocal8Bit(argv[2])));
+        gUserName = QStringLiteral("second");
+        gUserType = QStringLiteral("Admin");
+        ShipmentDraft d = startShipment(QString::fromLocal8Bit(argv[3]).toLongLong());
+        loadScans(d);
+        const SaveResult r = saveShipment(d);
+        std::printf("%s\n", qPrintable(r.outcome.text));
+        db::close();
+        return r.outcome.ok ? 0 : 3;
+    } catch (const db::DbError& e) {
+        std::printf("%s\n", qPrintable(e.message()));
+        return 1;
+    }
+}
+
+bool isSecondWorkstation(int argc, char** argv)
+{
+    return argc > 1 && qstrcmp(argv[1], kWorkstationSwitch) == 0;
+}
+
+void SaveTest::twoWorkstationsAtOnce()
+{
+    std::unique_ptr<SqliteFile> file;
+    if (!testdb::isPostgres()) {
+        file = std::make_unique<SqliteFile>();
+        addStandardRows();
+    }
+    const qint64 mine = addOrder();
+    const qint64 theirs = addOrder();
+    QList<qint64> rolls;
+    for (int i = 0; i < 5; ++i)
+        rolls << addRoll(QStringLiteral("Twill"), 100 + i);
+    addScan(mine, 1, rolls[0]);
+    addScan(mine, 1, rolls[1]);
+    addScan(theirs, 1, rolls[2]);
+    addScan(theirs, 1, rolls[3]);
+    settleStock();
+    const Figures before = figures(QStringLiteral("Twill"));
+    QCOMPARE(before.spokenFor, 600.0);
+
+    // Different rolls of the same item: both ship, nothing is lost.
+    std::unique_ptr<QProcess> second;
+    {
+        db::Transaction t;
+        ShipmentDraft d = startShipment(mine);
+        loadScans(d);
+        QVERIFY(saveShipment(d).outcome.ok);
+        second.reset(startSecondWorkstation(theirs));
+        QCOMPARE(second->state(), QProcess::Running); // waiting on this transaction
+        t.commit();
+    }
+    QVERIFY(second->waitForFinished(30000));
+    QCOMPARE(second->exitCode(), 0);
+    const Figures after = figures(QStringLiteral("Twill"));
+    QCOMPARE(after.quantity, before.quantity - 100 - 101 - 102 - 103);
+    QCOMPARE(after.spokenFor, before.spokenFor - 100 - 101 - 102 - 103);
+    RecomputeInventoryNumbers();
+    QCOMPARE(figures(QStringLiteral("Twill")).quantity, after.quantity);
+    QCOMPARE(figures(QStringLiteral("Twill")).spokenFor, after.spokenFor);
+
+    // The same roll: the second workstation is refused once the first has shipped it.
+    const qint64 third = addOrder();
+    const qint64 fourth = addOrder();
+    addScan(third, 1, rolls[4]);
+    addScan(fourth, 1, rolls[4]);
+    settleStock();
+    qint64 shipped = 0;
+    {
+        db::Transaction t;
+        ShipmentDraft d = startShipment(third);
+        loadScans(d);
+        const SaveResult r = saveShipment(d);
+        QVERIFY(r.outcome.ok);
+        shipped = r.shipmentId;
+        second.reset(startSecondWorkstation(fourth));
+        t.commit();
+    }
+    QVERIFY(second->waitForFinished(30000));
+    QCOMPARE(second->exitCode(), 3);
+    QCOMPARE(QString::fromLocal8Bit(second->readAllStandardOutput()).trimmed(), kRollTaken.arg(rolls[4]).arg(shipped));
+    QCOMPARE(value(QStringLiteral("SELECT ShipmentID FROM RollSN WHERE ID = ?"), {rolls[4]}).toLongLong(), shipped);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Shipment WHERE OrderID = ?"), {fourth}), 0);
+    const Figures settled = figures(QStringLiteral("Twill"));
+    RecomputeInventoryNumbers();
+    QCOMPARE(figures(QStringLiteral("Twill")).quantity, settled.quantity);
+    QCOMPARE(figures(QStringLiteral("Twill")).spokenFor, settled.spokenFor);
+}

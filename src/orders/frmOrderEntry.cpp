@@ -473,7 +473,6 @@ void frmOrderEntry::OpenOrder(qint64 orderId)
             return;
         d_ = std::move(opened);
         showOrder();
-        vsfgItems->selectRow(-1);
     });
 }
 

@@ -64,7 +64,8 @@ private slots:
     void fieldMessages();
     void closedOrderOpensReadOnly();
     void failedSaveKeepsWindow();
-    void addNewItemHandsBack();
+    void addNewItemAndCustomerHandBack();
+    void partnerCustomerDefaults();
 
 private:
     std::unique_ptr<ScriptedPrompter> prompter_;

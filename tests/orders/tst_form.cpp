@@ -14,6 +14,7 @@
 #include "OrdersTests.h"
 #include "Rows.h"
 #include "TestDb.h"
+#include "frmCustomerEntry.h"
 #include "frmCustomerPastDue.h"
 #include "frmItemEntry.h"
 #include "frmOrderEntry.h"
@@ -336,7 +337,7 @@ void FormTest::failedSaveKeepsWindow()
     QCOMPARE(spokenFor(QStringLiteral("Twill"), kMain), 4.0);
 }
 
-void FormTest::addNewItemHandsBack()
+void FormTest::addNewItemAndCustomerHandBack()
 {
     auto* f = forms::open<frmOrderEntry>();
     pick(f, "cmbItem", kAddNewItem);
@@ -347,4 +348,32 @@ void FormTest::addNewItemHandsBack()
     QVERIFY(handBack::deliver(item, QStringLiteral("Velvet")));
     QCOMPARE(child<QComboBox>(f, "cmbItem")->currentText(), QStringLiteral("Velvet"));
     QCOMPARE(child<CurrencyBox>(f, "txtPriceEach")->rawText(), QStringLiteral("12"));
+
+    // "(Add New Customer)": the customer form opens; the saved name comes back into the box, and its row
+    // fills the header when the box is left.
+    chooseCustomer(f, kAddNewCustomer);
+    auto* customer = forms::find<frmCustomerEntry>();
+    QVERIFY(customer);
+    QVERIFY(child<QComboBox>(f, "cmbCustomer")->isEnabled());
+    db::execute(QStringLiteral("INSERT INTO Customer (Name, Inactive, ShipTo) VALUES ('Bayside Interiors', 0, 'Bayside Dock')"));
+    QVERIFY(handBack::deliver(customer, QStringLiteral("Bayside Interiors")));
+    QCOMPARE(child<QComboBox>(f, "cmbCustomer")->currentText(), QStringLiteral("Bayside Interiors"));
+    QVERIFY(child<QLineEdit>(f, "txtShipto")->text().isEmpty());
+    f->cmbCustomer_LostFocus();
+    QCOMPARE(child<QLineEdit>(f, "txtShipto")->text(), QStringLiteral("Bayside Dock"));
+}
+
+void FormTest::partnerCustomerDefaults()
+{
+    db::execute(QStringLiteral("INSERT INTO Customer (Name, Inactive) VALUES (?, 0)"), {kPartnerContract});
+    auto* f = forms::open<frmOrderEntry>();
+    chooseCustomer(f, kPartnerContract);
+    QCOMPARE(child<QComboBox>(f, "cmbOrderType")->currentText(), kPartnerOrderType);
+    QCOMPARE(child<QComboBox>(f, "cmbItemStatus")->currentText(), kPartnerItemStatus);
+    pick(f, "cmbFreight", QStringLiteral("Prepay"));
+    addItemLine(f, QStringLiteral("Canvas"), QStringLiteral("2"));
+    auto* grid = child<Grid>(f, "vsfgItems");
+    QCOMPARE(grid->text(0, static_cast<int>(Col::ItemStatus)), kPartnerItemStatus);
+    // After the line the entry offers the partner's status again.
+    QCOMPARE(child<QComboBox>(f, "cmbItemStatus")->currentText(), kPartnerItemStatus);
 }

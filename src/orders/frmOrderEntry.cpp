@@ -46,13 +46,14 @@ int col(Col c)
     return static_cast<int>(c);
 }
 
-// The grid's price columns: dollars and cents for numbers, other text as it stands.
+// The grid's price columns: dollars and cents for numbers ("$10.00", where "$#,###.##" would show "$10."),
+// other text as it stands.
 QString priceText(const QString& raw)
 {
     double v = 0;
     if (!IsNumber(raw, &v))
         return raw;
-    return FormatNumber(v, QStringLiteral("$#,###.##"));
+    return FormatNumber(v, QStringLiteral("$#,##0.00"));
 }
 
 // Chooses the entry with that text, adding it at the end when the list lacks it (an order may name a

@@ -151,6 +151,8 @@ struct OrderDraft {
     bool readOnly = false;          // a "Closed" order: shown, not changed until reopened
     bool shippedLock = false;       // the lines' shipped yards add up to at least one: header fields locked
     bool ship = false;              // chkShip: hand the saved order to shipment entry
+    bool directSaleBarred = false;  // reopened: the order cannot become a direct sale
+    QString requisitionId;          // the requisition the order is made from; approved by the save
 
     bool isNew() const { return header.id.isEmpty(); }
     bool hasLines() const { return !lines.empty(); }

@@ -352,6 +352,7 @@ bool reopenOrder(OrderDraft& d)
         return false;
     d.reopenedVoid = d.header.status == kVoid;
     d.header.status = kOpen;
+    d.directSaleBarred = true;
     d.readOnly = false;
     d.shippedLock = shippedWholeYards(d.lines) > 0;
     return true;

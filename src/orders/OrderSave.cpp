@@ -1,6 +1,7 @@
 #include "OrderSave.h"
 
 #include "Db.h"
+#include "DirectSale.h"
 #include "Helpers.h"
 #include "InvoiceTotals.h"
 #include "MainMod.h"
@@ -143,7 +144,7 @@ std::map<int, double> shippedNow(const OrderDraft& d, qint64 id)
     return out;
 }
 
-void writeLines(const OrderDraft& d, qint64 id, const std::map<int, double>& shipped)
+void writeLines(const OrderDraft& d, qint64 id, const std::map<int, double>& shipped, bool shipsInFull)
 {
     db::execute(QStringLiteral("DELETE FROM OrderItems WHERE OrderID = ?"), {id});
     static const QString head = QStringLiteral(
@@ -159,7 +160,7 @@ void writeLines(const OrderDraft& d, qint64 id, const std::map<int, double>& shi
             const OrderLine& l = d.lines[i];
             double s = l.number(Col::Shipped);
             const auto it = shipped.find(l.origin);
-            if (l.origin >= 0 && it != shipped.end())
+            if (!shipsInFull && l.origin >= 0 && it != shipped.end())
                 s = it->second;
             const int item = l.itemId();
             rows << QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
@@ -222,17 +223,21 @@ Outcome checkOrder(const OrderDraft& d, bool shipNow)
         return Outcome::refused(kRequired, kRequiredTitle, Prompter::Icon::None, QStringLiteral("cmbItem"));
     if (h.freight.isEmpty())
         return Outcome::refused(kRequired, kRequiredTitle, Prompter::Icon::None, QStringLiteral("txtFreight"));
-    if (h.directSale && (h.payment.isEmpty() || h.paymentType.isEmpty()))
-        return Outcome::refused(kDirectRequired, kRequiredTitle);
+    if (h.directSale)
+        return checkDirectSale(d);
     return {};
 }
 
-SaveResult saveOrder(const OrderDraft& d, bool shipNow, const QDate& today)
+SaveResult saveOrder(const OrderDraft& given, bool shipNow, const QDate& today)
 {
     SaveResult result;
-    result.outcome = checkOrder(d, shipNow);
+    result.outcome = checkOrder(given, shipNow);
     if (!result.outcome)
         return result;
+    OrderDraft d = given;
+    const bool directSale = d.header.directSale;
+    if (directSale)
+        prepareDirectSale(d);
     const bool wasNew = d.isNew();
     const QString status = wasNew || d.header.status.isEmpty() ? kOpen : d.header.status;
     try {
@@ -241,11 +246,17 @@ SaveResult saveOrder(const OrderDraft& d, bool shipNow, const QDate& today)
         // order save and a shipment of it, meet here one after the other.
         const qint64 id = writeHeader(d, status, today);
         const std::map<int, double> shipped = shippedNow(d, id);
-        writeLines(d, id, shipped);
+        writeLines(d, id, shipped, directSale);
         if (afterLinesHook)
             afterLinesHook();
-        stock::post(reservationPostings(d, id, wasNew, status, shipped), today);
-        writeDownPayment(d, id);
+        stock::post(reservationPostings(d, id, wasNew, status, shipped, directSale), today);
+        if (directSale)
+            result.invoiceId = postDirectSale(d, id, today).invoiceId;
+        else
+            writeDownPayment(d, id);
+        if (!d.requisitionId.isEmpty())
+            db::execute(QStringLiteral("UPDATE OrderReqs SET Status = ? WHERE ID = ?"),
+                        {kApproved, d.requisitionId.toLongLong()});
         if (status != kVoid)
             UpdateOrderStatus(static_cast<int>(id));
         RecalcOrderInvoices(static_cast<int>(id));

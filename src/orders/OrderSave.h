@@ -3,7 +3,9 @@
 // it was opened with), its `OrderItems` rows (replaced whole), the reservation moves with their journal
 // rows, the down payment, the status and the amounts of the order's invoices. A refusal writes nothing; a
 // database failure rolls everything back (db::DbError passes to the caller) so the window keeps what was
-// typed. Printing and the hand-over to shipment entry are the window's, after the commit.
+// typed. A direct sale is shipped, invoiced and paid in the same transaction (DirectSale.h). An order made
+// from a requisition approves it. Printing and the hand-over to shipment entry are the window's, after the
+// commit.
 
 #include "OrderDraft.h"
 #include "Outcome.h"
@@ -13,6 +15,7 @@ namespace orders {
 struct SaveResult {
     Outcome outcome;
     qint64 orderId = 0;
+    qint64 invoiceId = 0; // a direct sale's invoice, printed by the window after the commit
 };
 
 // `shipNow` is "Save and Ship": refused for a direct sale before anything else.

@@ -25,6 +25,29 @@ inline const QString kClosed = QStringLiteral("Closed");
 // The journal notes: "Order 12 Entry" / "Order 12 Edit" (the order's ID, never its typed number).
 inline const QString kNoteEntry = QStringLiteral("Order %1 Entry");
 inline const QString kNoteEdit = QStringLiteral("Order %1 Edit");
+inline const QString kNoteDirectSale = QStringLiteral("Shipment %1 Entry (Direct Sale)");
+
+// Direct sale.
+inline const QString kDirectSaleTerms = QStringLiteral("Direct Sale");
+inline const QString kDirectSaleShipped =
+    QStringLiteral("You cannot select Direct Sale if this Order already has a shipment.");
+inline const QString kDirectSaleDownPayment = QStringLiteral(
+    "This order already holds a down payment. Save it as an order and ship it in Shipment Entry, where the down "
+    "payment is applied to its invoice.");
+
+// Void and close.
+inline const QString kCannotVoid = QStringLiteral("One of more items have been shipped. This Order cannot be voided.");
+inline const QString kCannotVoidTitle = QStringLiteral("Cannot Void Order");
+inline const QString kVoidQuestion = QStringLiteral("Are you sure you want ot void this Order?");
+inline const QString kVoidTitle = QStringLiteral("Void Order Confirmation");
+inline const QString kCloseQuestion = QStringLiteral("Are you sure you want to close this order?");
+inline const QString kCloseTitle = QStringLiteral("Close Confirmation");
+
+// Requisitions.
+inline const QString kRequisitionItemMissing =
+    QStringLiteral("The requisition's item \"%1\" was not found among the items. Its line was not added.");
+inline const QString kRequisitionItemMissingTitle = QStringLiteral("Item Not Found");
+inline const QString kApproved = QStringLiteral("Approved");
 
 // Item choice.
 inline const QString kNoSaleType = QStringLiteral("You must select a sale type before adding items.");

@@ -17,7 +17,8 @@ stock::Posting reserve(int item, const QString& location, double amount, const Q
 } // namespace
 
 std::vector<stock::Posting> reservationPostings(const OrderDraft& d, qint64 orderId, bool wasNew,
-                                                const QString& finalStatus, const std::map<int, double>& shippedNow)
+                                                const QString& finalStatus, const std::map<int, double>& shippedNow,
+                                                bool shipsInFull)
 {
     const QString note = (wasNew ? kNoteEntry : kNoteEdit).arg(orderId);
     const QString& oldLocation = d.locationAsLoaded;
@@ -40,17 +41,22 @@ std::vector<stock::Posting> reservationPostings(const OrderDraft& d, qint64 orde
         if (item != 0 && amount != 0)
             out.push_back(reserve(item, location, amount, note));
     };
+    const auto isStored = [&](const OrderLine& l) { return l.origin >= 0 && l.origin < static_cast<int>(d.loaded.size()); };
+    // What a line reserves once saved: ordered less shipped (a shipment saved meanwhile counts).
+    const auto reservesNow = [&](const OrderLine& l) {
+        if (shipsInFull)
+            return 0.0;
+        return l.number(Col::Qty) - (isStored(l) ? shipped(l.origin) : l.number(Col::Shipped));
+    };
     for (const OrderLine& l : d.lines) {
         const int item = l.itemId();
-        if (l.origin < 0 || !heldBefore || !(l.origin < static_cast<int>(d.loaded.size()))) {
+        if (!isStored(l) || !heldBefore) {
             if (holdsNow)
-                add(item, newLocation, l.number(Col::Qty) - (l.origin >= 0 && l.origin < static_cast<int>(d.loaded.size())
-                                                                 ? shipped(l.origin)
-                                                                 : l.number(Col::Shipped)));
+                add(item, newLocation, reservesNow(l));
             continue;
         }
         const double before = heldBy(l.origin);
-        const double now = l.number(Col::Qty) - shipped(l.origin);
+        const double now = reservesNow(l);
         if (holdsNow && newLocation == oldLocation) {
             add(item, newLocation, now - before);
             continue;

@@ -17,10 +17,11 @@ namespace orders {
 
 // The moves of one save. `shippedNow` gives, per index of d.loaded, the yards shipped on that stored line as
 // the database holds them now (a shipment saved meanwhile on another workstation counts); `finalStatus` is
-// the status the save stores.
+// the status the save stores. `shipsInFull` is a direct sale: every line is stored shipped in full and
+// reserves nothing any more.
 std::vector<stock::Posting> reservationPostings(const OrderDraft& d, qint64 orderId, bool wasNew,
                                                 const QString& finalStatus,
-                                                const std::map<int, double>& shippedNow);
+                                                const std::map<int, double>& shippedNow, bool shipsInFull = false);
 
 // Releases what stored lines reserve at the location (ordered less shipped), journalled with the note.
 std::vector<stock::Posting> releasePostings(const QString& location, const std::vector<OrderLine>& lines,

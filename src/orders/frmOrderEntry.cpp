@@ -17,8 +17,11 @@
 #include "OrderSave.h"
 #include "OrderText.h"
 #include "Outcome.h"
+#include "OrderVoid.h"
 #include "PartyCallers.h"
 #include "Prompter.h"
+#include "Requisition.h"
+#include "ShipmentDocuments.h"
 #include "frmCustomerEntry.h"
 #include "frmCustomerPastDue.h"
 #include "frmItemEntry.h"
@@ -138,6 +141,9 @@ void frmOrderEntry::wireSignals()
     connect(btnClear, &QPushButton::clicked, this, &frmOrderEntry::btnClear_Click);
     connect(btnCopyBilling, &QPushButton::clicked, this, &frmOrderEntry::btnCopyBilling_Click);
     connect(btnOpenOrder, &QPushButton::clicked, this, &frmOrderEntry::btnOpenOrder_Click);
+    connect(chkDirectSale, &QCheckBox::clicked, this, &frmOrderEntry::chkDirectSale_Click);
+    connect(btnVoid, &QPushButton::clicked, this, &frmOrderEntry::btnVoid_Click);
+    connect(btnCloseOrder, &QPushButton::clicked, this, &frmOrderEntry::btnCloseOrder_Click);
     connect(btnSave, &QPushButton::clicked, this, &frmOrderEntry::btnSave_Click);
     connect(btnSaveShip, &QPushButton::clicked, this, &frmOrderEntry::btnSaveShip_Click);
     connect(btnExit, &QPushButton::clicked, this, &frmOrderEntry::btnExit_Click);
@@ -397,11 +403,9 @@ void frmOrderEntry::applyEditRules()
     for (QWidget* w : std::initializer_list<QWidget*>{lblQtyAvail, lblPriceExt, lblWeightExt, txtTotalWeight,
                                                       lblSubTotal, lblTotal})
         w->setEnabled(false);
-    // Void and close come with the order's end of life; a direct sale with its postings.
-    btnVoid->setEnabled(false);
-    btnCloseOrder->setEnabled(false);
-    chkDirectSale->setEnabled(false);
-    btnSaveShip->setEnabled(forms::isRegistered(kShipmentForm));
+    // A stored direct sale, or a reopened order, cannot become one; a direct sale does not "Save and Ship".
+    chkDirectSale->setEnabled(!d_.header.directSaleLocked && !d_.directSaleBarred);
+    btnSaveShip->setEnabled(forms::isRegistered(kShipmentForm) && !d_.header.directSale);
     if (d_.readOnly) {
         for (QWidget* w : findChildren<QWidget*>()) {
             const QString name = w->objectName();
@@ -475,6 +479,23 @@ void frmOrderEntry::OpenOrder(qint64 orderId)
         d_ = std::move(opened);
         showOrder();
     });
+}
+
+void frmOrderEntry::LoadRequisition(qint64 requisitionId)
+{
+    RequisitionLoad loaded;
+    guarded([&] {
+        BusyCursor busy;
+        OrderDraft d = newOrder();
+        loaded = loadRequisition(d, requisitionId);
+        if (loaded.found)
+            d_ = std::move(d);
+    });
+    if (!loaded.found)
+        return;
+    showOrder();
+    for (const QString& item : loaded.missingItems)
+        prompter().tell(kRequisitionItemMissing.arg(item), kRequisitionItemMissingTitle);
 }
 
 void frmOrderEntry::ContinueWithOrder(bool ok)
@@ -705,6 +726,36 @@ void frmOrderEntry::btnOpenOrder_Click()
         txtOrderNumber->setEnabled(false);
 }
 
+void frmOrderEntry::chkDirectSale_Click()
+{
+    readControls();
+    if (!d_.header.status.isEmpty() && d_.header.status != kOpen) {
+        d_.header.directSale = false;
+        chkDirectSale->setChecked(false);
+        prompter().tell(kDirectSaleShipped, kNoShipDirectTitle);
+    }
+    applyEditRules();
+}
+
+void frmOrderEntry::btnVoid_Click()
+{
+    readControls();
+    VoidResult result = VoidResult::Kept;
+    if (!guarded([&] { result = voidOrder(d_); }))
+        return;
+    if (result == VoidResult::CloseWindow)
+        forms::close(this);
+}
+
+void frmOrderEntry::btnCloseOrder_Click()
+{
+    readControls();
+    if (!closeOrder(d_))
+        return;
+    showLines();
+    showTotals();
+}
+
 void frmOrderEntry::btnSave_Click()
 {
     saveOrder(false);
@@ -734,6 +785,8 @@ void frmOrderEntry::saveOrder(bool shipNow)
     if (!showOutcome(this, result.outcome))
         return;
     d_.header.id = QString::number(result.orderId);
+    if (result.invoiceId != 0)
+        guarded([&] { PrintInvoice(QString::number(result.invoiceId), 0, gInvoicePrintQty, 0); });
     if (shipNow) {
         if (QWidget* ship = forms::open(kShipmentForm))
             QMetaObject::invokeMethod(ship, "FillOrder", Q_ARG(QString, QString::number(result.orderId)));

@@ -9,6 +9,7 @@
 // directly):
 //   OpenOrder(orderId)    the order browser and the item inquiry; while gCopyingOrder is set, a new copy of
 //                         the order. The window starts over: nothing of the order shown before stays.
+//   LoadRequisition(id)   the requisition browser: a new order from the requisition.
 //   UpdateTotals()        after another window filled the lines.
 //   BindCustomers(), BindItems(), BindKits()   the lists again.
 // The customer and item forms hand their saved name back, and the past-due check its answer
@@ -45,6 +46,9 @@ public:
     Q_INVOKABLE void BindItems();
     Q_INVOKABLE void BindKits();
     Q_INVOKABLE void RefreshGrid();
+    // A new order made from the requisition (the requisition browser's conversion); the requisition is
+    // approved when that order is saved.
+    Q_INVOKABLE void LoadRequisition(qint64 requisitionId);
     void ContinueWithOrder(bool ok);
 
     // The order as the window holds it (tests).
@@ -66,6 +70,9 @@ public:
     void btnClear_Click();
     void btnCopyBilling_Click();
     void btnOpenOrder_Click();
+    void chkDirectSale_Click();
+    void btnVoid_Click();
+    void btnCloseOrder_Click();
     void btnSave_Click();
     void btnSaveShip_Click();
     void btnExit_Click();

@@ -71,6 +71,27 @@ private:
     std::unique_ptr<ScriptedPrompter> prompter_;
 };
 
+// The ends of an order's road on order entry: direct sales (and the rebuild after them), void and close,
+// requisitions made into orders.
+class EndingsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void directSalePostsEverythingOnce();
+    void directSaleRefusals_data();
+    void directSaleRefusals();
+    void storedOrderBecomesDirectSale();
+    void voidReleasesWhatIsReserved();
+    void voidRefusals();
+    void closeKeepsShippedAndReleasesTheRest();
+    void requisitionApprovedBySave();
+    void windowDirectSaleVoidAndRequisition();
+
+private:
+    std::unique_ptr<ScriptedPrompter> prompter_;
+};
+
 // Stands in for shipment entry in these tests: records the orders "Save and Ship" hands over.
 class ShipmentStandIn : public QWidget {
     Q_OBJECT

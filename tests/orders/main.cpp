@@ -18,6 +18,7 @@ INVDESK_TEST_SETUP(RegisterOrders)
 INVDESK_TEST(PricingTest)
 INVDESK_TEST(ReservationTest)
 INVDESK_TEST(FormTest)
+INVDESK_TEST(EndingsTest)
 
 int main(int argc, char** argv)
 {

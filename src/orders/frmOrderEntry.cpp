@@ -120,7 +120,10 @@ void frmOrderEntry::wireSignals()
     // Enter in a line field inserts the line, as a scanner's typing ends.
     for (QLineEdit* e : {txtQty, static_cast<QLineEdit*>(txtPriceEach), txtDescription})
         connect(e, &QLineEdit::returnPressed, this, &frmOrderEntry::btnInsert_Click);
+    // A line is loaded into the entry when the current row changes, and when the user chooses the row that
+    // is current already (after an Insert the entry is empty while the row stays current).
     connect(vsfgItems, &Grid::currentRowChanged, this, &frmOrderEntry::chooseGridLine);
+    connect(vsfgItems, &Grid::rowChosen, this, &frmOrderEntry::chooseGridLine);
     connect(cmbSalesRep, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (!showing_)
             cmbSalesRepID->setCurrentIndex(i);

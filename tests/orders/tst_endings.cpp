@@ -374,7 +374,27 @@ void EndingsTest::windowDirectSaleVoidAndRequisition()
     QCOMPARE(prompter_->lastText(), kDirectSaleShipped);
     QVERIFY(!direct->isChecked());
 
+    // Close Order: the lines cut to what shipped (nothing), the totals follow; Exit drops it.
+    db::execute(QStringLiteral("UPDATE Orders SET Status = 'Open' WHERE ID = ?"), {id});
+    f->OpenOrder(id);
+    auto* grid = child<Grid>(f, "vsfgItems");
+    grid->chooseRow(0);
+    QCOMPARE(child<QLabel>(f, "lblItem")->text(), QStringLiteral("1"));
+    click(f, "btnClear");
+    QVERIFY(child<QLabel>(f, "lblItem")->text().isEmpty());
+    grid->chooseRow(0); // the row that is current already
+    QCOMPARE(child<QLabel>(f, "lblItem")->text(), QStringLiteral("1"));
+    click(f, "btnCloseOrder");
+    QCOMPARE(prompter_->lastText(), kCloseQuestion);
+    QCOMPARE(grid->text(0, static_cast<int>(Col::Qty)), QStringLiteral("0"));
+    QCOMPARE(child<CurrencyBox>(f, "lblSubTotal")->rawText(), QStringLiteral("0"));
+    click(f, "btnExit");
+    QTRY_VERIFY(!forms::find<frmOrderEntry>());
+    QCOMPARE(value(QStringLiteral("SELECT Quantity FROM OrderItems WHERE OrderID = ?"), {id}).toDouble(), 2.0);
+
     // Void Order: asked, voided, the window closes.
+    fixture::flushClosedWindows();
+    f = forms::open<frmOrderEntry>();
     db::execute(QStringLiteral("UPDATE Orders SET Status = 'Open' WHERE ID = ?"), {id});
     f->OpenOrder(id);
     click(f, "btnVoid");

@@ -173,10 +173,16 @@ void run(const Statement& statement)
 
 void RecomputeInventoryNumbers()
 {
-    db::Transaction tx;
-    for (const auto& st : inventoryrebuild::statements())
-        inventoryrebuild::run(st);
-    tx.commit();
+    db::retrying([] {
+        db::Transaction tx;
+        // The stock table first, against every other writer: the rebuild waits for each save that has moved a
+        // stock row, and every later save waits for the rebuild, so no change committed meanwhile is lost and
+        // two rebuilds run one after the other.
+        db::lockTablesExclusive({QStringLiteral("ItemLocation")});
+        for (const auto& st : inventoryrebuild::statements())
+            inventoryrebuild::run(st);
+        tx.commit();
+    });
 }
 
 void UpdateOpenOrderWeights()

@@ -168,14 +168,17 @@ ConnectionSettings parseConnectString(const QString& text)
 {
     ConnectionSettings s;
     QString driver;
+    QString typedDriver; // as the configuration spells it, for the message
     for (const QString& part : text.split(';', Qt::SkipEmptyParts)) {
         const qsizetype eq = part.indexOf('=');
         if (eq < 0)
             continue;
         const QString key = part.left(eq).trimmed().toLower();
         const QString value = part.mid(eq + 1).trimmed();
-        if (key == "driver" || key == "provider")
+        if (key == "driver" || key == "provider") {
             driver = value.toLower();
+            typedDriver = value;
+        }
         else if (key == "database" || key == "initial catalog" || key == "dbname")
             s.database = value;
         else if (key == "server" || key == "host" || key == "data source" || key == "address")
@@ -199,7 +202,7 @@ ConnectionSettings parseConnectString(const QString& text)
     else
         s.problem = QStringLiteral("The connection string names the driver \"%1\", which this program does not know. "
                                    "The supported drivers are %2.")
-                        .arg(word, supportedDrivers());
+                        .arg(typedDriver.trimmed(), supportedDrivers());
     if (s.problem.isEmpty() && s.engine != Engine::SqlServer && s.database.trimmed().isEmpty())
         s.problem = QStringLiteral("The connection string names no database (Database=...). The supported drivers "
                                    "are %1.")
@@ -384,6 +387,14 @@ int execute(const QString& sql, std::initializer_list<QVariant> values)
 {
     Query q(sql, values);
     return q.exec().rowsAffected();
+}
+
+void executeUnprepared(const QString& sql)
+{
+    const QString text = dialect().translate(sql);
+    QSqlQuery q(connectionForStatement());
+    if (!q.exec(text))
+        throw failure(q.lastError(), text);
 }
 
 int execute(const QString& sql, const QVariantList& values)

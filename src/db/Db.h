@@ -121,6 +121,9 @@ private:
 
 // Runs a statement and returns the number of rows it changed.
 int execute(const QString& sql, std::initializer_list<QVariant> values = {});
+// Runs a statement without values that cannot be prepared (work-table DDL, SET); its failure is reported as
+// any other statement's (DbError with its kind).
+void executeUnprepared(const QString& sql);
 // First column of the first row, or an invalid QVariant when there is no row.
 QVariant scalar(const QString& sql, std::initializer_list<QVariant> values = {});
 bool exists(const QString& sql, std::initializer_list<QVariant> values = {});

@@ -161,12 +161,7 @@ void run(const Statement& statement)
         return;
     }
     // Without values the text runs as it stands: work-table DDL cannot be prepared on every engine.
-    const QString sql = db::dialect().translate(statement.sql);
-    QSqlQuery q(db::connection());
-    if (!q.exec(sql)) {
-        const QSqlError e = q.lastError();
-        throw db::DbError(e.databaseText().isEmpty() ? e.text() : e.databaseText(), sql);
-    }
+    db::executeUnprepared(statement.sql);
 }
 
 } // namespace inventoryrebuild

@@ -56,8 +56,8 @@ private slots:
         QTest::newRow("no driver means sqlite") << "Database=inventory.db;" << "";
         QTest::newRow("postgresql") << "Driver=PostgreSQL;Server=h;Database=inv;UID=u;" << "";
         QTest::newRow("odbc") << "Driver={SQL Server};Server=h;" << "";
-        QTest::newRow("unknown driver") << "Driver=Oracle;Database=inv;" << "\"oracle\"";
-        QTest::newRow("typo") << "Driver=SQLight;Database=inventory.db;" << "\"sqlight\"";
+        QTest::newRow("unknown driver") << "Driver=Oracle;Database=inv;" << "\"Oracle\"";
+        QTest::newRow("typo") << "Driver=SQLight;Database=inventory.db;" << "\"SQLight\"";
         QTest::newRow("no database") << "Driver=SQLite;" << "no database";
         QTest::newRow("postgresql without database") << "Driver=PostgreSQL;Server=h;UID=u;" << "no database";
         QTest::newRow("garbage") << "\x01\x02 not a connection string at all" << "no database";

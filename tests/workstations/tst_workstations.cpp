@@ -325,7 +325,7 @@ private slots:
     {
         QTest::addColumn<QString>("configured");
         QTest::addColumn<QString>("part");
-        QTest::newRow("unknown driver") << "Driver=Acces;Database=inventory.db;" << "\"acces\"";
+        QTest::newRow("unknown driver") << "Driver=Acces;Database=inventory.db;" << "\"Acces\"";
         QTest::newRow("no database") << "Driver=SQLite;" << "no database";
         QTest::newRow("garbage") << "%PDF-1.4 \x7f\x45\x4c\x46" << "no database";
     }

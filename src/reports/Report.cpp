@@ -1,5 +1,6 @@
 #include "Report.h"
 
+#include "Csv.h"
 #include "Money.h"
 #include "ReportRenderer.h"
 
@@ -348,15 +349,6 @@ void Report::writePdf(const QString& path) const
     paintAll(writer, 1);
 }
 
-namespace {
-QString csvField(const QString& value)
-{
-    QString v = value;
-    v.replace('"', QStringLiteral("\"\""));
-    return '"' + v + '"';
-}
-} // namespace
-
 void Report::writeCsv(const QString& path) const
 {
     // The columns: those the layout names for its export, else the detail's fields from left to right.
@@ -405,10 +397,9 @@ void Report::writeCsv(const QString& path) const
         Scope scope(*this, layout_, rows_, r, 0, rows_.rowCount() - 1);
         for (const Column& c : columns) {
             const QVariant v = c.isFormula ? formulaValue(c.source, scope, layout_) : rows_.value(r, c.source);
-            fields << csvField(render::formatValue(v, c.format));
+            fields << render::formatValue(v, c.format);
         }
-        out += fields.join(',').toUtf8();
-        out += "\r\n";
+        out += csv::record(fields).toUtf8();
     }
     file.write(out);
     if (!file.commit())

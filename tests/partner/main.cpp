@@ -1,0 +1,3 @@
+#include "TestDb.h"
+#include <QApplication>
+INVDESK_TEST_MAIN_ALL()

@@ -1,0 +1,143 @@
+// A real transfer with the throw-away FTP server of scripts/test (INVDESK_TEST_FTP): the day's file fetched
+// whatever the case of its name, uploads found on the server, a missing file, a wrong password, a missing
+// setting.
+
+#include "Db.h"
+#include "PartnerExchange.h"
+#include "PartnerFixture.h"
+#include "PartnerSettings.h"
+#include "Rows.h"
+#include "TestDb.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+struct Server {
+    QString host, port, user, password, root;
+};
+
+bool server(Server* s)
+{
+    const QStringList parts = qEnvironmentVariable("INVDESK_TEST_FTP").split(':');
+    if (parts.size() != 5)
+        return false;
+    *s = {parts[0], parts[1], parts[2], parts[3], parts[4]};
+    return true;
+}
+
+void writeIni(const QString& folder, const Server& s, const QString& password, bool withHost = true)
+{
+    QFile f(QDir(folder).filePath(QStringLiteral("partner.ini")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QString text = QStringLiteral("[server]\n");
+    if (withHost)
+        text += QStringLiteral("Host=%1\n").arg(s.host);
+    text += QStringLiteral("Port=%1\nUser=%2\nPassword=%3\nIncomingFolder=/incoming\nOutgoingFolder=/outgoing\n"
+                           "ConnectTimeout=5\nStallTimeout=5\n[shipfrom]\nAddress=1 Partner Road\nCity=Dalton\nState=GA\nZip=30720\n")
+                .arg(s.port, s.user, password);
+    f.write(text.toUtf8());
+}
+
+void put(const Server& s, const QString& name, const QByteArray& content)
+{
+    QFile f(s.root + QStringLiteral("/incoming/") + name);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+} // namespace
+
+class TransferTest : public QObject {
+    Q_OBJECT
+private:
+    Server s;
+    QTemporaryDir folder;
+
+private slots:
+    void initTestCase()
+    {
+        if (!server(&s))
+            QSKIP("no test FTP server (scripts/test starts one)");
+        partner::setProgramFolder(folder.path());
+    }
+    void cleanupTestCase() { partner::setProgramFolder({}); }
+
+    void init()
+    {
+        testdb::reset();
+        partnerfix::addStandardRows();
+        writeIni(folder.path(), s, s.password);
+        QDir(s.root + QStringLiteral("/incoming")).removeRecursively();
+        QDir(s.root + QStringLiteral("/outgoing")).removeRecursively();
+        QDir(s.root).mkpath(QStringLiteral("incoming"));
+        QDir(s.root).mkpath(QStringLiteral("outgoing"));
+    }
+
+    void fetchesTheDaysFileWhateverItsCase()
+    {
+        put(s, QStringLiteral("Ostrel_to_vendor_05-JAN-2026.csv"), partnerfix::sample("Ostrel_to_vendor_sample.csv"));
+        const partner::Message m = partner::importDay(QDate(2026, 1, 5), QDate(2026, 1, 6));
+        QVERIFY2(m.ok, qPrintable(m.text));
+        QVERIFY(m.text.startsWith(QStringLiteral("Orders created: 3")));
+        QVERIFY(QFile::exists(QDir(folder.path()).filePath(QStringLiteral("Ostrel_to_vendor_05-Jan-2026.csv"))));
+        QVERIFY(!QFile::exists(QDir(folder.path()).filePath(QStringLiteral("Ostrel_to_vendor_05-Jan-2026.csv.part"))));
+        // The same day again creates nothing.
+        QVERIFY(partner::importDay(QDate(2026, 1, 5)).text.startsWith(QStringLiteral("Orders created: 0\nOrders skipped (imported before): 3")));
+    }
+
+    void noFileFoundImportsNothing()
+    {
+        // A copy left in the program's folder by an earlier fetch is not imported.
+        QFile stale(QDir(folder.path()).filePath(QStringLiteral("Ostrel_to_vendor_07-Jan-2026.csv")));
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.write(partnerfix::sample("Ostrel_to_vendor_sample.csv"));
+        stale.close();
+        const partner::Message m = partner::importDay(QDate(2026, 1, 7));
+        QCOMPARE(m.text, QStringLiteral("No File Found"));
+        QCOMPARE(m.title, QStringLiteral("No File Found"));
+        QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM Orders")), 0);
+    }
+
+    void wrongPasswordSaysWhy()
+    {
+        writeIni(folder.path(), s, QStringLiteral("wrong"));
+        put(s, QStringLiteral("Ostrel_to_vendor_05-Jan-2026.csv"), partnerfix::sample("Ostrel_to_vendor_sample.csv"));
+        const partner::Message m = partner::importDay(QDate(2026, 1, 5));
+        QVERIFY(!m.ok);
+        QCOMPARE(m.title, QStringLiteral("Transfer Failed"));
+        QVERIFY2(m.text.contains(QStringLiteral("Nothing was imported")), qPrintable(m.text));
+        QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM Orders")), 0);
+        QVERIFY(!partner::sendOrderStatus(QDate(2026, 3, 5)).ok);
+    }
+
+    void missingSettingNamedNothingSent()
+    {
+        writeIni(folder.path(), s, s.password, false);
+        const partner::Message m = partner::sendOrderStatus(QDate(2026, 3, 5));
+        QVERIFY(!m.ok);
+        QVERIFY2(m.text.startsWith(QStringLiteral("partner.ini has no value for server/Host.")), qPrintable(m.text));
+        QVERIFY(QDir(s.root + QStringLiteral("/outgoing")).isEmpty());
+    }
+
+    void uploadsLandOnTheServer()
+    {
+        const partner::Message status = partner::sendOrderStatus(QDate(2026, 3, 5));
+        QVERIFY2(status.ok, qPrintable(status.text));
+        QFile sent(s.root + QStringLiteral("/outgoing/Vendor_to_ostrel_05-Mar-2026.csv"));
+        QVERIFY(sent.open(QIODevice::ReadOnly));
+        QCOMPARE(sent.readAll(), partner::orderStatusCsv(partner::orderStatusRows(QDate(2026, 3, 5))));
+        const partner::Message avail = partner::sendAvailableInventory();
+        QVERIFY2(avail.ok, qPrintable(avail.text));
+        QFile inv(s.root + QStringLiteral("/outgoing/ostrel_available_inventory.csv"));
+        QVERIFY(inv.open(QIODevice::ReadOnly));
+        QCOMPARE(inv.readAll(), QByteArray("\"%1\",\"CANV\",\"60\",\"\",\"YARD\",\"\",\"100.00\",\"0.00\",\"\"\r\n")
+                                    .replace("%1", QByteArray::number(partnerfix::itemId("Canvas"))));
+        QVERIFY(QFile::exists(QDir(folder.path()).filePath(QStringLiteral("temp/ostrel_available_inventory.csv"))));
+    }
+
+};
+
+INVDESK_TEST(TransferTest)
+#include "tst_transfer.moc"

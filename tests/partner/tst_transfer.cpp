@@ -6,6 +6,7 @@
 #include "PartnerExchange.h"
 #include "PartnerFixture.h"
 #include "PartnerSettings.h"
+#include "PartnerTransfer.h"
 #include "Rows.h"
 #include "TestDb.h"
 
@@ -98,6 +99,19 @@ private slots:
         QCOMPARE(m.text, QStringLiteral("No File Found"));
         QCOMPARE(m.title, QStringLiteral("No File Found"));
         QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM Orders")), 0);
+    }
+
+    void brokenTransferLeavesNoFile()
+    {
+        const partner::ServerSettings server = partner::readSettings().server;
+        // The server breaks the data connection of a file whose name holds "cut" halfway.
+        put(s, QStringLiteral("cut_file.csv"), partnerfix::sample("Ostrel_to_vendor_sample.csv").repeated(50));
+        const QString local = QDir(folder.path()).filePath(QStringLiteral("cut_file.csv"));
+        const partner::TransferResult r = partner::fetch(server, QStringLiteral("cut_file.csv"), local);
+        QVERIFY(!r.ok);
+        QVERIFY(!r.error.isEmpty());
+        QVERIFY(!QFile::exists(local));
+        QVERIFY(!QFile::exists(local + QStringLiteral(".part")));
     }
 
     void wrongPasswordSaysWhy()

@@ -3,6 +3,7 @@
 #include "RegisterItems.h"
 #include "RegisterOrders.h"
 #include "RegisterParties.h"
+#include "RegisterPartner.h"
 #include "RegisterPurchasing.h"
 #include "RegisterReportForms.h"
 #include "RegisterRolls.h"
@@ -19,4 +20,5 @@ void RegisterSubsystems()
     RegisterRolls();
     RegisterShipping();
     RegisterOrders();
+    RegisterPartner();
 }

@@ -8,6 +8,7 @@
 #include "StockReservation.h"
 
 #include <QDateTime>
+#include <QSet>
 
 #include <map>
 #include <optional>
@@ -156,14 +157,16 @@ ImportResult importOrders(const QByteArray& content, const ShipFrom& shipFrom, c
         const bool placeholderExists = db::exists(QStringLiteral("SELECT ID FROM Item WHERE ID = ?"), {kItemNotFound});
         ItemLookup items;
         std::vector<stock::Posting> postings;
+        QSet<QString> createdNow; // a number repeated within the file starts another order, as ever
         int written = 0;
         for (const FileOrder& o : file.orders) {
             if (!o.problem.isEmpty()) {
                 result.refused.push_back({o.orderNumber, o.problem});
                 continue;
             }
-            if (db::exists(QStringLiteral("SELECT ID FROM Orders WHERE Customer = ? AND OrderNumber = ?"),
-                           {kCustomer, o.orderNumber})) {
+            if (!createdNow.contains(o.orderNumber)
+                && db::exists(QStringLiteral("SELECT ID FROM Orders WHERE Customer = ? AND OrderNumber = ?"),
+                              {kCustomer, o.orderNumber})) {
                 ++result.skipped;
                 continue;
             }
@@ -301,6 +304,7 @@ ImportResult importOrders(const QByteArray& content, const ShipFrom& shipFrom, c
             const auto moves = orders::reservationPostings(draft, id, true, QStringLiteral("Open"), {});
             postings.insert(postings.end(), moves.begin(), moves.end());
             ++result.created;
+            createdNow.insert(o.orderNumber);
             result.orderIds.push_back(id);
             ++written;
             if (afterOrderHook)

@@ -169,6 +169,15 @@ private slots:
         QCOMPARE(partnerfix::spokenFor("Canvas"), 0.0);
     }
 
+    void repeatedNumberWithinTheFileIsAnotherOrder()
+    {
+        const QByteArray file = "caption\r\n9100,1,,,,,,,,,,,,,,,,,,,CANV.60,,1,,1\r\n9100,1,,,,,,,,,,,,,,,,,,,CANV.60,,2,,1\r\n";
+        const partner::ImportResult r = partner::importOrders(file, kShipFrom, kToday);
+        QCOMPARE(r.created, 2);
+        QCOMPARE(partner::importOrders(file, kShipFrom, kToday).skipped, 2);
+        QCOMPARE(partnerfix::spokenFor("Canvas"), 3.0);
+    }
+
     void numericCodeInShortestForm()
     {
         db::execute(QStringLiteral("INSERT INTO ItemCustomerPartNumber (ItemID, CustomerID, CustomerPartNumber1, "

@@ -2,6 +2,7 @@
 // preview of the chosen customer's rows that leaves the dialog open.
 
 #include "Db.h"
+#include "FormDriver.h"
 #include "Forms.h"
 #include "PartnerFixture.h"
 #include "PartnerImport.h"
@@ -43,6 +44,10 @@ private slots:
         QVERIFY(viewer && viewer->report());
         QCOMPARE(viewer->report()->name(), QStringLiteral("crptCustomerAvailInv"));
         QCOMPARE(viewer->report()->rows().rowCount(), 1); // Canvas: 100 on hand
+        dialog.show();
+        drive::shoot(&dialog, QStringLiteral("frmAvailInvByCustomer"));
+        viewer->resize(1000, 700);
+        drive::shoot(viewer, QStringLiteral("CustomerAvailInv"));
         QCOMPARE(p.messages.size(), 1);
         fixture::flushClosedWindows();
     }

@@ -8,6 +8,8 @@
 #include "Rows.h"
 #include "ScriptedPrompter.h"
 #include "TestDb.h"
+#include "FormDriver.h"
+#include "Forms.h"
 #include "frmOstrelDataTxfr.h"
 
 #include <QCheckBox>
@@ -87,8 +89,16 @@ private slots:
         QCOMPARE(form.findChild<QDateEdit*>(QStringLiteral("dtDownloadFileDate"))->date(), QDate::currentDate());
         form.findChild<QCheckBox*>(QStringLiteral("chkPreviewAvailInv"))->setChecked(true);
         form.findChild<QCheckBox*>(QStringLiteral("chkPreviewOrderStatus"))->setChecked(true);
+        form.show();
+        drive::shoot(&form, QStringLiteral("frmOstrelDataTxfr"));
         form.btnAvailInventory_Click();
+        if (QWidget* viewer = forms::find(QStringLiteral("Viewer"))) {
+            viewer->resize(1000, 700);
+            drive::shoot(viewer, QStringLiteral("OstrelAvailInv"));
+        }
         form.btnExportOrderStatus_Click();
+        if (QWidget* viewer = forms::find(QStringLiteral("Viewer")))
+            drive::shoot(viewer, QStringLiteral("OstrelOrderStatus"));
         QVERIFY(!QDir(folder.path() + QStringLiteral("/temp")).exists());
         QVERIFY(QDir(s.root + QStringLiteral("/outgoing")).isEmpty());
         fixture::flushClosedWindows();

@@ -1,6 +1,7 @@
 #pragma once
 // What the shipping benchmarks need beyond the orders and shipments of generate(): the customers and their
-// terms, one invoice per shipment, the used scans of the shipped rolls, and down payments on a tenth of the
+// terms, ship dates spread over ten years (2014 to 2023) with addresses and tracking numbers, the orders'
+// freight terms, one invoice per shipment, the used scans of the shipped rolls, and down payments on a tenth of the
 // orders (moved on the shipped ones).
 
 #include "GenerateOrders.h"

@@ -33,7 +33,3 @@ QDate ParseShortDate(const QString& text);
 // '0' is a required digit, '#' an optional one, ',' groups thousands, a leading "$" is kept.
 QString FormatNumber(double value, const QString& pattern);
 QString FormatMoney(const Money& value, const QString& pattern = QStringLiteral("#,##0.00"));
-
-// The LIKE pattern that finds `part` anywhere in a text, for a condition written "LIKE ? ESCAPE '!'": the
-// %, _, [ and ! the user typed are taken as themselves.
-QString LikeContains(const QString& part);

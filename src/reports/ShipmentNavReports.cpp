@@ -1,6 +1,7 @@
 #include "ShipmentNavReports.h"
 
 #include "Helpers.h"
+#include "SqlLike.h"
 #include "LayoutParts.h"
 #include "MainMod.h"
 
@@ -97,17 +98,17 @@ Layout shipmentNav(const QString& name, const QString& title, bool shortForm)
     l.sections.push_back(parts::pageHeader(
         l, title,
         {{QStringLiteral("Line"), 0, 30, Align::Right}, {QStringLiteral("Item"), 40, 110},
-         {QStringLiteral("Description"), 155, 215}, {QStringLiteral("Ordered"), 375, 60, Align::Right},
-         {QStringLiteral("Shipped"), 440, 60, Align::Right}, {QStringLiteral("Price Each"), 505, 55, Align::Right},
-         {QStringLiteral("Price Ext."), 565, 60, Align::Right}, {QStringLiteral("Wt. Each"), 630, 40, Align::Right},
-         {QStringLiteral("Wt. Ext."), 675, 45, Align::Right}}));
+         {QStringLiteral("Description"), 155, 210}, {QStringLiteral("Ordered"), 370, 55, Align::Right},
+         {QStringLiteral("Shipped"), 430, 55, Align::Right}, {QStringLiteral("Price Each"), 490, 55, Align::Right},
+         {QStringLiteral("Price Ext."), 550, 60, Align::Right}, {QStringLiteral("Wt. Each"), 615, 50, Align::Right},
+         {QStringLiteral("Wt. Ext."), 670, 50, Align::Right}}));
     Section heading = section(
         SectionKind::GroupHeader, 30,
         {
             field(QStringLiteral("Customer"), {0, 4, 250, kRow}, {}, Style{9, true}),
-            text(QStringLiteral("Shipment"), {255, 4, 45, kRow}, styles::bold),
-            field(QStringLiteral("ShipmentID"), {300, 4, 60, kRow}, {}, styles::bold),
-            formula(QStringLiteral("InvoicedText"), {365, 4, 60, kRow}),
+            text(QStringLiteral("Shipment"), {255, 4, 60, kRow}, styles::bold),
+            field(QStringLiteral("ShipmentID"), {315, 4, 60, kRow}, {}, styles::bold),
+            formula(QStringLiteral("InvoicedText"), {375, 4, 55, kRow}),
             formula(QStringLiteral("ShipmentFacts"), {0, 17, 430, kRow}).grow(),
             formula(QStringLiteral("ShipToBlock"), {440, 4, 280, 11}).grow(),
         },
@@ -118,13 +119,13 @@ Layout shipmentNav(const QString& name, const QString& title, bool shortForm)
                                  {
                                      field(QStringLiteral("ItemNumber"), {0, 0, 30, kRow}, {}, styles::right),
                                      field(QStringLiteral("ItemName"), {40, 0, 110, kRow}),
-                                     field(QStringLiteral("ItemDescription"), {155, 0, 215, kRow}),
-                                     field(QStringLiteral("Quantity"), {375, 0, 60, kRow}, kQty, styles::right),
-                                     field(QStringLiteral("Shipped"), {440, 0, 60, kRow}, kQty, styles::right),
-                                     field(QStringLiteral("PriceEach"), {505, 0, 55, kRow}, kMoney, styles::right),
-                                     field(QStringLiteral("PriceExt"), {565, 0, 60, kRow}, kMoney, styles::right),
-                                     field(QStringLiteral("WeightEach"), {630, 0, 40, kRow}, kQty, styles::right),
-                                     field(QStringLiteral("WeightExt"), {675, 0, 45, kRow}, kQty, styles::right),
+                                     field(QStringLiteral("ItemDescription"), {155, 0, 210, kRow}),
+                                     field(QStringLiteral("Quantity"), {370, 0, 55, kRow}, kQty, styles::right),
+                                     field(QStringLiteral("Shipped"), {430, 0, 55, kRow}, kQty, styles::right),
+                                     field(QStringLiteral("PriceEach"), {490, 0, 55, kRow}, kMoney, styles::right),
+                                     field(QStringLiteral("PriceExt"), {550, 0, 60, kRow}, kMoney, styles::right),
+                                     field(QStringLiteral("WeightEach"), {615, 0, 50, kRow}, kQty, styles::right),
+                                     field(QStringLiteral("WeightExt"), {670, 0, 50, kRow}, kQty, styles::right),
                                  },
                                  QStringLiteral("Detail")));
     l.sections.push_back(section(SectionKind::GroupFooter, 6, {hline(0, 2, l.bodyWidth(), 0.25)},

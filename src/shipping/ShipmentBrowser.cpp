@@ -2,6 +2,7 @@
 
 #include "Db.h"
 #include "Helpers.h"
+#include "SqlLike.h"
 #include "MainMod.h"
 #include "Values.h"
 

@@ -39,9 +39,14 @@ void frmShipScan::buildControls()
         vsfgItems->setColumnAlignment(c, c <= ScanColumn::Desc ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
 
     auto* top = new QGridLayout;
-    top->addWidget(new QLabel(QStringLiteral("Scan:"), this), 0, 0, Qt::AlignRight);
+    auto label = [&](const QString& caption) {
+        auto* l = new QLabel(caption, this);
+        l->setFont(big);
+        return l;
+    };
+    top->addWidget(label(QStringLiteral("Scan:")), 0, 0, Qt::AlignRight);
     top->addWidget(txtScan, 0, 1);
-    top->addWidget(new QLabel(QStringLiteral("Order ID:"), this), 0, 2, Qt::AlignRight);
+    top->addWidget(label(QStringLiteral("Order ID:")), 0, 2, Qt::AlignRight);
     top->addWidget(txtOrderID, 0, 3);
     top->setColumnStretch(1, 3);
     top->setColumnStretch(3, 1);

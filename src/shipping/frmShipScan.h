@@ -18,6 +18,7 @@ public:
     // Enter in the scan box: the scan is read, the box emptied and the focus put back into it.
     void txtScan_Enter();
     const shipping::ScanStation& station() const { return station_; }
+    QSize sizeHint() const override { return {820, 480}; }
 
 private:
     void buildControls();

@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDateEdit>
+#include <QDir>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QtTest>
@@ -553,6 +554,9 @@ void BrowserTest::listReports()
     ShowShipmentNavReport(kCustomer, QString(), 0, {}, {});
     const auto shown = forms::find<Viewer>()->report();
     QCOMPARE(shown->name(), QStringLiteral("crptShipmentNavReport"));
+    const QString keep = qEnvironmentVariable("INVDESK_SCREENSHOTS");
+    if (!keep.isEmpty())
+        shown->writePdf(QDir(keep).filePath(shown->name() + QStringLiteral(".pdf")));
     const QString page = shown->pageText(0).join(QLatin1Char('\n'));
     for (const QString& expected : {kCustomer, QStringLiteral("Twill 60in"), QStringLiteral("Canvas 60in"),
                                     QStringLiteral("Wilmington, NC  28401")})

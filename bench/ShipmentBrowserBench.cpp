@@ -144,7 +144,7 @@ int main(int argc, char** argv)
         form.findChild<QCheckBox*>(QStringLiteral("chkShipDate"))->setChecked(true);
         auto* start = form.findChild<QDateEdit*>(QStringLiteral("dtStartDate"));
         auto* end = form.findChild<QDateEdit*>(QStringLiteral("dtEndDate"));
-        std::vector<double> bare, fill, bareCpu, fillCpu, firstRows;
+        std::vector<double> bare, fill, bareCpu, fillCpu, firstRows, firstRowsCpu;
         int rows = 0;
         for (int run = 0; run < o.runs; ++run) {
             const int year = 2014 + run % 10;
@@ -164,6 +164,7 @@ int main(int argc, char** argv)
             fillCpu.push_back(cpuNow() - c0);
             grid->viewport()->repaint(); // the first rows on screen
             firstRows.push_back(bench::seconds(t));
+            firstRowsCpu.push_back(cpuNow() - c0);
             if (grid->rowCount() != rows)
                 throw std::runtime_error("the grid and the bare query disagree");
         }
@@ -172,7 +173,8 @@ int main(int argc, char** argv)
         std::printf("  bare query              %8.2f ms  %8.2f ms\n", median(bare) * 1000, median(bareCpu) * 1000);
         std::printf("  search into grid        %8.2f ms  %8.2f ms  (%.2fx the bare query in processor time; goal 1.5x)\n",
                     median(fill) * 1000, median(fillCpu) * 1000, median(fillCpu) / median(bareCpu));
-        std::printf("  first rows on screen    %8.2f ms               (goal under 300 ms)\n", median(firstRows) * 1000);
+        std::printf("  first rows on screen    %8.2f ms  %8.2f ms  (goal under 300 ms)\n", median(firstRows) * 1000,
+                    median(firstRowsCpu) * 1000);
         db::close();
         return 0;
     } catch (const db::DbError& e) {

@@ -4,6 +4,8 @@
 #include "MainMod.h"
 #include "Values.h"
 
+#include <limits>
+
 namespace shipping {
 
 namespace {
@@ -48,13 +50,16 @@ std::vector<QStringList> ScanStation::orderLines(qint64 orderId)
 
 std::optional<qint64> ScanStation::codeNumber(const QString& rest)
 {
-    if (rest.isEmpty() || rest.size() > 18)
+    // Roll numbers and order IDs are 32-bit; a longer number names none of them.
+    if (rest.isEmpty())
         return std::nullopt;
     qint64 n = 0;
     for (const QChar c : rest) {
         if (c < u'0' || c > u'9')
             return std::nullopt;
         n = n * 10 + (c.unicode() - u'0');
+        if (n > std::numeric_limits<qint32>::max())
+            return std::nullopt;
     }
     return n;
 }

@@ -55,7 +55,8 @@ public:
     // less shipped), yards scanned for it by the order's active scans, item ID, the line's description, the
     // item's current description.
     static std::vector<QStringList> orderLines(qint64 orderId);
-    // The number a scanned code carries after its prefix: digits only; nothing when it is not one.
+    // The number a scanned code carries after its prefix: digits only, at most 2147483647; nothing when it is
+    // not one.
     static std::optional<qint64> codeNumber(const QString& rest);
 
     // One scan, as the scanner typed it before its Enter.

@@ -6,6 +6,7 @@
 #include "MainMod.h"
 #include "Values.h"
 
+#include <limits>
 #include <optional>
 
 namespace shipping {
@@ -19,6 +20,13 @@ std::optional<qint64> wholeNumber(const QString& text)
     if (!ok || text.contains(QLatin1Char('+')) || text.contains(QLatin1Char('-')))
         return std::nullopt;
     return n;
+}
+
+// The key a typed ID searches for: IDs are 32-bit, so a larger number finds nothing (-1).
+qint64 key(const QString& text)
+{
+    const qint64 n = wholeNumber(text).value_or(-1);
+    return n > std::numeric_limits<qint32>::max() ? -1 : n;
 }
 
 // A product of two stored numbers as its plain decimal text, unrounded.
@@ -104,9 +112,9 @@ QString ShipmentBrowser::query(const ShipmentSearch& s, QVariantList* values)
         add(QStringLiteral("Shipment.ID IN (SELECT ShipmentID FROM ShipmentItems WHERE ItemName LIKE ? ESCAPE '!')"),
             LikeContains(s.pattern));
     if (!s.shipmentId.isEmpty())
-        add(QStringLiteral("Shipment.ID = ?"), wholeNumber(s.shipmentId).value_or(-1));
+        add(QStringLiteral("Shipment.ID = ?"), key(s.shipmentId));
     if (!s.orderId.isEmpty())
-        add(QStringLiteral("Orders.ID = ?"), wholeNumber(s.orderId).value_or(-1));
+        add(QStringLiteral("Orders.ID = ?"), key(s.orderId));
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     // A shipment without its order sorts first on every engine.

@@ -191,6 +191,7 @@ void BrowserTest::filters_data()
     QTest::newRow("pattern of a shipped item") << "pattern" << "canv" << QStringList{"s2"};
     QTest::newRow("shipment ID") << "shipmentId" << "s3" << QStringList{"s3"};
     QTest::newRow("order ID") << "orderId" << "o1" << QStringList{"s1", "s2"};
+    QTest::newRow("a shipment ID beyond any ID") << "shipmentId" << "99999999999" << QStringList{};
 }
 
 void BrowserTest::filters()
@@ -215,7 +216,7 @@ void BrowserTest::filters()
     else if (field == QLatin1String("pattern"))
         s.pattern = text;
     else if (field == QLatin1String("shipmentId"))
-        s.shipmentId = QString::number(w.ids[text]);
+        s.shipmentId = w.ids.contains(text) ? QString::number(w.ids[text]) : text;
     else if (field == QLatin1String("orderId"))
         s.orderId = QString::number(w.o1);
     QCOMPARE(foundNames(w, ShipmentBrowser::rows(s)), found);

@@ -124,10 +124,10 @@ void ScanTest::sequences_data()
     QTest::newRow("PT alone empties the order")
         << "PT{A} PT SN{r1}" << QStringList{"SKU NOT FOUND: The SKU Cannot be found on this Order."} << none << "";
     QTest::newRow("other prefixes are ignored, codes without a number refused")
-        << "PT{A} XX{r1} SN SN12AB SN{r1}'; PTabc PT-5 SN{r2}"
+        << "PT{A} XX{r1} SN SN12AB SN{r1}'; SN99999999999 PTabc PT-5 SN{r2}"
         << QStringList{"Invalid Roll: This Roll is invalid.", "Invalid Roll: This Roll is invalid.",
-                       "Invalid Roll: This Roll is invalid.", "Invalid Order: This Order is invalid.",
-                       "Invalid Order: This Order is invalid."}
+                       "Invalid Roll: This Roll is invalid.", "Invalid Roll: This Roll is invalid.",
+                       "Invalid Order: This Order is invalid.", "Invalid Order: This Order is invalid."}
         << QStringList{"A/1/r2"} << "{A}";
 }
 

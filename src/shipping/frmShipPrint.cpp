@@ -21,7 +21,7 @@ namespace {
 
 const QString kTitle = QStringLiteral("Print Selection");
 const QString kNotPrinted = QStringLiteral("Some documents were not printed:");
-const QString kBadCopies = QStringLiteral("The Qty of the %1 is not a whole number; no %1 were printed.");
+const QString kBadCopies = QStringLiteral("The Qty of the %1 is not a number of copies; no %1 were printed.");
 const QString kNoInvoice = QStringLiteral("Shipment %1 has no invoice.");
 
 } // namespace
@@ -112,7 +112,7 @@ bool frmShipPrint::copies(QLineEdit* box, const QString& kind, QStringList& prob
         box->setText(QStringLiteral("1"));
     bool ok = false;
     *count = box->text().trimmed().toInt(&ok);
-    if (!ok) {
+    if (!ok || *count < 0) {
         problems << kBadCopies.arg(kind);
         return false;
     }

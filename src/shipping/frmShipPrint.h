@@ -3,7 +3,7 @@
 // packing slip, its bill of lading and its invoice, each kind on request with its own number of copies,
 // straight to the printer: all packing slips first, then the bills of lading, then the invoices. It prints
 // only while the browser is open. A shipment without an invoice, or a copy count that is not a whole
-// number, is reported once the rest has been printed.
+// number of 0 or more, is reported once the rest has been printed.
 
 #include <QWidget>
 
@@ -25,7 +25,8 @@ private:
     void PrintPackingSlipCopies(QStringList& problems);
     void PrintBOLCopies(QStringList& problems);
     void PrintInvoiceCopies(QStringList& problems);
-    // The copy box's count (an empty box becomes "1"); nothing, with a problem told, when it is no whole number.
+    // The copy box's count (an empty box becomes "1"); false, with the problem added, when it is no whole number
+    // of 0 or more.
     bool copies(QLineEdit* box, const QString& kind, QStringList& problems, int* count);
 
     QCheckBox* chkPackingSlip;

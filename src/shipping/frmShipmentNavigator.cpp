@@ -12,7 +12,6 @@
 #include "ShipmentBrowser.h"
 #include "ShipmentDocuments.h"
 #include "ShipmentNavReports.h"
-#include "frmShipPrint.h"
 #include "frmShipmentEntry.h"
 
 #include <QApplication>

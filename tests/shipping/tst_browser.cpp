@@ -459,9 +459,10 @@ void BrowserTest::batchPrint()
     drive::child<QCheckBox>(dialog, "chkPackingSlip")->setChecked(true);
     drive::child<QCheckBox>(dialog, "chkInvoice")->setChecked(true);
     drive::type(dialog, "txtPackingSlipQty", QStringLiteral("two"));
+    drive::type(dialog, "txtInvoiceQty", QStringLiteral("1"));
     dialog->btnPrint_Click();
     QCOMPARE(printer.prints(), QStringList{"crptInvoiceReport2 x1 " + i1});
-    QVERIFY(prompter_->lastText().contains(QStringLiteral("The Qty of the packing slips is not a whole number")));
+    QVERIFY(prompter_->lastText().contains(QStringLiteral("The Qty of the packing slips is not a number of copies")));
     fixture::flushClosedWindows();
 
     // The browser closed: Print closes the dialog and prints nothing.

@@ -204,6 +204,8 @@ Layout crptRollInventoryScanLogReport2()
                               return s.sum(QStringLiteral("Yards")) - s.number(QStringLiteral("Quantity"));
                           }});
     l.formulas.push_back({QStringLiteral("NoDifference"), {}, [](const Scope& s) -> QVariant {
+                              if (s.text(QStringLiteral("ItemName")).isEmpty())
+                                  return false; // scans of numbers that are no roll are always a difference
                               const double d = s.sum(QStringLiteral("Yards")) - s.number(QStringLiteral("Quantity"));
                               return std::abs(d) < 0.005;
                           }});

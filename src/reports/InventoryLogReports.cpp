@@ -85,7 +85,8 @@ Request rollInventoryScanLog(bool differencesOnly)
                                  "LEFT JOIN ItemLocation ON RollSN.ItemID=ItemLocation.Item AND ItemLocation.Location=?"),
                   {kMainWarehouse})
                   .where(QStringLiteral("InventoryCountRoll.Deleted = 0"))
-                  .tail(QStringLiteral("ORDER BY RollSN.ItemName,RollSN.ID"));
+                  // A scan of a number that is no roll sorts first on every engine.
+                  .tail(QStringLiteral("ORDER BY COALESCE(RollSN.ItemName,''),RollSN.ID"));
     return r;
 }
 

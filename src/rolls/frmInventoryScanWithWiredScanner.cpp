@@ -23,7 +23,9 @@ frmInventoryScanWithWiredScanner::frmInventoryScanWithWiredScanner(QWidget* pare
     big.setPointSizeF(big.pointSizeF() * 1.5);
     txtSN->setFont(big);
     txtLocation->setFont(big);
-    txtSN->setMinimumWidth(QFontMetrics(big).horizontalAdvance(QStringLiteral("SN000000000000")));
+    // Wide enough for a long roll number and for the window's caption.
+    for (QLineEdit* e : {txtSN, txtLocation})
+        e->setMinimumWidth(QFontMetrics(big).horizontalAdvance(QStringLiteral("SN0000000000000000000")));
 
     auto* fields = new QGridLayout;
     auto* scanLabel = new QLabel(QStringLiteral("Scan Roll"), this);

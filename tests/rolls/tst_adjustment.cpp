@@ -147,6 +147,7 @@ void AdjustmentTest::form()
     QCOMPARE(drive::child<QLineEdit>(form, "txtOriginalTotalYards")->text(), QStringLiteral("10.5"));
     QCOMPARE(drive::child<QLineEdit>(form, "txtTotalYards")->text(), QStringLiteral("-2"));
     QCOMPARE(drive::child<QLineEdit>(form, "txtNewTotalYards")->text(), QStringLiteral("8.5"));
+    drive::shoot(form, QStringLiteral("inventory-adjustment"));
 
     // No description: refused, the adjustments stay.
     drive::click(form, "btnSave");

@@ -14,8 +14,9 @@ namespace rolls {
 
 namespace {
 
-// Rolls handled per statement: few round trips for a count of tens of thousands.
-constexpr int kBatch = 400;
+// Rolls handled per statement: few round trips for a count of tens of thousands, and the journal's six
+// values a roll within SQL Server's 2,100 parameters of one statement.
+constexpr int kBatch = 300;
 
 QString marks(qsizetype n)
 {

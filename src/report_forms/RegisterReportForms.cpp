@@ -1,6 +1,17 @@
 #include "RegisterReportForms.h"
 
+#include "DateRangeReportDialog.h"
 #include "Forms.h"
+#include "OrderReports.h"
+#include "frmAvailableInventoryReport.h"
+#include "frmInventoryAndOrderStatusReport.h"
+#include "frmItemContinuityReport.h"
+#include "frmItemOrderShipDetailReport.h"
+#include "frmItemSalesSummaryReport.h"
+#include "frmPromiseDateReport.h"
+#include "frmReorderReport.h"
+#include "frmShipmentDetailReport.h"
+#include "frmShipmentReport.h"
 #include "frmPrevYearSalesComparison.h"
 #include "frmSalesByCategory.h"
 #include "frmSalesByCategoryAndCustomer.h"
@@ -32,4 +43,20 @@ void RegisterReportForms()
     forms::registerForm(QStringLiteral("frmSalesOrderSummaryReport"), [] { return new frmSalesOrderSummaryReport; });
     forms::registerForm(QStringLiteral("frmSalesRepSummaryReport"), [] { return new frmSalesRepSummaryReport; });
     forms::registerForm(QStringLiteral("frmSalesReturnRpt"), [] { return new frmSalesReturnRpt; });
+
+    // Inventory, order and shipping, continuity and item sales.
+    forms::registerForm(QStringLiteral("frmInventoryAndOrderStatusReport"), [] { return new frmInventoryAndOrderStatusReport; });
+    forms::registerForm(QStringLiteral("frmAvailableInventoryReport"), [] { return new frmAvailableInventoryReport(false); });
+    forms::registerForm(QStringLiteral("frmAvailableInventoryAsOfReport"), [] { return new frmAvailableInventoryReport(true); });
+    forms::registerForm(QStringLiteral("frmReorderReport"), [] { return new frmReorderReport; });
+    forms::registerForm(QStringLiteral("frmItemContinuityReport"), [] { return new frmItemContinuityReport; });
+    forms::registerForm(QStringLiteral("frmItemSalesSummaryReport"), [] { return new frmItemSalesSummaryReport; });
+    forms::registerForm(QStringLiteral("frmOrdersEnteredByUserReport"), [] {
+        return new DateRangeReportDialog(QStringLiteral("Orders Entered By User Report"), QStringLiteral("Order Entry"),
+                                         ShowOrdersEnteredByUserReport);
+    });
+    forms::registerForm(QStringLiteral("frmShipmentReport"), [] { return new frmShipmentReport; });
+    forms::registerForm(QStringLiteral("frmPromiseDateReport"), [] { return new frmPromiseDateReport; });
+    forms::registerForm(QStringLiteral("frmItemOrderShipDetailReport"), [] { return new frmItemOrderShipDetailReport; });
+    forms::registerForm(QStringLiteral("frmShipmentDetailReport"), [] { return new frmShipmentDetailReport; });
 }

@@ -1,6 +1,7 @@
 #include "Reports.h"
 
 #include "Forms.h"
+#include "InventoryReports.h"
 #include "ReferenceListings.h"
 #include "Viewer.h"
 
@@ -20,4 +21,7 @@ void RegisterReports()
     commands::registerCommand(QStringLiteral("ShowTermsListing"), [] { ShowTermsListing(); });
     commands::registerCommand(QStringLiteral("ShowUserPrivilegeList"), [] { ShowUserPrivilegeList(); });
     commands::registerCommand(QStringLiteral("ShowVendorListing"), [] { ShowVendorListing(); });
+
+    // Reports > Inventory.
+    commands::registerCommand(QStringLiteral("ShowItemContinuitySummaryReport"), [] { ShowItemContinuitySummaryReport(); });
 }

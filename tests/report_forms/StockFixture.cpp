@@ -60,7 +60,7 @@ qint64 addPurchaseOrder(const QString& location, const QString& status, qint64 i
 {
     const qint64 po = db::insert(QStringLiteral("INSERT INTO PurchaseOrder (Vendor, Status, PODate, ShipDate, ETA, ShipToLocation) "
                                                 "VALUES ('Loomworks', ?, ?, ?, '6/20/2024', ?)"),
-                                 {status, poDate, poDate.addDays(10), location});
+                                 {status, poDate, poDate.addDays(10), location}, QStringLiteral("PO"));
     db::execute(QStringLiteral("INSERT INTO PurchaseOrderItems (PO, ItemNumber, Item, ItemName, Quantity, Received, DueDate, Note) "
                                "SELECT ?, 1, ID, Name, ?, ?, '6/15/2024', 'first bolt' FROM Item WHERE ID = ?"),
                 {po, quantity, received, item});

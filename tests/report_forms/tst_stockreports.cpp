@@ -34,7 +34,12 @@ InventoryStatusOptions statusAt(const QString& location)
 
 report::RowSet rowsOf(const report::Sql& sql)
 {
-    return sql.fetch();
+    try {
+        return sql.fetch();
+    } catch (const db::DbError& e) {
+        qWarning("%s\n%s", qPrintable(e.message()), qPrintable(sql.text()));
+        throw;
+    }
 }
 
 QStringList column(const report::RowSet& rows, const QString& name)

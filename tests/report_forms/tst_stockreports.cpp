@@ -4,6 +4,7 @@
 // continuity listings and summary; the item sales summary.
 
 #include "Db.h"
+#include "FormDriver.h"
 #include "Forms.h"
 #include "InventoryReports.h"
 #include "MainMod.h"
@@ -317,6 +318,10 @@ void StockReportsTest::statusIsShownWithThreeCompanyLines()
     QVERIFY2(all.contains(QStringLiteral("Alpha Twill")) && all.contains(QStringLiteral("first bolt")) &&
                  all.contains(QStringLiteral("4 wks")),
              qPrintable(all));
+    if (QWidget* viewer = forms::find(QStringLiteral("Viewer"))) {
+        viewer->resize(1100, 700);
+        drive::shoot(viewer, QStringLiteral("Viewer-InventoryAndOrderStatus"));
+    }
 }
 
 void StockReportsTest::availableInventory()

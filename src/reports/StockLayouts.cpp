@@ -110,16 +110,16 @@ Layout crptInventoryAndOrderStatusReport()
     Spec s{QStringLiteral("crptInventoryAndOrderStatusReport"), QStringLiteral("Inventory And Order Status Report")};
     s.groups = {};
     s.columns = {textCol(QStringLiteral("Item"), QStringLiteral("ItemName"), 95),
-                 textCol(QStringLiteral("Description"), QStringLiteral("Description"), 110),
-                 numberCol(QStringLiteral("Reorder"), QStringLiteral("ReOrderPoint"), 36),
+                 textCol(QStringLiteral("Description"), QStringLiteral("Description"), 100),
+                 numberCol(QStringLiteral("Reorder"), QStringLiteral("ReOrderPoint"), 40),
                  figure(QStringLiteral("On Hand"), QStringLiteral("OnHand"), 44),
                  figure(QStringLiteral("On Order"), QStringLiteral("TotalOnOrder"), 44),
                  figure(QStringLiteral("Reserved"), QStringLiteral("TotalSpokenFor"), 44),
                  figure(QStringLiteral("Available"), QStringLiteral("@Available"), 44),
-                 figure(QStringLiteral("Reorder Sls"), QStringLiteral("EightWeekSales"), 46),
-                 figure(QStringLiteral("Past Due"), QStringLiteral("QTYPastDue"), 40),
+                 figure(QStringLiteral("Sold"), QStringLiteral("EightWeekSales"), 44),
+                 figure(QStringLiteral("Past Due"), QStringLiteral("QTYPastDue"), 44),
                  figure(QStringLiteral("0-4 Wks"), QStringLiteral("QTYPeriod2"), 40),
-                 figure(QStringLiteral("4-12 Wks"), QStringLiteral("QTYPeriod3"), 40),
+                 figure(QStringLiteral("4-12 Wks"), QStringLiteral("QTYPeriod3"), 44),
                  figure(QStringLiteral("12+ Wks"), QStringLiteral("QTYPeriod4"), 40),
                  figure(QStringLiteral("Ordered"), QStringLiteral("QTYOrderedForDateRange"), 44)};
     for (Col& c : s.columns)

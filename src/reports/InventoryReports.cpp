@@ -127,45 +127,45 @@ Request inventoryAndOrderStatus(const InventoryStatusOptions& o, const QDate& to
     const QDate to = day(o.endDate);
     const QString& loc = o.location;
 
-    // The yards ordered at the location on orders that are not void, dated from `start` (and before `end`).
-    auto sold = [&](const QDate& start, const QDate& end) {
-        Frag f{QStringLiteral("COALESCE((SELECT SUM(OrderItems.Quantity) FROM Orders JOIN OrderItems ON Orders.ID = "
-                              "OrderItems.OrderID WHERE Orders.OrderDate >= ?"),
-               {start}};
-        if (end.isValid()) {
-            f.text += QStringLiteral(" AND Orders.OrderDate < ?");
-            f.values << end;
-        }
-        f.text += QStringLiteral(" AND Orders.Location = ? AND Orders.Status <> 'Void' AND OrderItems.Item = Item.ID), 0)");
-        f.values << loc;
-        return f;
-    };
-    // The yards still to ship of the lines whose order's requested ship date meets `period`.
-    auto open = [&](const QString& period, const QVariantList& dates) {
-        Frag f{QStringLiteral("(SELECT COALESCE(SUM(OrderItems.Quantity - OrderItems.Shipped), 0) FROM Orders JOIN OrderItems "
-                              "ON Orders.ID = OrderItems.OrderID WHERE ") +
-                   period +
-                   QStringLiteral(" AND Orders.Location = ? AND Orders.Status <> 'Void' AND OrderItems.Item = Item.ID)"),
-               dates};
-        f.values << loc;
-        return f;
-    };
-    const Frag stock{QStringLiteral(" FROM Item LEFT JOIN ItemLocation ON Item.ID = ItemLocation.Item AND ItemLocation.Location = ?"),
-                     {loc}};
+    // One pass over the order lines of the location's orders that are not void gives, per item, the yards
+    // ordered in each sales period (from its start up to yesterday), since start3 with no end, still to ship
+    // by requested ship period, and ordered between the two dates (both included).
+    const Frag sales{
+        QStringLiteral(
+            " LEFT JOIN (SELECT OrderItems.Item AS SalesItem, "
+            "SUM(CASE WHEN Orders.OrderDate >= ? AND Orders.OrderDate < ? THEN OrderItems.Quantity END) AS Sold1, "
+            "SUM(CASE WHEN Orders.OrderDate >= ? AND Orders.OrderDate < ? THEN OrderItems.Quantity END) AS Sold2, "
+            "SUM(CASE WHEN Orders.OrderDate >= ? AND Orders.OrderDate < ? THEN OrderItems.Quantity END) AS Sold3, "
+            "SUM(CASE WHEN Orders.OrderDate >= ? AND Orders.OrderDate < ? THEN OrderItems.Quantity END) AS SoldR, "
+            "SUM(CASE WHEN Orders.OrderDate >= ? THEN OrderItems.Quantity END) AS SoldSince3, "
+            "SUM(CASE WHEN Orders.RequestedShipDate < ? THEN OrderItems.Quantity - OrderItems.Shipped END) AS OpenPastDue, "
+            "SUM(CASE WHEN Orders.RequestedShipDate >= ? AND Orders.RequestedShipDate < ? THEN OrderItems.Quantity - "
+            "OrderItems.Shipped END) AS OpenPeriod2, "
+            "SUM(CASE WHEN Orders.RequestedShipDate >= ? AND Orders.RequestedShipDate < ? THEN OrderItems.Quantity - "
+            "OrderItems.Shipped END) AS OpenPeriod3, "
+            "SUM(CASE WHEN Orders.RequestedShipDate >= ? THEN OrderItems.Quantity - OrderItems.Shipped END) AS OpenPeriod4, "
+            "SUM(CASE WHEN Orders.OrderDate >= ? AND Orders.OrderDate <= ? THEN OrderItems.Quantity END) AS OrderedInRange "
+            "FROM Orders JOIN OrderItems ON Orders.ID = OrderItems.OrderID WHERE Orders.Location = ? AND "
+            "Orders.Status <> 'Void' GROUP BY OrderItems.Item) Sales ON Sales.SalesItem = Item.ID"),
+        {start1, today, start2, today, start3, today, startR, today, start3, today, today, plus4, plus4, plus12, plus12, from, to,
+         loc}};
+    const Frag stock =
+        Frag{QStringLiteral(" FROM Item LEFT JOIN ItemLocation ON Item.ID = ItemLocation.Item AND ItemLocation.Location = ?"), {loc}} +
+        sales;
+    const QString sold1 = QStringLiteral("COALESCE(Sales.Sold1, 0)");
+    const QString soldR = QStringLiteral("COALESCE(Sales.SoldR, 0)");
 
     // The attention rules, each on the item's stock row at the location (an item without one meets none).
-    const Frag sold1 = sold(start1, today);
-    const Frag soldR = sold(startR, today);
-    const Frag rules =
-        plain(QStringLiteral("((ItemLocation.Quantity - ItemLocation.SpokenFor + ItemLocation.OnOrder < 0)"
-                             " OR (ItemLocation.SpokenFor <> 0 AND ItemLocation.Quantity <= 90)"
-                             " OR (ItemLocation.Quantity - ItemLocation.SpokenFor + ItemLocation.OnOrder - ")) +
-        soldR +
-        // (d): covered for 26 or less, the cover in decimals; no sales in the first period: no cover, the rule holds.
-        plain(QStringLiteral(" < 0) OR (ItemLocation.SpokenFor <> 0 AND COALESCE((COALESCE(ItemLocation.OnOrder, 0) + "
-                             "COALESCE(ItemLocation.Quantity, 0) - COALESCE(ItemLocation.SpokenFor, 0)) / NULLIF(")) +
-        sold1 + plain(QStringLiteral(" / 4.0, 0), 0) <= 26) OR (ItemLocation.Quantity <= 60 AND ")) + sold1 +
-        plain(QStringLiteral(" > 0))"));
+    const Frag rules = plain(
+        QStringLiteral("((ItemLocation.Quantity - ItemLocation.SpokenFor + ItemLocation.OnOrder < 0)"
+                       " OR (ItemLocation.SpokenFor <> 0 AND ItemLocation.Quantity <= 90)"
+                       " OR (ItemLocation.Quantity - ItemLocation.SpokenFor + ItemLocation.OnOrder - %1 < 0)"
+                       // (d): covered for 26 or less, the cover in decimals; no sales in the first period: no
+                       // cover, the rule holds.
+                       " OR (ItemLocation.SpokenFor <> 0 AND COALESCE((COALESCE(ItemLocation.OnOrder, 0) + "
+                       "COALESCE(ItemLocation.Quantity, 0) - COALESCE(ItemLocation.SpokenFor, 0)) / NULLIF(%2 / 4.0, 0), 0) <= 26)"
+                       " OR (ItemLocation.Quantity <= 60 AND %2 > 0))")
+            .arg(soldR, sold1));
 
     Frag common;  // both the selection and the main rows
     if (!o.includeInactives)
@@ -177,7 +177,7 @@ Request inventoryAndOrderStatus(const InventoryStatusOptions& o, const QDate& to
     if (o.showAll) {
         select = common;
     } else if (o.zeroQuantity) {
-        select = plain(QStringLiteral(" AND ItemLocation.Quantity <= 60 AND ")) + sold(start3, {}) + plain(QStringLiteral(" > 0")) + common;
+        select = plain(QStringLiteral(" AND ItemLocation.Quantity <= 60 AND COALESCE(Sales.SoldSince3, 0) > 0")) + common;
     } else {
         // The items that meet a rule, and the items sharing a non-empty description with one of them. The
         // selection keeps non-roll items, so that one brings in the items that share its description.
@@ -193,31 +193,23 @@ Request inventoryAndOrderStatus(const InventoryStatusOptions& o, const QDate& to
     Frag main = plain(QStringLiteral("SELECT Item.ID AS ItemID, Item.Name AS ItemName, COALESCE(Item.Notes, '') AS ItemNotes, "
                                      "Item.ReorderPoint AS ReOrderPoint, LTRIM(RTRIM(Item.Description)) AS Description, "
                                      "COALESCE(ItemLocation.Quantity, 0) AS OnHand, COALESCE(ItemLocation.OnOrder, 0) AS TotalOnOrder, "
-                                     "COALESCE(ItemLocation.SpokenFor, 0) AS TotalSpokenFor, "));
-    main += soldR + plain(QStringLiteral(" AS EightWeekSales, "));
-    main += open(QStringLiteral("Orders.RequestedShipDate < ?"), {today}) + plain(QStringLiteral(" AS QTYPastDue, "));
-    main += open(QStringLiteral("Orders.RequestedShipDate >= ? AND Orders.RequestedShipDate < ?"), {today, plus4}) +
-            plain(QStringLiteral(" AS QTYPeriod2, "));
-    main += open(QStringLiteral("Orders.RequestedShipDate >= ? AND Orders.RequestedShipDate < ?"), {plus4, plus12}) +
-            plain(QStringLiteral(" AS QTYPeriod3, "));
-    main += open(QStringLiteral("Orders.RequestedShipDate >= ?"), {plus12}) + plain(QStringLiteral(" AS QTYPeriod4, "));
-    main += Frag{QStringLiteral("(SELECT COALESCE(SUM(OrderItems.Quantity), 0) FROM Orders JOIN OrderItems ON Orders.ID = "
-                                "OrderItems.OrderID WHERE Orders.OrderDate >= ? AND Orders.OrderDate <= ? AND Orders.Location = ? "
-                                "AND Orders.Status <> 'Void' AND OrderItems.Item = Item.ID) AS QTYOrderedForDateRange"),
-                 {from, to, loc}};
+                                     "COALESCE(ItemLocation.SpokenFor, 0) AS TotalSpokenFor, COALESCE(Sales.SoldR, 0) AS EightWeekSales, "
+                                     "COALESCE(Sales.OpenPastDue, 0) AS QTYPastDue, COALESCE(Sales.OpenPeriod2, 0) AS QTYPeriod2, "
+                                     "COALESCE(Sales.OpenPeriod3, 0) AS QTYPeriod3, COALESCE(Sales.OpenPeriod4, 0) AS QTYPeriod4, "
+                                     "COALESCE(Sales.OrderedInRange, 0) AS QTYOrderedForDateRange"));
     main += stock + plain(QStringLiteral(" WHERE 1 = 1")) + select + plain(QStringLiteral(" ORDER BY Item.Name, Item.ID"));
 
     const QString count = db::dialect().typedParam(schema::Type::Int);
-    Frag sales{QStringLiteral("SELECT %1 AS Average1, %1 AS Average2, %1 AS Average3, Item.ID AS ItemID, Item.Name AS ItemName, "
-                              "COALESCE(ItemLocation.OnOrder, 0) AS TotalOnOrder, COALESCE(ItemLocation.Quantity, 0) AS OnHand, "
-                              "COALESCE(ItemLocation.SpokenFor, 0) AS SpokenFor, ")
-                   .arg(count),
-               {o.average1, o.average2, o.average3}};
-    sales += sold(start1, today) + plain(QStringLiteral(" AS SoldPeriod1, ")) + sold(start2, today) +
-             plain(QStringLiteral(" AS SoldPeriod2, ")) + sold(start3, today) + plain(QStringLiteral(" AS SoldPeriod3")) + stock;
+    Frag periods{QStringLiteral("SELECT %1 AS Average1, %1 AS Average2, %1 AS Average3, Item.ID AS ItemID, Item.Name AS ItemName, "
+                                "COALESCE(ItemLocation.OnOrder, 0) AS TotalOnOrder, COALESCE(ItemLocation.Quantity, 0) AS OnHand, "
+                                "COALESCE(ItemLocation.SpokenFor, 0) AS SpokenFor, COALESCE(Sales.Sold1, 0) AS SoldPeriod1, "
+                                "COALESCE(Sales.Sold2, 0) AS SoldPeriod2, COALESCE(Sales.Sold3, 0) AS SoldPeriod3")
+                     .arg(count),
+                 {o.average1, o.average2, o.average3}};
+    periods += stock;
     if (!report::isAll(o.vendor, sentinel::kAllVendors3))
-        sales += Frag{QStringLiteral(" WHERE Item.Vendor = ?"), {o.vendor}};
-    sales += plain(QStringLiteral(" ORDER BY Item.Name, Item.ID"));
+        periods += Frag{QStringLiteral(" WHERE Item.Vendor = ?"), {o.vendor}};
+    periods += plain(QStringLiteral(" ORDER BY Item.Name, Item.ID"));
 
     const Frag openPO{QStringLiteral(
                           "SELECT Item.ID AS ItemID, Item.Name AS ItemName, OpenPO.PO, OpenPO.PODate, OpenPO.POShipDate, "
@@ -234,7 +226,8 @@ Request inventoryAndOrderStatus(const InventoryStatusOptions& o, const QDate& to
     Request r;
     r.layout = layouts::crptInventoryAndOrderStatusReport;
     r.query = Sql(main.text, main.values);
-    r.subreports = {{QStringLiteral("Sales"), Sql(sales.text, sales.values)}, {QStringLiteral("OpenPO"), Sql(openPO.text, openPO.values)}};
+    r.subreports = {{QStringLiteral("Sales"), Sql(periods.text, periods.values)},
+                    {QStringLiteral("OpenPO"), Sql(openPO.text, openPO.values)}};
     r.companyLines = report::CompanyLines::Three;
     return r;
 }

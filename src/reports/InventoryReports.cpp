@@ -211,16 +211,17 @@ Request inventoryAndOrderStatus(const InventoryStatusOptions& o, const QDate& to
         periods += Frag{QStringLiteral(" WHERE Item.Vendor = ?"), {o.vendor}};
     periods += plain(QStringLiteral(" ORDER BY Item.Name, Item.ID"));
 
+    // Every item, with each open line of the location's purchase orders that are not void (an item without
+    // one: one row of NULLs).
     const Frag openPO{QStringLiteral(
-                          "SELECT Item.ID AS ItemID, Item.Name AS ItemName, OpenPO.PO, OpenPO.PODate, OpenPO.POShipDate, "
-                          "OpenPO.POEta, OpenPO.POItemDueDate, OpenPO.POItemNote, COALESCE(OpenPO.POItemQtyOpen, 0) AS POItemQtyOpen "
-                          "FROM Item LEFT JOIN (SELECT PurchaseOrder.PO, PurchaseOrder.PODate, PurchaseOrder.ShipDate AS POShipDate, "
-                          "PurchaseOrder.ETA AS POEta, PurchaseOrderItems.DueDate AS POItemDueDate, PurchaseOrderItems.Note AS "
-                          "POItemNote, PurchaseOrderItems.Quantity - PurchaseOrderItems.Received AS POItemQtyOpen, "
-                          "PurchaseOrderItems.Item AS ItemID FROM PurchaseOrder JOIN PurchaseOrderItems ON PurchaseOrder.PO = "
-                          "PurchaseOrderItems.PO WHERE PurchaseOrder.ShipToLocation = ? AND PurchaseOrder.Status <> 'Void' AND "
-                          "PurchaseOrderItems.Quantity - PurchaseOrderItems.Received <> 0) OpenPO ON Item.ID = OpenPO.ItemID "
-                          "ORDER BY Item.Name, Item.ID, OpenPO.PO"),
+                          "SELECT Item.ID AS ItemID, Item.Name AS ItemName, PurchaseOrder.PO, PurchaseOrder.PODate, "
+                          "PurchaseOrder.ShipDate AS POShipDate, PurchaseOrder.ETA AS POEta, PurchaseOrderItems.DueDate AS "
+                          "POItemDueDate, PurchaseOrderItems.Note AS POItemNote, COALESCE(PurchaseOrderItems.Quantity - "
+                          "PurchaseOrderItems.Received, 0) AS POItemQtyOpen FROM Item LEFT JOIN PurchaseOrderItems ON "
+                          "PurchaseOrderItems.Item = Item.ID AND PurchaseOrderItems.Quantity - PurchaseOrderItems.Received <> 0 "
+                          "AND PurchaseOrderItems.PO IN (SELECT PurchaseOrder.PO FROM PurchaseOrder WHERE "
+                          "PurchaseOrder.ShipToLocation = ? AND PurchaseOrder.Status <> 'Void') LEFT JOIN PurchaseOrder ON "
+                          "PurchaseOrder.PO = PurchaseOrderItems.PO ORDER BY Item.Name, Item.ID, PurchaseOrder.PO"),
                       {loc}};
 
     Request r;

@@ -2,6 +2,7 @@
 
 #include "Forms.h"
 #include "InventoryLogReports.h"
+#include "InventoryReports.h"
 #include "ReferenceListings.h"
 #include "Viewer.h"
 
@@ -28,4 +29,5 @@ void RegisterReports()
                               [] { ShowRollInventoryScanLogReport(false); });
     commands::registerCommand(QStringLiteral("ShowRollInventoryScanLogReport(true)"),
                               [] { ShowRollInventoryScanLogReport(true); });
+    commands::registerCommand(QStringLiteral("ShowItemContinuitySummaryReport"), [] { ShowItemContinuitySummaryReport(); });
 }

@@ -34,7 +34,8 @@ enum InvoiceColumn { ColId, ColCustomer, ColInvoiceDate, ColDueDate, ColSubtotal
                      ColTotal, ColTerms, ColShipment, ColOrder, ColMemo, ColPrinted, ColPaid };
 enum PaymentColumn { PayId, PayDate, PayAmount, PayAdjustment, PayMethod, PayCheck, PayEnteredBy };
 
-const QString kMoney = QStringLiteral("$#,###.##");
+// Dollars and cents always ("$#,###.##" would show 100 as "$100." and 0 as "$.").
+const QString kMoney = QStringLiteral("$#,##0.00");
 
 QString money(const QString& raw)
 {

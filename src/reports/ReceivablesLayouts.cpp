@@ -70,7 +70,7 @@ Layout crptCustomerStatements()
                                  text(QStringLiteral("Customer:"), {w - 250, 40, 80, 11}, styles::boldRight),
                                  field(QStringLiteral("Customer"), {w - 165, 40, 165, 11}, {}, styles::right),
                                  text(QStringLiteral("Bill To:"), {0, 30, 60, 11}, styles::bold),
-                                 formula(QStringLiteral("AddressBlock"), {0, 43, 260, 11}).grow(),
+                                 formula(QStringLiteral("AddressBlock"), {0, 43, 260, 70}).grow(),
                                  text(QStringLiteral("Beginning Balance"), {w - 250, 118, 160, 12}, styles::boldRight),
                                  formula(QStringLiteral("BeginningBalance"), {w - 85, 118, 85, 12}, kAmount, styles::boldRight),
                                  text(QStringLiteral("Date"), {0, 150, 55, 11}, heading),

@@ -16,6 +16,7 @@
 #include "TestDb.h"
 #include "Values.h"
 
+#include <QDir>
 #include <QtTest>
 
 using namespace billing;
@@ -139,6 +140,9 @@ void StatementTest::oneAndAllCustomersZeroSuppressed()
 
     ShowCustomerStatements(kAll, QStringLiteral("11/1/2026"), QStringLiteral("11/30/2026"), -1);
     text = shownText();
+    // A copy to look at, when pictures of the screens are asked for.
+    if (!qEnvironmentVariableIsEmpty("INVDESK_SCREENSHOTS"))
+        shownReport()->writePdf(QDir(qEnvironmentVariable("INVDESK_SCREENSHOTS")).filePath(QStringLiteral("statements.pdf")));
     QVERIFY(text.contains(QStringLiteral("Lakeside Interiors")));
     QVERIFY(text.contains(QStringLiteral("Harbor Upholstery")));
 

@@ -1,5 +1,6 @@
 #include "Registration.h"
 
+#include "RegisterBilling.h"
 #include "RegisterItems.h"
 #include "RegisterOrders.h"
 #include "RegisterParties.h"
@@ -19,4 +20,5 @@ void RegisterSubsystems()
     RegisterRolls();
     RegisterShipping();
     RegisterOrders();
+    RegisterBilling();
 }

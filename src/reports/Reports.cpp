@@ -3,6 +3,7 @@
 #include "Forms.h"
 #include "InventoryLogReports.h"
 #include "InventoryReports.h"
+#include "ReceivablesReports.h"
 #include "ReferenceListings.h"
 #include "ReportCalls.h"
 #include "Viewer.h"
@@ -44,5 +45,17 @@ void RegisterReports()
                                      const QString& category, const QString& search, const QString& start,
                                      const QString& end) {
         return report::run(inventorylog::itemHistory(itemId, item, location, onHandOnly, category, search, start, end));
+    };
+    // The receivables reports, run from their selection dialogs.
+    calls.ShowOpenInvoices = [](const QString& asOf, const QString& customerType) {
+        return report::run(receivables::openInvoices(asOf, customerType));
+    };
+    calls.ShowOpenInvoicesByRep = [](const QString& asOf, const QString& customerType, const QString& repKey,
+                                     const QString&) {
+        return report::run(receivables::openInvoicesByRep(asOf, customerType, repKey));
+    };
+    calls.ShowCustomerPaymentsReport = [](const QString& start, const QString& end) {
+        QString from = start;
+        return report::run(receivables::customerPayments(from, end));
     };
 }

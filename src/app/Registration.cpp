@@ -1,5 +1,6 @@
 #include "Registration.h"
 
+#include "PurchaseOrderRollLabels.h"
 #include "RegisterItems.h"
 #include "RegisterParties.h"
 #include "RegisterPurchasing.h"
@@ -17,4 +18,5 @@ void RegisterSubsystems()
     RegisterReportForms();
     RegisterRolls();
     RegisterShipping();
+    ConnectRollLabelsToPurchaseOrders();
 }

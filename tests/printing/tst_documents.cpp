@@ -19,16 +19,21 @@
 #include "RollLabel.h"
 #include "RollsFixture.h"
 #include "RollsText.h"
+#include "Report.h"
+#include "ReportView.h"
 #include "ScriptedPrompter.h"
 #include "ShipmentDocuments.h"
 #include "ShippingFixture.h"
 #include "TestDb.h"
+#include "Viewer.h"
 #include "frmPrintRollLabelFromPO.h"
 #include "frmPurchaseOrderEntry.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QtTest>
 
 using namespace printing;
@@ -91,6 +96,8 @@ private slots:
     void invoiceOfNoCopiesPrintsNothing();
     void invoiceOnAPrinterThatCannotPrint_data();
     void invoiceOnAPrinterThatCannotPrint();
+    void invoiceFromTheViewerWithTwoCopies();
+    void viewerOnAStoppedPrinter();
     void rollLabelsFromPurchaseOrderEntry();
     void rollLabelOnAQueueThatCannotPrint_data();
     void rollLabelOnAQueueThatCannotPrint();
@@ -200,6 +207,60 @@ void DocumentJobsTest::invoiceOnAPrinterThatCannotPrint()
     QCOMPARE(jobs(printer), before);
     QCOMPARE(jobs(documents_.name()), beforeDefault);
     QCOMPARE(invoicePrinted(invoice), QStringLiteral("0"));
+}
+
+void DocumentJobsTest::invoiceFromTheViewerWithTwoCopies()
+{
+    const QString invoice = shipLines(kInvoiceLines);
+    PrintInvoice(invoice, -1, 1, 0);
+    auto* viewer = forms::find<Viewer>();
+    QVERIFY(viewer && viewer->report());
+    QCOMPARE(viewer->report()->pageCount(), 3);
+    const QList<int> before = jobs(documents_.name());
+    // The print dialog, with 2 copies typed into it.
+    bool typed = false;
+    acceptDialogWhenShown([&](QDialog* dialog) {
+        if (auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"))) {
+            copies->setValue(2);
+            typed = true;
+        }
+    });
+    viewer->view()->btnPrint_Click();
+    QVERIFY(typed);
+    QVERIFY2(prompter_->messages.isEmpty(), qPrintable(prompter_->lastText()));
+    const int id = newJob(documents_.name(), before);
+    QVERIFY(id > 0);
+    QCOMPARE(jobInfo(id).copies, 2);
+    QCOMPARE(jobInfo(id).documentHandling, QStringLiteral("separate-documents-collated-copies"));
+    QVERIFY(waitFinished(id));
+    QCOMPARE(jobInfo(id).state, JobInfo::State::Completed);
+    QCOMPARE(pdfPages(documents_.output()), 6);
+    QVERIFY(pdfText(documents_.output(), 4).contains(QStringLiteral("Invoice # ") + invoice));
+}
+
+// (A printer that is gone is not offered by the print dialog: it shows the printers there are.)
+void DocumentJobsTest::viewerOnAStoppedPrinter()
+{
+    const QString printer = kStopped;
+    const QString message = stoppedText(kStopped, QStringLiteral("Out of paper"));
+    const QString invoice = shipLines(3);
+    PrintInvoice(invoice, -1, 1, 0);
+    auto* viewer = forms::find<Viewer>();
+    QVERIFY(viewer && viewer->report());
+    const auto shown = viewer->report();
+    viewer->view()->showPage(0);
+    // The printer chosen earlier in this run is the dialog's printer.
+    choosePrinter(printer);
+    const QList<int> before = jobs(printer);
+    acceptDialogWhenShown();
+    viewer->view()->btnPrint_Click();
+    QCOMPARE(prompter_->texts(), QStringList{message});
+    QCOMPARE(prompter_->lastTitle(), kPrintErrorTitle);
+    QCOMPARE(jobs(printer), before);
+    // The viewer stays as it was: the same report, open, on its page.
+    QVERIFY(forms::find<Viewer>() == viewer);
+    QVERIFY(viewer->report() == shown);
+    QCOMPARE(viewer->view()->pageCount(), shown->pageCount());
 }
 
 frmPurchaseOrderEntry* DocumentJobsTest::openPurchaseOrder(qint64* po)

@@ -3,7 +3,7 @@
 // holds the invoice's text; a copy count of 0 prints nothing; a stopped or missing printer is told and the
 // invoice is not marked printed. Purchase order entry's "Print Roll Labels" opens roll creation, whose labels
 // reach the raw label queue byte for byte; a stopped or missing label queue is told, and the form carries on
-// as it was.
+// as it was. Purchase order entry's save prints the receipt on the default printer.
 
 #include "Db.h"
 #include "DocumentPrinting.h"
@@ -101,6 +101,8 @@ private slots:
     void rollLabelsFromPurchaseOrderEntry();
     void rollLabelOnAQueueThatCannotPrint_data();
     void rollLabelOnAQueueThatCannotPrint();
+    void receiptPrintsOnTheDefaultPrinterAfterTheSave_data();
+    void receiptPrintsOnTheDefaultPrinterAfterTheSave();
 
 private:
     // Purchase order entry showing a stored purchase order of one line of a roll item named for this run.
@@ -353,6 +355,46 @@ void DocumentJobsTest::rollLabelOnAQueueThatCannotPrint()
     drive::click(rolls, "btnReprint");
     QCOMPARE(prompter_->texts(), QStringList{message});
     QCOMPARE(jobs(printer), before);
+}
+
+void DocumentJobsTest::receiptPrintsOnTheDefaultPrinterAfterTheSave_data()
+{
+    QTest::addColumn<QString>("printer"); // the printer chosen in this run; empty: the default one
+    QTest::addColumn<QString>("message");
+    QTest::newRow("default printer") << QString() << QString();
+    QTest::newRow("stopped") << kStopped << stoppedText(kStopped, QStringLiteral("Out of paper"));
+}
+
+// Purchase order entry's save prints the day's receipt, one copy, on the default printer; a printer that
+// cannot print is told after the save, which stands.
+void DocumentJobsTest::receiptPrintsOnTheDefaultPrinterAfterTheSave()
+{
+    QFETCH(QString, printer);
+    QFETCH(QString, message);
+    qint64 po = 0;
+    frmPurchaseOrderEntry* entry = openPurchaseOrder(&po);
+    QVERIFY(entry);
+    choosePrinter(printer);
+    const QString target = printer.isEmpty() ? documents_.name() : printer;
+    const QList<int> before = jobs(target);
+    QVERIFY(entry->setLineCell(1, purchasing::Col::Received, QStringLiteral("120")));
+    drive::click(entry, "btnSave");
+    QTRY_VERIFY(!forms::find<frmPurchaseOrderEntry>());
+    QCOMPARE(shipfix::count(QStringLiteral("SELECT COUNT(*) FROM PurchaseOrderReceiptHistory WHERE PO = ?"), {po}), 1);
+    if (!message.isEmpty()) {
+        QCOMPARE(prompter_->texts(), QStringList{message});
+        QCOMPARE(jobs(target), before);
+        return;
+    }
+    QVERIFY2(prompter_->messages.isEmpty(), qPrintable(prompter_->lastText()));
+    const int id = newJob(target, before);
+    QVERIFY(id > 0);
+    QCOMPARE(jobInfo(id).copies, 1);
+    QVERIFY(waitFinished(id));
+    QCOMPARE(jobInfo(id).state, JobInfo::State::Completed);
+    const QString text = pdfText(documents_.output());
+    QVERIFY2(text.contains(item_), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("120")), qPrintable(text));
 }
 
 INVDESK_TEST(DocumentJobsTest)

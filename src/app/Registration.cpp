@@ -2,6 +2,7 @@
 
 #include "PurchaseOrderRollLabels.h"
 #include "RegisterItems.h"
+#include "RegisterOrders.h"
 #include "RegisterParties.h"
 #include "RegisterPurchasing.h"
 #include "RegisterReportForms.h"
@@ -18,5 +19,6 @@ void RegisterSubsystems()
     RegisterReportForms();
     RegisterRolls();
     RegisterShipping();
+    RegisterOrders();
     ConnectRollLabelsToPurchaseOrders();
 }

@@ -3,21 +3,24 @@
 // holds the invoice's text; a copy count of 0 prints nothing; a stopped or missing printer is told and the
 // invoice is not marked printed. Purchase order entry's "Print Roll Labels" opens roll creation, whose labels
 // reach the raw label queue byte for byte; a stopped or missing label queue is told, and the form carries on
-// as it was. Purchase order entry's save prints the receipt on the default printer.
+// as it was. Purchase order entry's save prints the receipt on the default printer; order entry's direct sale
+// prints its invoice with the company's copy count after the printer setup.
 
+#include "CurrencyBox.h"
 #include "Db.h"
 #include "DocumentPrinting.h"
 #include "FormDriver.h"
 #include "Forms.h"
 #include "Grid.h"
 #include "MainMod.h"
+#include "OrdersFixture.h"
 #include "PrintQueue.h"
 #include "PrintTestSupport.h"
 #include "PurchaseOrderRollLabels.h"
+#include "RegisterOrders.h"
 #include "RegisterPurchasing.h"
 #include "RegisterRolls.h"
 #include "RollLabel.h"
-#include "RollsFixture.h"
 #include "RollsText.h"
 #include "Report.h"
 #include "ReportView.h"
@@ -26,9 +29,12 @@
 #include "ShippingFixture.h"
 #include "TestDb.h"
 #include "Viewer.h"
+#include "frmOrderEntry.h"
 #include "frmPrintRollLabelFromPO.h"
 #include "frmPurchaseOrderEntry.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -78,6 +84,26 @@ QString invoicePrinted(const QString& invoice)
     return shipfix::value(QStringLiteral("SELECT COALESCE(Printed, 0) FROM Invoice WHERE ID = ?"), {invoice.toLongLong()});
 }
 
+// A vendor, a location and a roll item of `yardsPerRoll`, and a purchase order of one line of it to Main.
+qint64 addPurchaseOrder(const QString& item, double yardsPerRoll, double yards)
+{
+    testdb::loginAs(QStringLiteral("ann"));
+    db::execute(QStringLiteral("INSERT INTO Vendor (Name) VALUES ('Acme Mills')"));
+    db::execute(QStringLiteral("INSERT INTO Category (Name) VALUES ('Fabric')"));
+    db::execute(QStringLiteral("INSERT INTO Location (Name, InActive) VALUES ('Main', 0)"));
+    const qint64 itemId = db::insert(
+        QStringLiteral("INSERT INTO Item (Name, Category, Vendor, VendorPartNumber, Description, YardsPerRoll, Inactive, "
+                       "NonRoll, NonInventory, Discontinued) VALUES (?, 'Fabric', 'Acme Mills', 'VP-1', ?, ?, 0, 0, 0, 0)"),
+        {item, item + QStringLiteral(" 60in"), yardsPerRoll});
+    const qint64 po = db::insert(QStringLiteral("INSERT INTO PurchaseOrder (Vendor, Status, PODate, ShipToLocation) "
+                                                "VALUES ('Acme Mills', 'Open', ?, 'Main')"),
+                                 {QDate::currentDate()}, QStringLiteral("PO"));
+    db::execute(QStringLiteral("INSERT INTO PurchaseOrderItems (PO, ItemNumber, Item, ItemName, Quantity, Received, "
+                               "PriceEach, WeightEach) VALUES (?, 1, ?, ?, ?, 0, 2.25, 0.5)"),
+                {po, itemId, item, yards});
+    return po;
+}
+
 QString text(QWidget* form, const char* box)
 {
     return drive::child<QLineEdit>(form, box)->text();
@@ -103,6 +129,7 @@ private slots:
     void rollLabelOnAQueueThatCannotPrint();
     void receiptPrintsOnTheDefaultPrinterAfterTheSave_data();
     void receiptPrintsOnTheDefaultPrinterAfterTheSave();
+    void directSaleInvoiceAfterThePrinterSetup();
 
 private:
     // Purchase order entry showing a stored purchase order of one line of a roll item named for this run.
@@ -116,6 +143,7 @@ private:
 void DocumentJobsTest::initTestCase()
 {
     QVERIFY2(documents_.create(), qPrintable(documents_.name()));
+    RegisterOrders();
     RegisterPurchasing();
     RegisterRolls();
     ConnectRollLabelsToPurchaseOrders();
@@ -267,9 +295,7 @@ void DocumentJobsTest::viewerOnAStoppedPrinter()
 
 frmPurchaseOrderEntry* DocumentJobsTest::openPurchaseOrder(qint64* po)
 {
-    fixture::addStandardRows();
-    fixture::addItem(item_, 150);
-    *po = fixture::addPurchaseOrder({{item_, 300}});
+    *po = addPurchaseOrder(item_, 150, 300);
     auto* entry = forms::open<frmPurchaseOrderEntry>();
     if (entry)
         entry->OpenPurchaseOrder(*po);
@@ -395,6 +421,52 @@ void DocumentJobsTest::receiptPrintsOnTheDefaultPrinterAfterTheSave()
     const QString text = pdfText(documents_.output());
     QVERIFY2(text.contains(item_), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("120")), qPrintable(text));
+}
+
+// Order entry's direct sale prints its invoice after the save: the printer setup first, then the company's
+// invoice copy count as one job whose copies the queue makes.
+void DocumentJobsTest::directSaleInvoiceAfterThePrinterSetup()
+{
+    ordfix::addStandardRows();
+    gInvoicePrintQty = 2;
+    gDefaultLocation = ordfix::kMain;
+    gDefaultSalesType = QStringLiteral("Regular");
+    auto* f = forms::open<frmOrderEntry>();
+    QVERIFY(f);
+    auto* customer = drive::child<QComboBox>(f, "cmbCustomer");
+    customer->setCurrentIndex(customer->findText(ordfix::kCustomer));
+    f->cmbCustomer_LostFocus();
+    drive::child<QComboBox>(f, "cmbFreight")->setCurrentIndex(0);
+    auto* item = drive::child<QComboBox>(f, "cmbItem");
+    item->setCurrentIndex(item->findText(QStringLiteral("Canvas")));
+    f->cmbItem_Click();
+    drive::child<QLineEdit>(f, "txtQty")->setText(QStringLiteral("3"));
+    drive::click(f, "btnInsert");
+    drive::child<QCheckBox>(f, "chkDirectSale")->click();
+    drive::child<CurrencyBox>(f, "txtPayment")->setRawText(QStringLiteral("10"));
+    drive::child<QComboBox>(f, "cmbPaymentType")->setCurrentText(QStringLiteral("Cash"));
+    const QList<int> before = jobs(documents_.name());
+    bool setupShown = false;
+    acceptDialogWhenShown([&](QDialog* dialog) { setupShown = dialog->windowTitle() == QStringLiteral("Printer Setup"); });
+    drive::click(f, "btnSave");
+    QTRY_VERIFY(!forms::find<frmOrderEntry>());
+    QVERIFY(setupShown);
+    QVERIFY2(prompter_->messages.isEmpty(), qPrintable(prompter_->lastText()));
+    const QString invoice = ordfix::value(QStringLiteral("SELECT MAX(ID) FROM Invoice"));
+    const int id = newJob(documents_.name(), before);
+    QVERIFY(id > 0);
+    QCOMPARE(jobInfo(id).copies, 2);
+    QCOMPARE(jobInfo(id).documentHandling, QStringLiteral("separate-documents-collated-copies"));
+    QVERIFY(waitFinished(id));
+    QCOMPARE(jobInfo(id).state, JobInfo::State::Completed);
+    const QString out = documents_.output();
+    QCOMPARE(pdfPages(out), 2);
+    for (int page = 1; page <= 2; ++page) {
+        const QString text = pdfText(out, page);
+        for (const QString& expected : {QStringLiteral("INVOICE"), QStringLiteral("Invoice # ") + invoice,
+                                        QStringLiteral("Canvas"), ordfix::kCustomer})
+            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in: ") + text));
+    }
 }
 
 INVDESK_TEST(DocumentJobsTest)

@@ -238,9 +238,12 @@ QStringList Dialect::createTable(const schema::Table& table) const
         QStringList names;
         for (const char* c : ix.columns)
             names << quote(QString::fromUtf8(c));
-        out << QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-                   .arg(ix.unique ? QStringLiteral("UNIQUE ") : QString(), quote(ix.name), quote(table.name),
-                        names.join(", "));
+        QString sql = QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                          .arg(ix.unique ? QStringLiteral("UNIQUE ") : QString(), quote(ix.name), quote(table.name),
+                               names.join(", "));
+        if (ix.where)
+            sql += QStringLiteral(" WHERE ") + translate(QString::fromUtf8(ix.where));
+        out << sql;
     }
     return out;
 }
@@ -257,7 +260,9 @@ QStringList Dialect::sessionSetup() const
     if (engine_ == Engine::SQLite)
         return {QStringLiteral("PRAGMA foreign_keys = OFF")};
     if (engine_ == Engine::PostgreSQL)
-        return {QStringLiteral("SET client_min_messages = WARNING"), QStringLiteral("SET datestyle = 'ISO, MDY'")};
+        // A save waits at most 15 s for a row another workstation holds, then fails with a plain message.
+        return {QStringLiteral("SET client_min_messages = WARNING"), QStringLiteral("SET datestyle = 'ISO, MDY'"),
+                QStringLiteral("SET lock_timeout = '15s'")};
     return {};
 }
 

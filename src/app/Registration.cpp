@@ -1,6 +1,7 @@
 #include "Registration.h"
 
 #include "RegisterBilling.h"
+#include "PurchaseOrderRollLabels.h"
 #include "RegisterItems.h"
 #include "RegisterOrders.h"
 #include "RegisterParties.h"
@@ -21,4 +22,5 @@ void RegisterSubsystems()
     RegisterShipping();
     RegisterOrders();
     RegisterBilling();
+    ConnectRollLabelsToPurchaseOrders();
 }

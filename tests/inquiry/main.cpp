@@ -1,0 +1,11 @@
+// One executable for the item inquiry tests: the offscreen application, the test database, then each class.
+
+#include "InquiryTests.h"
+#include "TestDb.h"
+
+#include <QApplication>
+
+INVDESK_TEST(StockGridTest)
+INVDESK_TEST(DetailTest)
+INVDESK_TEST(HistoryTest)
+INVDESK_TEST_MAIN_ALL()

@@ -1,0 +1,21 @@
+#pragma once
+// The item navigator's report and pick ticket hand-over.
+
+#include "ReportFrame.h"
+
+#include <QString>
+
+// The item's open sales order lines, as the navigator's "Sales Orders" tab lists them: no void order, an
+// open quantity of 0.001 or more either way, on or after the access date, oldest order first.
+void ShowItemNavSOReport(qint64 itemId, const QString& itemName);
+
+// The pick ticket of the order, printed without preview, one copy. Until the order browsing side's
+// PrintPickTicket is part of the program, this tells the user that it is not available.
+void PrintPickTicketFromNavigator(const QString& orderId);
+
+namespace inquiry {
+report::Request itemNavSalesOrders(qint64 itemId, const QString& itemName);
+report::Layout crptItemNavSOReport();
+inline const QString kPickTicketUnavailable =
+    QStringLiteral("Printing a pick ticket from the Item Navigator is not available in this version.");
+} // namespace inquiry

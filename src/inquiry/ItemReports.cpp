@@ -53,6 +53,79 @@ Layout crptItemNavSOReport()
     return l;
 }
 
+namespace {
+
+Layout itemDetailLayout(const QString& name, const QString& title, bool yardsAndWeight)
+{
+    Layout l;
+    l.name = name;
+    l.orientation = QPageLayout::Landscape;
+    std::vector<parts::Heading> headings{{QStringLiteral("Item"), 0, 120},
+                                         {QStringLiteral("Category"), 125, 70},
+                                         {QStringLiteral("Description"), 200, 170},
+                                         {QStringLiteral("Vendor"), 375, 90},
+                                         {QStringLiteral("Vendor Part"), 470, 80}};
+    std::vector<Object> row{field(QStringLiteral("Name"), {0, 0, 120, kRow}),
+                            field(QStringLiteral("Category"), {125, 0, 70, kRow}),
+                            field(QStringLiteral("Description"), {200, 0, 170, kRow}),
+                            field(QStringLiteral("Vendor"), {375, 0, 90, kRow}),
+                            field(QStringLiteral("VendorPartNumber"), {470, 0, 80, kRow})};
+    const QString money = QStringLiteral("$#,##0.00");
+    if (yardsAndWeight) {
+        headings.insert(headings.end(), {{QStringLiteral("Yards/Roll"), 555, 55, Align::Right},
+                                         {QStringLiteral("Weight"), 615, 45, Align::Right},
+                                         {QStringLiteral("Reorder"), 665, 55, Align::Right}});
+        row.push_back(field(QStringLiteral("YardsPerRoll"), {555, 0, 55, kRow}, QStringLiteral("#,##0.00"), styles::right));
+        row.push_back(field(QStringLiteral("Weight"), {615, 0, 45, kRow}, QStringLiteral("#,##0.00"), styles::right));
+        row.push_back(field(QStringLiteral("ReorderPoint"), {665, 0, 55, kRow}, QStringLiteral("#,##0"), styles::right));
+    } else {
+        headings.insert(headings.end(), {{QStringLiteral("Factory"), 555, 40, Align::Right},
+                                         {QStringLiteral("Landed"), 597, 40, Align::Right},
+                                         {QStringLiteral("FOB"), 639, 40, Align::Right},
+                                         {QStringLiteral("Whse"), 681, 40, Align::Right}});
+        const char* columns[] = {"FactoryCost", "LandedCost", "FOBPrice", "WarehousePrice"};
+        for (int i = 0; i < 4; ++i)
+            row.push_back(field(QString::fromLatin1(columns[i]), {555.0 + 42 * i, 0, 40, kRow}, money, styles::right));
+    }
+    l.sections.push_back(parts::pageHeader(l, title, headings));
+    l.sections.push_back(section(SectionKind::Detail, kRow, row, QStringLiteral("Detail")));
+    parts::addCountFooter(l, QStringLiteral("Items:"));
+    l.sections.push_back(parts::pageFooter(l));
+    return l;
+}
+
+} // namespace
+
+Request itemDetailListing(ItemDetailKind kind)
+{
+    Request r;
+    r.query = Sql(QStringLiteral("SELECT ID, Name, Category, Description, Image, Vendor, VendorPartNumber, FactoryCost, "
+                                 "LandedCost, FOBPrice, WarehousePrice, Weight, YardsPerRoll, ReorderPoint, Inactive, "
+                                 "DateEntered, EnteredBy FROM Item"))
+                  .where(kind == ItemDetailKind::Discontinued ? QStringLiteral("Discontinued = 1")
+                                                              : QStringLiteral("Inactive = 0"))
+                  .tail(QStringLiteral("ORDER BY Name"));
+    r.fieldDefinitionFile = QStringLiteral("ItemDetail.ttx");
+    switch (kind) {
+    case ItemDetailKind::Detail:
+        r.layout = [] { return itemDetailLayout(QStringLiteral("crptItemDetailReport"), QStringLiteral("Item Listing Detail"), false); };
+        break;
+    case ItemDetailKind::YardsAndWeight:
+        r.layout = [] {
+            return itemDetailLayout(QStringLiteral("crptItemDetailReport2"),
+                                    QStringLiteral("Item Listing Detail - Yards & Weight"), true);
+        };
+        break;
+    case ItemDetailKind::Discontinued:
+        r.layout = [] {
+            return itemDetailLayout(QStringLiteral("crptDiscontinuedItemDetailReport"),
+                                    QStringLiteral("Discontinued Item Detail Report"), false);
+        };
+        break;
+    }
+    return r;
+}
+
 Request itemNavSalesOrders(qint64 itemId, const QString& itemName)
 {
     QVariantList values;
@@ -77,6 +150,21 @@ Request itemNavSalesOrders(qint64 itemId, const QString& itemName)
 void ShowItemNavSOReport(qint64 itemId, const QString& itemName)
 {
     report::run(inquiry::itemNavSalesOrders(itemId, itemName));
+}
+
+void ShowItemDetailReport()
+{
+    report::run(inquiry::itemDetailListing(inquiry::ItemDetailKind::Detail));
+}
+
+void ShowItemDetailReport2()
+{
+    report::run(inquiry::itemDetailListing(inquiry::ItemDetailKind::YardsAndWeight));
+}
+
+void ShowDiscontinuedItemDetailReport()
+{
+    report::run(inquiry::itemDetailListing(inquiry::ItemDetailKind::Discontinued));
 }
 
 void PrintPickTicketFromNavigator(const QString& orderId)

@@ -13,7 +13,15 @@ void ShowItemNavSOReport(qint64 itemId, const QString& itemName);
 // PrintPickTicket is part of the program, this tells the user that it is not available.
 void PrintPickTicketFromNavigator(const QString& orderId);
 
+// Reports > Inventory: every active item with its details ("Item Listing Detail", and "Item Listing Detail -
+// Yards & Weight" in a second layout), and every discontinued item, active or not.
+void ShowItemDetailReport();
+void ShowItemDetailReport2();
+void ShowDiscontinuedItemDetailReport();
+
 namespace inquiry {
+enum class ItemDetailKind { Detail, YardsAndWeight, Discontinued };
+report::Request itemDetailListing(ItemDetailKind kind);
 report::Request itemNavSalesOrders(qint64 itemId, const QString& itemName);
 report::Layout crptItemNavSOReport();
 inline const QString kPickTicketUnavailable =

@@ -53,6 +53,7 @@ private slots:
     void printsOnEmptyGrids();
     void soReportRows();
     void historyNavigator();
+    void itemDetailListings();
 
 private:
     std::unique_ptr<ScriptedPrompter> prompter_;

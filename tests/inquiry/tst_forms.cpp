@@ -257,3 +257,31 @@ void FormsTest::historyNavigator()
     QCOMPARE(prompter_->messages.size(), 2);
     QVERIFY(EntryStandIn::calls.isEmpty());
 }
+
+void FormsTest::itemDetailListings()
+{
+    const int old = fixture::addItem(QStringLiteral("Aster"));
+    db::execute(QStringLiteral("UPDATE Item SET Inactive = 1, Discontinued = 1 WHERE ID = ?"), {old});
+    const int fading = fixture::addItem(QStringLiteral("Zinnia"));
+    db::execute(QStringLiteral("UPDATE Item SET Discontinued = 1 WHERE ID = ?"), {fading});
+    const auto names = [](const report::Request& r) {
+        QStringList out;
+        db::Query q(r.query.text());
+        for (const QVariant& v : r.query.values())
+            q.bind(v);
+        q.exec();
+        while (q.next())
+            out << db::text(q.value(QStringLiteral("Name")));
+        return out;
+    };
+    // Active items, discontinued or not, by name; discontinued items, active or not.
+    QCOMPARE(names(itemDetailListing(ItemDetailKind::Detail)), (QStringList{"Baker's Twill", "Xena", "Zinnia"}));
+    QCOMPARE(names(itemDetailListing(ItemDetailKind::YardsAndWeight)),
+             (QStringList{"Baker's Twill", "Xena", "Zinnia"}));
+    QCOMPARE(names(itemDetailListing(ItemDetailKind::Discontinued)), (QStringList{"Aster", "Zinnia"}));
+    QVERIFY(commands::isRegistered(QStringLiteral("ShowItemDetailReport")));
+    QVERIFY(commands::isRegistered(QStringLiteral("ShowItemDetailReport2")));
+    QVERIFY(commands::isRegistered(QStringLiteral("ShowDiscontinuedItemDetailReport")));
+    for (ItemDetailKind kind : {ItemDetailKind::Detail, ItemDetailKind::YardsAndWeight, ItemDetailKind::Discontinued})
+        QVERIFY(!itemDetailListing(kind).layout().sections.empty());
+}

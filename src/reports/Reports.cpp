@@ -2,7 +2,9 @@
 
 #include "Forms.h"
 #include "InventoryLogReports.h"
+#include "InventoryReports.h"
 #include "ReferenceListings.h"
+#include "ReportCalls.h"
 #include "Viewer.h"
 
 void RegisterReports()
@@ -28,4 +30,19 @@ void RegisterReports()
                               [] { ShowRollInventoryScanLogReport(false); });
     commands::registerCommand(QStringLiteral("ShowRollInventoryScanLogReport(true)"),
                               [] { ShowRollInventoryScanLogReport(true); });
+    commands::registerCommand(QStringLiteral("ShowItemContinuitySummaryReport"), [] { ShowItemContinuitySummaryReport(); });
+
+    // The entry and item history reports, run from their dialogs.
+    auto& calls = reportcalls::calls();
+    calls.ShowItemsEnteredByDateReport = [](const QString& start, const QString& end) {
+        return report::run(inventorylog::itemsEnteredByDate(start, end));
+    };
+    calls.ShowCustomersEnteredByDateReport = [](const QString& start, const QString& end) {
+        return report::run(inventorylog::customersEnteredByDate(start, end));
+    };
+    calls.ShowItemHistoryReport = [](int itemId, const QString& item, const QString& location, const QString& onHandOnly,
+                                     const QString& category, const QString& search, const QString& start,
+                                     const QString& end) {
+        return report::run(inventorylog::itemHistory(itemId, item, location, onHandOnly, category, search, start, end));
+    };
 }

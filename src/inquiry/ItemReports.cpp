@@ -4,6 +4,8 @@
 #include "LayoutParts.h"
 #include "Prompter.h"
 #include "Report.h"
+#include "ReportCalls.h"
+#include "ReportQuery.h"
 
 namespace inquiry {
 
@@ -126,6 +128,43 @@ Request itemDetailListing(ItemDetailKind kind)
     return r;
 }
 
+Request itemPriceListing(const QString& itemIds)
+{
+    QList<qint64> ids;
+    for (const QString& part : itemIds.split(u',', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qint64 id = part.trimmed().toLongLong(&ok);
+        if (ok)
+            ids << id;
+    }
+    Request r;
+    r.query = Sql(QStringLiteral("SELECT ID, Name, Category, Description, Image, Vendor, VendorPartNumber, FactoryCost, "
+                                 "LandedCost, FOBPrice, WarehousePrice, Weight, YardsPerRoll, ReorderPoint, Inactive, "
+                                 "DateEntered, EnteredBy FROM Item"))
+                  .in(QStringLiteral("ID"), ids, WhenEmpty::NoRows)
+                  .tail(QStringLiteral("ORDER BY Name"));
+    r.fieldDefinitionFile = QStringLiteral("ItemPriceListing.ttx");
+    r.companyLines = CompanyLines::None;
+    r.layout = [] { return itemDetailLayout(QStringLiteral("crptItemListing"), QStringLiteral("Item Price Listing"), false); };
+    return r;
+}
+
+Request itemVendorListing(const QString& vendor, bool activeOnly, bool sortByVendor)
+{
+    Sql q(QStringLiteral("SELECT ID, Name, Category, Description, Vendor, VendorPartNumber, FactoryCost, LandedCost, "
+                         "FOBPrice, WarehousePrice, Weight, YardsPerRoll, ReorderPoint, Inactive, Notes FROM Item"));
+    if (vendor != report::sentinel::kAllVendors3)
+        q.equals(QStringLiteral("Vendor"), vendor);
+    if (activeOnly)
+        q.where(QStringLiteral("Inactive = 0"));
+    q.tail(sortByVendor ? QStringLiteral("ORDER BY Vendor, Name") : QStringLiteral("ORDER BY Name, Vendor"));
+    Request r;
+    r.query = q;
+    r.fieldDefinitionFile = QStringLiteral("ItemVendorReport.ttx");
+    r.layout = [] { return itemDetailLayout(QStringLiteral("crptItemVendorReport"), QStringLiteral("Item Vendor Report"), false); };
+    return r;
+}
+
 Request itemNavSalesOrders(qint64 itemId, const QString& itemName)
 {
     QVariantList values;
@@ -165,6 +204,22 @@ void ShowItemDetailReport2()
 void ShowDiscontinuedItemDetailReport()
 {
     report::run(inquiry::itemDetailListing(inquiry::ItemDetailKind::Discontinued));
+}
+
+bool ShowItemPriceListing(const QString& itemIds)
+{
+    return report::run(inquiry::itemPriceListing(itemIds));
+}
+
+bool ShowItemVendorReport(const QString& vendor, bool activeOnly, bool sortByVendor)
+{
+    return report::run(inquiry::itemVendorListing(vendor, activeOnly, sortByVendor));
+}
+
+void RegisterInquiryReportCalls()
+{
+    reportcalls::calls().ShowItemPriceListing = ShowItemPriceListing;
+    reportcalls::calls().ShowItemVendorReport = ShowItemVendorReport;
 }
 
 void PrintPickTicketFromNavigator(const QString& orderId)

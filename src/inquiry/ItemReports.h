@@ -19,7 +19,16 @@ void ShowItemDetailReport();
 void ShowItemDetailReport2();
 void ShowDiscontinuedItemDetailReport();
 
+// The picked items (IDs joined by ","), active or not, by name; no item gives an empty listing.
+bool ShowItemPriceListing(const QString& itemIds);
+// Items with their vendor part numbers, for one vendor or "***All Vendors***".
+bool ShowItemVendorReport(const QString& vendor, bool activeOnly, bool sortByVendor);
+// Hands the two procedures to the report dialogs; called before the dialogs are registered.
+void RegisterInquiryReportCalls();
+
 namespace inquiry {
+report::Request itemPriceListing(const QString& itemIds);
+report::Request itemVendorListing(const QString& vendor, bool activeOnly, bool sortByVendor);
 enum class ItemDetailKind { Detail, YardsAndWeight, Discontinued };
 report::Request itemDetailListing(ItemDetailKind kind);
 report::Request itemNavSalesOrders(qint64 itemId, const QString& itemName);

@@ -279,6 +279,14 @@ void FormsTest::itemDetailListings()
     QCOMPARE(names(itemDetailListing(ItemDetailKind::YardsAndWeight)),
              (QStringList{"Baker's Twill", "Xena", "Zinnia"}));
     QCOMPARE(names(itemDetailListing(ItemDetailKind::Discontinued)), (QStringList{"Aster", "Zinnia"}));
+    // The price listing: the picked items, inactive ones too; no item gives no row (not a failing query).
+    const QString ids = QString::number(old) + QStringLiteral(",") + QString::number(fading);
+    QCOMPARE(names(itemPriceListing(ids)), (QStringList{"Aster", "Zinnia"}));
+    QCOMPARE(names(itemPriceListing(QString())), QStringList{});
+    db::execute(QStringLiteral("UPDATE Item SET Vendor = 'Acme Mills' WHERE ID = ?"), {fading});
+    QCOMPARE(names(itemVendorListing(QStringLiteral("Acme Mills"), false, true)), QStringList{"Zinnia"});
+    QCOMPARE(names(itemVendorListing(QStringLiteral("***All Vendors***"), true, false)),
+             (QStringList{"Baker's Twill", "Xena", "Zinnia"}));
     QVERIFY(commands::isRegistered(QStringLiteral("ShowItemDetailReport")));
     QVERIFY(commands::isRegistered(QStringLiteral("ShowItemDetailReport2")));
     QVERIFY(commands::isRegistered(QStringLiteral("ShowDiscontinuedItemDetailReport")));

@@ -1,5 +1,6 @@
 #include "Registration.h"
 
+#include "RegisterInquiry.h"
 #include "RegisterItems.h"
 #include "RegisterOrders.h"
 #include "RegisterParties.h"
@@ -7,6 +8,7 @@
 #include "RegisterReportForms.h"
 #include "RegisterRolls.h"
 #include "RegisterShipping.h"
+#include "ItemReports.h"
 #include "Reports.h"
 
 void RegisterSubsystems()
@@ -15,8 +17,10 @@ void RegisterSubsystems()
     RegisterParties();
     RegisterItems();
     RegisterPurchasing();
+    RegisterInquiryReportCalls(); // the item listings the report dialogs run
     RegisterReportForms();
     RegisterRolls();
     RegisterShipping();
     RegisterOrders();
+    RegisterInquiry();
 }

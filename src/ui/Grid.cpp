@@ -524,6 +524,9 @@ void Grid::fitWidths()
     constexpr size_t kMeasured = 8;
     const int rows = std::min(rowCount(), kRowsScanned);
     const QFontMetrics metrics(font());
+    QFont boldFont = font();
+    boldFont.setBold(true);
+    const QFontMetrics boldMetrics(boldFont); // summary rows are bold
     const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
     std::vector<std::pair<qsizetype, int>> lengths; // (characters, row)
     lengths.reserve(static_cast<size_t>(rows));
@@ -541,7 +544,8 @@ void Grid::fitWidths()
         int width = horizontalHeader()->sectionSizeHint(c);
         for (size_t i = 0; i < measured; ++i) {
             const QString shown = model_->data(model_->index(lengths[i].second, c), Qt::DisplayRole).toString();
-            width = std::max(width, metrics.horizontalAdvance(shown) + margin);
+            const bool bold = model_->rows[static_cast<size_t>(lengths[i].second)].summary;
+            width = std::max(width, (bold ? boldMetrics : metrics).horizontalAdvance(shown) + margin);
         }
         setColumnWidth(c, std::min(width + 12, 480));
     }

@@ -40,7 +40,8 @@ void record(const char* name, const A&... args)
     calls << parts.join('|');
 }
 
-void provideReports()
+// Recording stand-ins in the places of the engine's own procedures (which every setup registers).
+void setStandIns()
 {
     reportcalls::Calls& c = reportcalls::calls();
     c.ShowItemPriceListing = [](const QString& ids) { return record("ShowItemPriceListing", ids), true; };
@@ -71,7 +72,12 @@ void provideReports()
     c.ShowItemsEnteredByDateReport = [](const QString& s, const QString& e) {
         return record("ShowItemsEnteredByDateReport", s, e), true;
     };
+}
+
+void provideReports()
+{
     RegisterReports();
+    setStandIns();
     RegisterReportForms();
 }
 INVDESK_TEST_SETUP(provideReports)
@@ -115,6 +121,7 @@ void ProvidedDialogsTest::init()
     setTestCompany();
     forms::closeAll();
     salesfixture::load();
+    setStandIns();
     calls.clear();
 }
 

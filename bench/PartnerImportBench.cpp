@@ -1,75 +1,80 @@
-// Times the import of a partner order file of 5,000 rows (1,000 orders of 5 lines) on SQLite: every row's
-// item looked up by the partner's part numbers, the orders and lines written, the lines' reservations moved
-// and journalled, all in one transaction. Goal: under 2 s.
+// Times the import of the partner's order file of a day, 5,000 rows (1,000 orders of 5 lines), on the decade
+// database (SQLite): every row's item looked up by the partner's part numbers, each order checked against the
+// partner's orders of ten years, the orders and lines written, the lines' reservations moved and journalled,
+// all in one transaction. Goal: under 2 s. The same file imported again (every order skipped) is timed too.
 //
-//   bench_partner_import [--runs N]
+//   bench_partner_import [--db FILE] [--scale F] [--regenerate] [--runs N]
 //
-// Each run works on a fresh database file with 2,000 items carrying the partner's part numbers and their
-// stock rows at the main warehouse.
+// The generated database (generate() and generatePartner()) is kept (FILE, by default
+// invdesk-bench-partner.db in the temporary folder) and reused; the runs work on one copy of it, each run's
+// file with order numbers of its own.
 
 #include "BenchDatabase.h"
 #include "Db.h"
+#include "GeneratePartner.h"
 #include "MainMod.h"
 #include "PartnerImport.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSqlQuery>
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
+#include <stdexcept>
 #include <vector>
 
 namespace {
 
-constexpr int kItems = 2000;
 constexpr int kOrders = 1000;
 constexpr int kLines = 5;
 
-QByteArray orderFile()
+struct Options {
+    QString database = QDir(QDir::tempPath()).filePath(QStringLiteral("invdesk-bench-partner.db"));
+    double scale = 1.0;
+    bool regenerate = false;
+    int runs = 5;
+};
+
+Options parse(const QStringList& args)
 {
-    QByteArray out = "PO_NUMBER,LINE\r\n";
-    for (int o = 0; o < kOrders; ++o)
-        for (int l = 1; l <= kLines; ++l) {
-            QList<QByteArray> cells(35);
-            cells[0] = QByteArray::number(500000 + o);
-            cells[1] = QByteArray::number(l);
-            cells[6] = "Ship To " + QByteArray::number(o);
-            cells[11] = "1234";
-            cells[20] = "P" + QByteArray::number((o * kLines + l) % kItems) + ".60";
-            cells[22] = QByteArray::number(1 + l);
-            cells[24] = "2.5";
-            out += cells.join(',') + "\r\n";
+    Options o;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--db") && i + 1 < args.size())
+            o.database = args[++i];
+        else if (a == QLatin1String("--scale") && i + 1 < args.size())
+            o.scale = args[++i].toDouble();
+        else if (a == QLatin1String("--runs") && i + 1 < args.size())
+            o.runs = args[++i].toInt();
+        else if (a == QLatin1String("--regenerate"))
+            o.regenerate = true;
+        else {
+            std::fprintf(stderr, "usage: %s [--db FILE] [--scale F] [--regenerate] [--runs N]\n", qPrintable(args[0]));
+            std::exit(2);
         }
-    return out;
+    }
+    return o;
 }
 
-void prepare(const QString& path)
+void removeDatabase(const QString& path)
 {
     for (const char* suffix : {"", "-journal", "-wal", "-shm"})
         QFile::remove(path + QLatin1String(suffix));
-    bench::openSqlite(path);
-    db::Transaction tx;
-    bench::bulkInsert(QStringLiteral("Item"),
-                      {QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Category"), QStringLiteral("Inactive"),
-                       QStringLiteral("LandedCost"), QStringLiteral("Weight"), QStringLiteral("YardsPerRoll")},
-                      kItems + 1, [](qint64 i, QVariantList& v) {
-                          const bool placeholder = i == kItems;
-                          v << (placeholder ? partner::kItemNotFound : i + 1)
-                            << (placeholder ? QStringLiteral("Ostrel Item Not Found") : QStringLiteral("Item %1").arg(i))
-                            << QStringLiteral("Fabric") << 0 << 1.5 << 0.5 << 50;
-                      });
-    bench::bulkInsert(QStringLiteral("ItemCustomerPartNumber"),
-                      {QStringLiteral("ItemID"), QStringLiteral("CustomerID"), QStringLiteral("CustomerPartNumber1"),
-                       QStringLiteral("CustomerPartNumber2"), QStringLiteral("CustomerPartNumber3")},
-                      kItems, [](qint64 i, QVariantList& v) {
-                          v << i + 1 << 645 << QStringLiteral("P%1").arg(i) << QStringLiteral("60") << QString();
-                      });
-    bench::bulkInsert(QStringLiteral("ItemLocation"),
-                      {QStringLiteral("Item"), QStringLiteral("Location"), QStringLiteral("Quantity"),
-                       QStringLiteral("SpokenFor"), QStringLiteral("OnOrder")},
-                      kItems, [](qint64 i, QVariantList& v) { v << i + 1 << partner::kLocation << 1000 << 0 << 0; });
-    tx.commit();
+}
+
+qint64 count(const QString& sql)
+{
+    return db::scalar(sql).toLongLong();
+}
+
+void report(const char* what, std::vector<double> s)
+{
+    std::sort(s.begin(), s.end());
+    const double median = s[s.size() / 2];
+    std::printf("  %-38s median %6.3f s   min %6.3f s   max %6.3f s\n", what, median, s.front(), s.back());
 }
 
 } // namespace
@@ -77,29 +82,67 @@ void prepare(const QString& path)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    int runs = 5;
-    const QStringList args = app.arguments();
-    for (qsizetype i = 1; i < args.size(); ++i)
-        if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
-            runs = args[++i].toInt();
-    const QString path = QDir(QDir::tempPath()).filePath(QStringLiteral("invdesk-bench-partner.db"));
-    const QByteArray file = orderFile();
-    gUserName = QStringLiteral("bench");
-    std::vector<double> times;
-    for (int r = 0; r < runs; ++r) {
-        prepare(path);
-        const qint64 start = bench::nowNs();
-        const partner::ImportResult result = partner::importOrders(file, {}, QDate::currentDate());
-        times.push_back(bench::seconds(start));
-        if (result.created != kOrders) {
-            std::fprintf(stderr, "expected %d orders, created %d\n", kOrders, result.created);
-            return 1;
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const Options o = parse(QCoreApplication::arguments());
+    try {
+        const bench::Volume v = bench::Volume().scaled(o.scale);
+        if (o.regenerate || !QFile::exists(o.database)) {
+            removeDatabase(o.database);
+            std::printf("Generating %s (scale %.2f) ...\n", qPrintable(o.database), o.scale);
+            const qint64 t = bench::nowNs();
+            bench::openSqlite(o.database);
+            {
+                QSqlQuery q(db::connection());
+                q.exec(QStringLiteral("PRAGMA journal_mode = OFF"));
+                q.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+            }
+            bench::generate(v);
+            bench::generatePartner(v);
+            db::execute(QStringLiteral("ANALYZE"));
+            db::close();
+            std::printf("  generated in %.1f s\n", bench::seconds(t));
         }
+        const QString work = o.database + QStringLiteral(".work");
+        removeDatabase(work);
+        if (!QFile::copy(o.database, work))
+            throw std::runtime_error("the generated database could not be copied");
+        bench::openSqlite(work);
+        gUserName = QStringLiteral("bench");
+        std::printf("Database: %lld orders (%lld of the partner), %lld order lines, %lld items, %lld part numbers, "
+                    "%lld stock rows\n",
+                    count(QStringLiteral("SELECT COUNT(*) FROM Orders")),
+                    count(QStringLiteral("SELECT COUNT(*) FROM Orders WHERE Customer = 'OSTREL CONTRACT'")),
+                    count(QStringLiteral("SELECT COUNT(*) FROM OrderItems")), count(QStringLiteral("SELECT COUNT(*) FROM Item")),
+                    count(QStringLiteral("SELECT COUNT(*) FROM ItemCustomerPartNumber")),
+                    count(QStringLiteral("SELECT COUNT(*) FROM ItemLocation")));
+
+        std::vector<double> import, again;
+        const QDate today(2024, 1, 15);
+        for (int run = 0; run < o.runs; ++run) {
+            const QByteArray file = bench::partnerOrderFile(v, 900000 + run * 10000, kOrders, kLines);
+            qint64 t = bench::nowNs();
+            const partner::ImportResult r = partner::importOrders(file, {}, today);
+            import.push_back(bench::seconds(t));
+            if (r.created != kOrders || !r.refused.empty())
+                throw std::runtime_error(QStringLiteral("expected %1 orders, created %2, refused %3")
+                                             .arg(kOrders)
+                                             .arg(r.created)
+                                             .arg(r.refused.size())
+                                             .toStdString());
+            t = bench::nowNs();
+            const partner::ImportResult second = partner::importOrders(file, {}, today);
+            again.push_back(bench::seconds(t));
+            if (second.created != 0 || second.skipped != kOrders)
+                throw std::runtime_error("the file imported again created orders");
+        }
+        std::printf("\n%d runs, %d rows each (%d orders of %d lines):\n", o.runs, kOrders * kLines, kOrders, kLines);
+        report("import the day's file (goal < 2 s)", import);
+        report("import it again (every order skipped)", again);
         db::close();
+        removeDatabase(work);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "failed: %s\n", e.what());
+        return 1;
     }
-    std::sort(times.begin(), times.end());
-    const double median = times[times.size() / 2];
-    std::printf("partner import, %d rows: median %.3f s (goal < 2 s) %s\n", kOrders * kLines, median,
-                median < 2.0 ? "OK" : "SLOW");
     return 0;
 }

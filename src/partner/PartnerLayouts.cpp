@@ -2,6 +2,10 @@
 
 #include "LayoutParts.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
 namespace layouts {
 
 using namespace report;
@@ -50,24 +54,42 @@ Layout crptCustomerAvailInv()
     return availability(QStringLiteral("crptCustomerAvailInv"), QStringLiteral("Available Inventory By Customer"));
 }
 
-Layout crptOstrelOrderStatus()
+Layout crptOstrelOrderStatus(const QStringList& captions)
 {
     Layout l;
     l.name = QStringLiteral("crptOstrelOrderStatus");
     l.orientation = QPageLayout::Landscape;
+    // The widths hold the values (a status "CONFIRMED-IN STOCK", a tracking number after its "#"); the file's
+    // captions head the columns one word a line ("EXPECTED", "DELIVERY", "DATE"), so that none is cut.
     const std::vector<std::pair<QString, double>> cols{
-        {QStringLiteral("OrderNumber"), 60},      {QStringLiteral("ItemNumber"), 50},  {QStringLiteral("ShipmentNumber"), 50},
-        {QStringLiteral("VendorName"), 60},       {QStringLiteral("ItemStatus"), 110}, {QStringLiteral("ExpectedShipDate"), 60},
-        {QStringLiteral("ShipDate"), 60},         {QStringLiteral("ExpectedDeliveryDate"), 40},
-        {QStringLiteral("ShipQty"), 50},          {QStringLiteral("TrackNumber"), 90}, {QStringLiteral("InvoiceNumber"), 50},
-        {QStringLiteral("ConfirmationNumber"), 40}};
+        {QStringLiteral("OrderNumber"), 50},      {QStringLiteral("ItemNumber"), 46},  {QStringLiteral("ShipmentNumber"), 48},
+        {QStringLiteral("VendorName"), 50},       {QStringLiteral("ItemStatus"), 96},  {QStringLiteral("ExpectedShipDate"), 50},
+        {QStringLiteral("ShipDate"), 50},         {QStringLiteral("ExpectedDeliveryDate"), 50},
+        {QStringLiteral("ShipQty"), 50},          {QStringLiteral("TrackNumber"), 100}, {QStringLiteral("InvoiceNumber"), 48},
+        {QStringLiteral("ConfirmationNumber"), 70}};
+    const Style headingStyle{7.5, true};
+    constexpr double kLine = 10;
+    Section header = parts::pageHeader(l, QStringLiteral("Ostrel Order Status"), {});
+    int lines = 1;
+    for (const QString& c : captions)
+        lines = std::max<int>(lines, static_cast<int>(c.split('_', Qt::SkipEmptyParts).size()));
+    const double top = parts::kTitleBlockHeight;
+    const double rule = top + 2 + lines * kLine + 2;
+    for (Object& o : header.objects) // the rule under the headings moves below the taller headings
+        if (o.kind == ObjectKind::Line)
+            o.rect.moveTop(rule);
     std::vector<Object> detail;
     double x = 0;
-    for (const auto& [column, width] : cols) {
-        detail.push_back(field(column, {x, 0, width - 4, kRow}));
+    for (size_t i = 0; i < cols.size(); ++i) {
+        const auto& [column, width] = cols[i];
+        const QStringList words = captions.value(static_cast<qsizetype>(i)).split('_', Qt::SkipEmptyParts);
+        for (qsizetype w = 0; w < words.size(); ++w)
+            header.objects.push_back(text(words[w].trimmed(), {x, top + 2 + w * kLine, width - 4, kLine}, headingStyle));
+        detail.push_back(field(column, {x, 0, width - 4, kRow}, {}, styles::small));
         x += width;
     }
-    l.sections.push_back(parts::pageHeader(l, QStringLiteral("Ostrel Order Status"), {}));
+    header.height = rule + 4;
+    l.sections.push_back(std::move(header));
     l.sections.push_back(section(SectionKind::Detail, 14, std::move(detail), QStringLiteral("Detail")));
     l.sections.push_back(parts::pageFooter(l));
     return l;

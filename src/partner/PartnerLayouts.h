@@ -4,10 +4,13 @@
 
 #include "ReportLayout.h"
 
+#include <QStringList>
+
 namespace layouts {
 
 report::Layout crptOstrelAvailInv();
 report::Layout crptCustomerAvailInv();
-report::Layout crptOstrelOrderStatus();
+// The order status: `captions` (the file's caption row) head the columns; the rows are the file's others.
+report::Layout crptOstrelOrderStatus(const QStringList& captions);
 
 } // namespace layouts

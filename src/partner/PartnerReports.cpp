@@ -54,13 +54,14 @@ void previewOrderStatus(const std::vector<QStringList>& rows)
                         QStringLiteral("ShipQty"),          QStringLiteral("TrackNumber"),
                         QStringLiteral("InvoiceNumber"),    QStringLiteral("ConfirmationNumber")};
     report::RowSet set(columns, std::vector<QMetaType>(12, QMetaType(QMetaType::QString)));
-    for (const QStringList& r : rows) {
+    // The first row is the file's caption row: it heads the columns of the preview.
+    for (size_t i = 1; i < rows.size(); ++i) {
         QVariantList values;
-        for (const QString& v : r)
+        for (const QString& v : rows[i])
             values << v;
         set.addRow(values);
     }
-    show(layouts::crptOstrelOrderStatus(), std::move(set), 0);
+    show(layouts::crptOstrelOrderStatus(rows.empty() ? QStringList{} : rows.front()), std::move(set), 0);
 }
 
 } // namespace partner

@@ -59,6 +59,45 @@ QVariant bindable(const QVariant& v)
     return v;
 }
 
+// The connection through the ODBC driver manager. Qt's driver takes a whole connection string as the
+// database name when it holds "DRIVER=" or "SERVER="; a bare data source name is given without its key.
+QSqlDatabase addOdbcDatabase(const ConnectionSettings& settings)
+{
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC")))
+        throw DbError(QStringLiteral("ODBC is not installed on this computer, so the database named in config.txt "
+                                     "cannot be reached. %1")
+                          .arg(supportedDriversText()));
+    QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), kConnectionName);
+    QString name = settings.odbcString;
+    if (!name.contains(QLatin1String("DRIVER="), Qt::CaseInsensitive)
+        && !name.contains(QLatin1String("SERVER="), Qt::CaseInsensitive)
+        && name.startsWith(QLatin1String("DSN="), Qt::CaseInsensitive))
+        name = name.mid(4);
+    if (name.endsWith(';'))
+        name.chop(1);
+    d.setDatabaseName(name);
+    d.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=15"));
+    return d;
+}
+
+// Why an ODBC connection failed, in the driver manager's words; a driver or data source that is not
+// installed also gets the list of what the program works with.
+QString odbcOpenError(const QSqlError& e)
+{
+    QString text = errorText(e);
+    const QString codes = e.nativeErrorCode();
+    const bool missing = codes.contains(QLatin1String("IM002")) || codes.contains(QLatin1String("IM003"))
+        || text.contains(QLatin1String("not found"), Qt::CaseInsensitive)
+        || text.contains(QLatin1String("could not be loaded"), Qt::CaseInsensitive)
+        || text.contains(QLatin1String("Can't open lib"), Qt::CaseInsensitive);
+    if (text.isEmpty())
+        text = QStringLiteral("The ODBC connection failed.");
+    if (!missing)
+        return QStringLiteral("The database could not be opened through ODBC: %1").arg(text);
+    return QStringLiteral("The ODBC driver or data source named in config.txt is not installed on this computer (%1). %2")
+        .arg(text, supportedDriversText());
+}
+
 } // namespace
 
 DbError::DbError(const QString& message, const QString& sql)
@@ -66,46 +105,13 @@ DbError::DbError(const QString& message, const QString& sql)
 {
 }
 
-ConnectionSettings parseConnectString(const QString& text)
-{
-    ConnectionSettings s;
-    QString driver;
-    for (const QString& part : text.split(';', Qt::SkipEmptyParts)) {
-        const qsizetype eq = part.indexOf('=');
-        if (eq < 0)
-            continue;
-        const QString key = part.left(eq).trimmed().toLower();
-        const QString value = part.mid(eq + 1).trimmed();
-        if (key == "driver" || key == "provider")
-            driver = value.toLower();
-        else if (key == "database" || key == "initial catalog" || key == "dbname")
-            s.database = value;
-        else if (key == "server" || key == "host" || key == "data source" || key == "address")
-            s.host = value;
-        else if (key == "port")
-            s.port = value.toInt();
-        else if (key == "uid" || key == "user id" || key == "user" || key == "username")
-            s.user = value;
-        else if (key == "pwd" || key == "password")
-            s.password = value;
-    }
-    driver.remove('{').remove('}');
-    if (driver.contains("postgres") || driver == "qpsql" || driver == "pg")
-        s.engine = Engine::PostgreSQL;
-    else if (driver.contains("sql server") || driver.startsWith("sqloledb") || driver.startsWith("sqlncli")
-             || driver.startsWith("msoledbsql") || driver.contains("odbc") || driver.contains("freetds"))
-        s.engine = Engine::SqlServer;
-    else
-        s.engine = Engine::SQLite;
-    s.odbcString = text;
-    return s;
-}
-
 void open(const ConnectionSettings& settings, const QString& baseFolder)
 {
     close();
     QSqlDatabase d;
-    switch (settings.engine) {
+    if (settings.odbc)
+        d = addOdbcDatabase(settings);
+    else switch (settings.engine) {
     case Engine::SQLite: {
         d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnectionName);
         QString path = settings.database.isEmpty() ? QStringLiteral("inventory.db") : settings.database;
@@ -124,16 +130,35 @@ void open(const ConnectionSettings& settings, const QString& baseFolder)
         d.setUserName(settings.user);
         d.setPassword(settings.password);
         break;
-    case Engine::SqlServer:
-        throw DbError(QStringLiteral("Microsoft SQL Server connections are not supported by this version."));
+    case Engine::SqlServer: // always reached through ODBC
+        throw DbError(supportedDriversText());
     }
     if (!d.open()) {
-        const QString msg = errorText(d.lastError());
+        QString msg = errorText(d.lastError());
+        if (settings.odbc)
+            msg = odbcOpenError(d.lastError());
         d = QSqlDatabase();
         QSqlDatabase::removeDatabase(kConnectionName);
         throw DbError(msg.isEmpty() ? QStringLiteral("The database could not be opened.") : msg);
     }
-    state().dialect = std::make_unique<Dialect>(settings.engine);
+    Engine engine = settings.engine;
+    if (settings.odbc) {
+        // The dialect is the server's own, whatever the string led us to expect.
+        switch (d.driver()->dbmsType()) {
+        case QSqlDriver::MSSqlServer: engine = Engine::SqlServer; break;
+        case QSqlDriver::PostgreSQL: engine = Engine::PostgreSQL; break;
+        default:
+            if (settings.engineFromServer) {
+                d.close();
+                d = QSqlDatabase();
+                QSqlDatabase::removeDatabase(kConnectionName);
+                throw DbError(QStringLiteral("The ODBC data source in config.txt is neither a Microsoft SQL Server nor "
+                                             "a PostgreSQL database. %1")
+                                  .arg(supportedDriversText()));
+            }
+        }
+    }
+    state().dialect = std::make_unique<Dialect>(engine);
     state().transactionDepth = 0;
     state().rollbackOnly = false;
     // Session settings cannot be prepared; they are program constants, run as they stand.
@@ -255,25 +280,32 @@ QStringList column(const QString& sql, std::initializer_list<QVariant> values)
 
 qint64 insert(const QString& sql, const QVariantList& values, const QString& idColumn)
 {
-    const Engine e = engine();
-    if (e == Engine::PostgreSQL) {
-        // lastInsertId() on PostgreSQL is lastval(), which another insert (a trigger, a sequence) can move.
-        Query q(sql + QStringLiteral(" RETURNING ") + idColumn);
+    // The identity is read back by the statement batch that inserts (RETURNING, SCOPE_IDENTITY()): a row that
+    // a trigger or another workstation inserts meanwhile can never be read instead.
+    const QString batch = dialect().insertReadingIdentity(sql, idColumn);
+    if (batch.isEmpty()) { // SQLite: the connection's last insert, which a trigger's insert does not move
+        Query q(sql);
         for (const auto& v : values)
             q.bind(v);
         q.exec();
-        if (!q.next())
+        const QVariant id = q.raw().lastInsertId();
+        if (!id.isValid())
             throw DbError(QStringLiteral("The new row's identity was not returned."), sql);
-        return q.value(0).toLongLong();
+        return id.toLongLong();
     }
-    Query q(sql);
+    Query q(batch);
     for (const auto& v : values)
         q.bind(v);
     q.exec();
-    const QVariant id = q.raw().lastInsertId();
-    if (!id.isValid())
-        throw DbError(QStringLiteral("The new row's identity was not returned."), sql);
-    return id.toLongLong();
+    // The batch's first results may be the insert's row count; the identity is the first row after them.
+    QSqlQuery& r = q.raw();
+    for (;;) {
+        if (r.isSelect() && r.next())
+            return r.value(0).toLongLong();
+        if (!r.nextResult())
+            break;
+    }
+    throw DbError(QStringLiteral("The new row's identity was not returned."), sql);
 }
 
 qint64 insert(const QString& sql, std::initializer_list<QVariant> values, const QString& idColumn)

@@ -3,6 +3,7 @@
 // transactions, and identities read back per engine. Failures throw db::DbError; a screen catches it at the
 // end of its handler and tells the user (see ui/Guard.h), a rule lets it pass so that its transaction rolls back.
 
+#include "ConnectString.h"
 #include "Dialect.h"
 
 #include <QDate>
@@ -27,21 +28,6 @@ private:
     QString message_;
     QString sql_;
 };
-
-// What a connection string of the configuration file says: "Driver=SQLite;Database=inventory.db;" or
-// "Driver=PostgreSQL;Server=host;Port=5432;Database=inv;UID=user;PWD=secret;". Keys are case-insensitive;
-// a later key replaces an earlier one (the program appends its own password part last).
-struct ConnectionSettings {
-    Engine engine = Engine::SQLite;
-    QString database;  // SQLite: file path (relative to baseFolder); servers: database name
-    QString host;
-    int port = 0;
-    QString user;
-    QString password;
-    QString odbcString; // SQL Server: the whole string, handed to ODBC
-};
-
-ConnectionSettings parseConnectString(const QString& text);
 
 // Opens the process-wide connection (throws DbError). Relative SQLite paths are taken from baseFolder.
 void open(const ConnectionSettings& settings, const QString& baseFolder = {});

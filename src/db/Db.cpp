@@ -3,6 +3,7 @@
 #include "Money.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 
@@ -84,7 +85,13 @@ QSqlDatabase addOdbcDatabase(const ConnectionSettings& settings)
 // installed also gets the list of what the program works with.
 QString odbcOpenError(const QSqlError& e)
 {
-    QString text = errorText(e);
+    // The driver manager hands back each of its diagnostic records, often the same one twice: keep one of each.
+    static const QRegularExpression recordStart(QStringLiteral("\\s+(?=\\[[^\\]]+\\])"));
+    QStringList records;
+    for (const QString& r : errorText(e).split(recordStart, Qt::SkipEmptyParts))
+        if (!records.contains(r.trimmed()))
+            records << r.trimmed();
+    QString text = records.join('\n');
     const QString codes = e.nativeErrorCode();
     const bool missing = codes.contains(QLatin1String("IM002")) || codes.contains(QLatin1String("IM003"))
         || text.contains(QLatin1String("not found"), Qt::CaseInsensitive)
@@ -93,9 +100,10 @@ QString odbcOpenError(const QSqlError& e)
     if (text.isEmpty())
         text = QStringLiteral("The ODBC connection failed.");
     if (!missing)
-        return QStringLiteral("The database could not be opened through ODBC: %1").arg(text);
-    return QStringLiteral("The ODBC driver or data source named in config.txt is not installed on this computer (%1). %2")
-        .arg(text, supportedDriversText());
+        return QStringLiteral("The database could not be opened through ODBC:\n%1").arg(text);
+    return QStringLiteral("The ODBC driver or data source named in config.txt is not installed on this computer. %1\n\n"
+                          "ODBC said: %2")
+        .arg(supportedDriversText(), text);
 }
 
 } // namespace

@@ -115,6 +115,16 @@ private slots:
         }
     }
 
+    void theOdbcRunGoesThroughOdbc()
+    {
+        // The run labelled odbc reaches PostgreSQL through the ODBC driver manager and speaks PostgreSQL there.
+        if (!testdb::isOdbc())
+            QSKIP("the run is not through ODBC");
+        QCOMPARE(db::connection().driverName(), QStringLiteral("QODBC"));
+        QCOMPARE(int(db::engine()), int(db::Engine::PostgreSQL));
+        QVERIFY(db::scalar(QStringLiteral("SELECT version()")).toString().startsWith(QLatin1String("PostgreSQL")));
+    }
+
     void aDataSourceThatIsNotThereIsToldNotAnEmptyDatabase()
     {
         // Opening another database closes the test database; it is made again afterwards.
@@ -129,7 +139,7 @@ private slots:
         QVERIFY(!db::isOpen());
         QVERIFY2(message.contains(QLatin1String("not installed")) || message.contains(QLatin1String("ODBC")),
                  qPrintable(message));
-        QVERIFY2(message.endsWith(db::supportedDriversText()), qPrintable(message));
+        QVERIFY2(message.contains(db::supportedDriversText()), qPrintable(message));
         if (wasOpen) { // put the test database back for the tests that follow
             testdb::close();
             bool skip = false;

@@ -1,6 +1,7 @@
 #include "Registration.h"
 
 #include "RegisterItems.h"
+#include "RegisterOrders.h"
 #include "RegisterParties.h"
 #include "RegisterPurchasing.h"
 #include "RegisterReportForms.h"
@@ -17,4 +18,5 @@ void RegisterSubsystems()
     RegisterReportForms();
     RegisterRolls();
     RegisterShipping();
+    RegisterOrders();
 }

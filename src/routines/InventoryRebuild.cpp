@@ -56,6 +56,10 @@ std::vector<Statement> statements()
                  QStringLiteral("UPDATE ShipmentItems SET Qty = (SELECT ROUND(SUM(COALESCE(ShipmentItemsDetail.Rolls, 0) "
                                 "* COALESCE(ShipmentItemsDetail.YardsPerRoll, 0)), 4) FROM ShipmentItemsDetail "
                                 "WHERE ShipmentItemsDetail.ShipmentID = ShipmentItems.ShipmentID "
+                                "AND ShipmentItemsDetail.OrderLineItem = ShipmentItems.OrderLineItem) "
+                                // A line shipped without roll detail (a direct sale) keeps its yards.
+                                "WHERE EXISTS (SELECT 1 FROM ShipmentItemsDetail "
+                                "WHERE ShipmentItemsDetail.ShipmentID = ShipmentItems.ShipmentID "
                                 "AND ShipmentItemsDetail.OrderLineItem = ShipmentItems.OrderLineItem)"),
                  {}});
 

@@ -10,7 +10,7 @@
 
 // Rebuilds, in this order:
 //   ShipmentItems.Qty           sum of Rolls x YardsPerRoll of its roll detail (empty factors count as 0);
-//                               empty when the line has no detail
+//                               a line without detail (a direct sale ships without rolls) keeps its yards
 //   OrderItems.Shipped          sum of the Qty of its shipment lines; 0 when none
 //   PurchaseOrderItems.Received sum of the Received of its receipts; 0 when none
 //   ItemLocation.SpokenFor      sum of Quantity - Shipped over the lines of orders not "Void" shipping from

@@ -90,8 +90,10 @@ void RecalcOrderInvoices(int orderId)
             invoices.push_back(readParts(q));
         }
     }
-    if (invoices.empty())
+    if (invoices.empty()) {
+        tx.commit(); // a save running this inside its own transaction goes on
         return;
+    }
     {
         // One row per line of each invoice's shipment that has its order line (same order, same line).
         db::Query q(QStringLiteral(

@@ -208,14 +208,14 @@ private slots:
                       const char* location, const char* expected) {
             QTest::newRow(name) << fixture << figure << item << location << expected;
         };
-        // Shipment lines: the yards of their roll detail, empty without any.
+        // Shipment lines: the yards of their roll detail; a line without any (a direct sale) keeps its own.
         row("shipment line from its rolls", "shipped by rolls", "Qty", "Denim", "", "130.5000");
-        row("shipment line without rolls", "shipped without rolls", "Qty", "Canvas", "", "<empty>");
+        row("shipment line without rolls", "shipped without rolls", "Qty", "Canvas", "", "777.0000");
         row("rolls of a line the order lacks", "shipped line the order lacks", "Qty", "Canvas", "", "10.0000");
         row("an empty roll count adds nothing", "over-shipped", "Qty", "Canvas", "", "110.0000");
         // Order lines: the yards of their shipment lines, 0 without any.
         row("order line shipped", "shipped by rolls", "Shipped", "Denim", "", "130.5000");
-        row("order line shipped without rolls", "shipped without rolls", "Shipped", "Canvas", "", "0.0000");
+        row("order line shipped without rolls", "shipped without rolls", "Shipped", "Canvas", "", "777.0000");
         row("void order line", "void order", "Shipped", "Denim", "", "0.0000");
         // Purchase order lines: the yards of their receipts, an empty receipt adding nothing.
         row("received", "received in two", "Received", "Denim", "", "350.0000");

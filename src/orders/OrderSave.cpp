@@ -1,0 +1,271 @@
+#include "OrderSave.h"
+
+#include "Db.h"
+#include "DirectSale.h"
+#include "Helpers.h"
+#include "InvoiceTotals.h"
+#include "MainMod.h"
+#include "Money.h"
+#include "OrderStatus.h"
+#include "OrderText.h"
+#include "Permissions.h"
+#include "Row.h"
+#include "StockReservation.h"
+#include "Values.h"
+
+#include <QDateTime>
+
+#include <map>
+
+namespace orders {
+
+namespace {
+
+void (*afterLinesHook)() = nullptr;
+
+struct Refusal {
+    Outcome outcome;
+};
+
+QString textOf(const QString& s)
+{
+    return s.isNull() ? QStringLiteral("") : s;
+}
+
+QVariant moneyOf(const QString& text)
+{
+    return Money::fromDouble(ValueOrZero(text)).toVariant();
+}
+
+QVariant dateOrNull(const QString& text)
+{
+    const QDate d = ParseShortDate(text);
+    return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
+}
+
+qint64 writeHeader(const OrderDraft& d, const QString& status, const QDate& today)
+{
+    const OrderHeader& h = d.header;
+    const QDateTime now = QDateTime::currentDateTime();
+    const bool shipFrom = !h.shipFrom.isEmpty();
+    db::Row row(QStringLiteral("Orders"));
+    row.set(QStringLiteral("Status"), status)
+        .set(QStringLiteral("EditedBy"), gUserName)
+        .set(QStringLiteral("EditedDate"), now)
+        .set(QStringLiteral("Customer"), h.customer)
+        .set(QStringLiteral("Location"), h.location)
+        .keepIfEmpty(QStringLiteral("FOB"), h.fob)
+        .keepIfEmpty(QStringLiteral("OrderNumber"), h.orderNumber)
+        .keepIfEmpty(QStringLiteral("Terms"), h.terms)
+        .keepIfEmpty(QStringLiteral("SalesType"), h.salesType)
+        .setIf(!h.salesRep.isEmpty() && !h.salesRepId.isEmpty(), QStringLiteral("SalesRep"), h.salesRepId.toLongLong())
+        .set(QStringLiteral("OrderDate"), h.orderDate)
+        .set(QStringLiteral("ShipDate"), textOf(h.shipDate))
+        .set(QStringLiteral("RequestedShipDate"), h.requestedShipDate)
+        .keepIfEmpty(QStringLiteral("RequestedDeliveryDate"), h.reqDeliveryDate)
+        .keepIfEmpty(QStringLiteral("ETA"), h.eta)
+        .set(QStringLiteral("OrderType"), textOf(h.orderType))
+        .keepIfEmpty(QStringLiteral("ShipTo"), h.shipTo)
+        .keepIfEmpty(QStringLiteral("ShipToAddress1"), h.shipAddress1)
+        .keepIfEmpty(QStringLiteral("ShipToAddress2"), h.shipAddress2)
+        .keepIfEmpty(QStringLiteral("ShipToCity"), h.shipCity)
+        .keepIfEmpty(QStringLiteral("ShipToState"), h.shipState)
+        .keepIfEmpty(QStringLiteral("ShipToZip"), h.shipZip)
+        .keepIfEmpty(QStringLiteral("ShipToContact"), h.shipContact)
+        .keepIfEmpty(QStringLiteral("ShipToPhone"), h.shipPhone)
+        .keepIfEmpty(QStringLiteral("ShipToFax"), h.shipFax)
+        .keepIfEmpty(QStringLiteral("BillTo"), h.billTo)
+        .keepIfEmpty(QStringLiteral("BillToAddress1"), h.billAddress1)
+        .keepIfEmpty(QStringLiteral("BillToAddress2"), h.billAddress2)
+        .keepIfEmpty(QStringLiteral("BillToCity"), h.billCity)
+        .keepIfEmpty(QStringLiteral("BillToState"), h.billState)
+        .keepIfEmpty(QStringLiteral("BillToZip"), h.billZip)
+        .keepIfEmpty(QStringLiteral("BillToContact"), h.billContact)
+        .keepIfEmpty(QStringLiteral("BillToPhone"), h.billPhone)
+        .keepIfEmpty(QStringLiteral("BillToFax"), h.billFax)
+        .set(QStringLiteral("FreightTerms"), h.freightTerms)
+        .keepIfEmpty(QStringLiteral("TPBillTo"), h.tpBillTo)
+        .keepIfEmpty(QStringLiteral("TPBillToA1"), h.tpBillToA1)
+        .keepIfEmpty(QStringLiteral("TPBillToA2"), h.tpBillToA2)
+        .keepIfEmpty(QStringLiteral("TPBillToCity"), h.tpBillToCity)
+        .keepIfEmpty(QStringLiteral("TPBillToState"), h.tpBillToState)
+        .keepIfEmpty(QStringLiteral("TPBillToZip"), h.tpBillToZip)
+        .keepIfEmpty(QStringLiteral("TPContact"), h.tpContact)
+        .keepIfEmpty(QStringLiteral("TPPhone"), h.tpPhone)
+        .keepIfEmpty(QStringLiteral("TPFax"), h.tpFax)
+        .keepIfEmpty(QStringLiteral("TPAcctNo"), h.acctNo)
+        .set(QStringLiteral("DateAdded"), today)
+        .keepIfEmpty(QStringLiteral("ShipMethod"), h.shipMethod)
+        .set(QStringLiteral("Freight"), moneyOf(h.freight))
+        .set(QStringLiteral("Miscellaneous"), moneyOf(h.misc))
+        .set(QStringLiteral("DiscountPercent"), ValueOrZero(h.discountPercent))
+        .set(QStringLiteral("TaxPercent"), ValueOrZero(h.taxPercent))
+        .set(QStringLiteral("SubTotal"), Money::fromDouble(ValueOrZero(h.subTotal)).rounded(2).toVariant())
+        .set(QStringLiteral("Total"), Money::fromDouble(ValueOrZero(h.total)).rounded(2).toVariant())
+        .set(QStringLiteral("Memo"), textOf(h.memo))
+        .set(QStringLiteral("Memo2"), textOf(h.memo2))
+        .set(QStringLiteral("InvoiceMemo"), textOf(h.invoiceMemo))
+        .set(QStringLiteral("TotalCost"), moneyOf(h.totalCost))
+        .keepIfEmpty(QStringLiteral("ProductCategory"), h.productCategory)
+        .set(QStringLiteral("DirectSale"), (h.directSale || h.storedDirectSale) ? 1 : 0)
+        .set(QStringLiteral("ShipFrom"), shipFrom ? h.shipFrom : QStringLiteral(""))
+        .set(QStringLiteral("ShipFromAddress"), shipFrom ? textOf(h.shipFromAddress) : QStringLiteral(""))
+        .set(QStringLiteral("ShipFromCity"), shipFrom ? textOf(h.shipFromCity) : QStringLiteral(""))
+        .set(QStringLiteral("ShipFromState"), shipFrom ? textOf(h.shipFromState) : QStringLiteral(""))
+        .set(QStringLiteral("ShipFromZip"), shipFrom ? textOf(h.shipFromZip) : QStringLiteral(""));
+    if (d.isNew()) {
+        row.set(QStringLiteral("EnteredBy"), gUserName).set(QStringLiteral("EnteredDate"), now);
+        return row.insert();
+    }
+    const qint64 id = h.id.toLongLong();
+    if (row.update(id) == 0)
+        throw Refusal{Outcome::refused(kOrderGone.arg(id), kSaveFailedTitle, Prompter::Icon::Warning)};
+    return id;
+}
+
+// The yards shipped on each stored line as the database holds them now, by index of d.loaded. The lines are
+// locked first, so a shipment saved meanwhile has either landed already or waits for this save.
+std::map<int, double> shippedNow(const OrderDraft& d, qint64 id)
+{
+    std::map<int, double> out;
+    if (d.isNew())
+        return out;
+    db::execute(QStringLiteral("UPDATE OrderItems SET Shipped = COALESCE(Shipped, 0) WHERE OrderID = ?"), {id});
+    std::map<qint64, double> byNumber;
+    db::Query q(QStringLiteral("SELECT ItemNumber, Shipped FROM OrderItems WHERE OrderID = ?"), {id});
+    q.exec();
+    while (q.next())
+        byNumber[db::integer(q.value(0))] = db::number(q.value(1));
+    for (size_t i = 0; i < d.loaded.size(); ++i) {
+        const auto it = byNumber.find(static_cast<qint64>(d.loaded[i].number(Col::Line)));
+        if (it != byNumber.end())
+            out[static_cast<int>(i)] = it->second;
+    }
+    return out;
+}
+
+void writeLines(const OrderDraft& d, qint64 id, const std::map<int, double>& shipped, bool shipsInFull)
+{
+    db::execute(QStringLiteral("DELETE FROM OrderItems WHERE OrderID = ?"), {id});
+    static const QString head = QStringLiteral(
+        "INSERT INTO OrderItems (OrderID, ItemNumber, ItemName, VendorPartNumber, ItemDescription, Quantity, Shipped, "
+        "PriceEach, PriceExt, WeightEach, WeightExt, Item, CostEach, CostExt, Category, YardsPerRoll, PromiseDate, "
+        "ItemStatus, ExpectedShipDate) VALUES ");
+    constexpr int kRowsPerStatement = 25;
+    for (size_t first = 0; first < d.lines.size(); first += kRowsPerStatement) {
+        const size_t last = std::min(d.lines.size(), first + kRowsPerStatement);
+        QStringList rows;
+        QVariantList values;
+        for (size_t i = first; i < last; ++i) {
+            const OrderLine& l = d.lines[i];
+            double s = l.number(Col::Shipped);
+            const auto it = shipped.find(l.origin);
+            if (!shipsInFull && l.origin >= 0 && it != shipped.end())
+                s = it->second;
+            const int item = l.itemId();
+            rows << QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+            values << id << static_cast<qint64>(l.number(Col::Line)) << textOf(l[Col::Item]) << textOf(l[Col::PartNo])
+                   << textOf(l[Col::Description]) << l.number(Col::Qty) << s << moneyOf(l[Col::PriceEach])
+                   << moneyOf(l[Col::PriceExt]) << l.number(Col::WeightEach) << l.number(Col::WeightExt)
+                   << (item != 0 ? QVariant(item) : QVariant(QMetaType(QMetaType::Int))) << moneyOf(l[Col::CostEach])
+                   << moneyOf(l[Col::CostExt]) << textOf(l[Col::Category]) << l.number(Col::YardsPerRoll)
+                   << dateOrNull(l[Col::PromiseDate]) << textOf(l[Col::ItemStatus]) << dateOrNull(l[Col::ExpShip]);
+        }
+        db::execute(head + rows.join(QStringLiteral(", ")), values);
+    }
+}
+
+void writeDownPayment(const OrderDraft& d, qint64 id)
+{
+    const OrderHeader& h = d.header;
+    const QVariant amount = moneyOf(h.payment);
+    if (!h.downPaymentId.isEmpty()) {
+        // Only the order's own row: a down payment belongs to the order it was taken on.
+        db::execute(QStringLiteral("UPDATE SODownPayment SET Amount = ?, PaymentMethod = ?, CheckNo = ? "
+                                   "WHERE ID = ? AND OrderID = ?"),
+                    {amount, textOf(h.paymentType), textOf(h.checkNumber), h.downPaymentId.toLongLong(), id});
+        return;
+    }
+    // The amount the box denotes ("$1,000.00" is a thousand, as the payment box accepts it).
+    if (ValueOrZero(h.payment) == 0)
+        return;
+    db::Row(QStringLiteral("SODownPayment"))
+        .set(QStringLiteral("OrderID"), id)
+        .set(QStringLiteral("Amount"), amount)
+        .set(QStringLiteral("PaymentMethod"), textOf(h.paymentType))
+        .set(QStringLiteral("CheckNo"), textOf(h.checkNumber))
+        .insert();
+}
+
+} // namespace
+
+namespace detail {
+void setAfterLinesHook(void (*hook)())
+{
+    afterLinesHook = hook;
+}
+} // namespace detail
+
+Outcome checkOrder(const OrderDraft& d, bool shipNow)
+{
+    const OrderHeader& h = d.header;
+    if (shipNow && h.directSale)
+        return Outcome::refused(kNoShipDirect, kNoShipDirectTitle);
+    if (!HasPermission(kPermission))
+        return Outcome::refused(refusal::kSave, refusal::kTitle, Prompter::Icon::Warning);
+    if (h.customer.isEmpty() || h.customer == kAddNewCustomer)
+        return Outcome::refused(kRequired, kRequiredTitle, Prompter::Icon::None, QStringLiteral("cmbCustomer"));
+    if (h.freightTerms.isEmpty())
+        return Outcome::refused(kRequired, kRequiredTitle, Prompter::Icon::None, QStringLiteral("cmbFreight"));
+    if (h.location.isEmpty())
+        return Outcome::refused(kRequired, kRequiredTitle, Prompter::Icon::None, QStringLiteral("cmbLocationOE"));
+    if (d.lines.empty())
+        return Outcome::refused(kRequired, kRequiredTitle, Prompter::Icon::None, QStringLiteral("cmbItem"));
+    if (h.freight.isEmpty())
+        return Outcome::refused(kRequired, kRequiredTitle, Prompter::Icon::None, QStringLiteral("txtFreight"));
+    if (h.directSale)
+        return checkDirectSale(d);
+    return {};
+}
+
+SaveResult saveOrder(const OrderDraft& given, bool shipNow, const QDate& today)
+{
+    SaveResult result;
+    result.outcome = checkOrder(given, shipNow);
+    if (!result.outcome)
+        return result;
+    OrderDraft d = given;
+    const bool directSale = d.header.directSale;
+    if (directSale)
+        prepareDirectSale(d);
+    const bool wasNew = d.isNew();
+    const QString status = wasNew || d.header.status.isEmpty() ? kOpen : d.header.status;
+    try {
+        db::Transaction t;
+        // The order row first, as every save that touches an order does: two saves of one order, or an
+        // order save and a shipment of it, meet here one after the other.
+        const qint64 id = writeHeader(d, status, today);
+        const std::map<int, double> shipped = shippedNow(d, id);
+        writeLines(d, id, shipped, directSale);
+        if (afterLinesHook)
+            afterLinesHook();
+        stock::post(reservationPostings(d, id, wasNew, status, shipped, directSale), today);
+        if (directSale)
+            result.invoiceId = postDirectSale(d, id, today).invoiceId;
+        else
+            writeDownPayment(d, id);
+        if (!d.requisitionId.isEmpty())
+            db::execute(QStringLiteral("UPDATE OrderReqs SET Status = ? WHERE ID = ?"),
+                        {kApproved, d.requisitionId.toLongLong()});
+        if (status != kVoid)
+            UpdateOrderStatus(static_cast<int>(id));
+        RecalcOrderInvoices(static_cast<int>(id));
+        t.commit();
+        result.orderId = id;
+    } catch (const Refusal& r) {
+        result.outcome = r.outcome;
+    }
+    return result;
+}
+
+} // namespace orders

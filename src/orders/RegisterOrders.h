@@ -1,0 +1,3 @@
+#pragma once
+// Registers the order entry forms with the form registry.
+void RegisterOrders();

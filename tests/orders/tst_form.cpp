@@ -1,0 +1,379 @@
+// The sales order window through its controls: a new user's road (an order for a customer with lines, one
+// from a kit, saved, reopened, changed, a line removed, saved, copied), the past-due hand-over, leaving the
+// customer box, the boxes' messages, a closed order, a failed save, and "(Add New Item)".
+
+#include "CurrencyBox.h"
+#include "Db.h"
+#include "FormDriver.h"
+#include "Forms.h"
+#include "Grid.h"
+#include "MainMod.h"
+#include "OrderSave.h"
+#include "OrderText.h"
+#include "OrdersFixture.h"
+#include "OrdersTests.h"
+#include "Rows.h"
+#include "TestDb.h"
+#include "frmCustomerEntry.h"
+#include "frmCustomerPastDue.h"
+#include "frmItemEntry.h"
+#include "frmOrderEntry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace orders;
+using namespace ordfix;
+using drive::child;
+using drive::click;
+
+namespace {
+
+void pick(QWidget* f, const char* combo, const QString& text)
+{
+    auto* c = child<QComboBox>(f, combo);
+    const int i = c->findText(text);
+    QVERIFY2(i >= 0, qPrintable(QStringLiteral("%1 lacks %2").arg(QLatin1String(combo), text)));
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+
+void type(QWidget* f, const char* box, const QString& text)
+{
+    auto* e = child<QLineEdit>(f, box);
+    if (auto* money = qobject_cast<CurrencyBox*>(e)) {
+        money->setRawText(text);
+        return;
+    }
+    e->setText(text);
+    emit e->textEdited(text);
+}
+
+void screenshot(QWidget* w, const QString& name)
+{
+    const QString keep = qEnvironmentVariable("INVDESK_SCREENSHOTS");
+    if (keep.isEmpty())
+        return;
+    w->resize(w->sizeHint());
+    w->show();
+    QTest::qWait(50);
+    w->grab().save(QDir(keep).filePath(name + QStringLiteral(".png")));
+}
+
+// Chooses the customer and leaves the box, as the user does.
+void chooseCustomer(frmOrderEntry* f, const QString& name)
+{
+    pick(f, "cmbCustomer", name);
+    f->cmbCustomer_LostFocus();
+}
+
+void addItemLine(frmOrderEntry* f, const QString& item, const QString& qty)
+{
+    pick(f, "cmbItem", item);
+    type(f, "txtQty", qty);
+    click(f, "btnInsert");
+}
+
+} // namespace
+
+void FormTest::init()
+{
+    testdb::reset();
+    prompter_ = std::make_unique<ScriptedPrompter>();
+    addStandardRows();
+    gDefaultLocation = kMain;
+    gDefaultSalesType = kRegular;
+    ShipmentStandIn::filled.clear();
+}
+
+void FormTest::cleanup()
+{
+    forms::closeAll();
+    fixture::flushClosedWindows();
+    detail::setAfterLinesHook(nullptr);
+    prompter_.reset();
+}
+
+void FormTest::enterSaveReopenChangeCopy()
+{
+    forms::registerForm(QStringLiteral("frmShipmentEntry"), [] { return new ShipmentStandIn; });
+    auto* f = forms::open<frmOrderEntry>();
+    QVERIFY(f);
+    QCOMPARE(f->windowTitle(), kFormTitle);
+    QCOMPARE(child<QComboBox>(f, "cmbLocationOE")->currentText(), kMain);
+    QCOMPARE(child<QComboBox>(f, "cmbSalesType")->currentText(), kRegular);
+    QCOMPARE(child<QComboBox>(f, "cmbOrderType")->currentText(), kRegularOrderType);
+    QCOMPARE(child<QComboBox>(f, "cmbCustomer")->itemText(0), kAddNewCustomer);
+    QCOMPARE(child<QComboBox>(f, "cmbItem")->findText(QStringLiteral("Retired")), -1);
+
+    chooseCustomer(f, kCustomer);
+    QVERIFY(f->isEnabled()); // nothing past due: the check answered at once
+    QCOMPARE(child<QLineEdit>(f, "txtShipto")->text(), QStringLiteral("Harbor Plant"));
+    QCOMPARE(child<QComboBox>(f, "cmbTerms")->currentText(), QStringLiteral("Net 30"));
+    QCOMPARE(child<QLineEdit>(f, "txtDiscountPercent")->text(), QStringLiteral("5"));
+    QCOMPARE(child<QLineEdit>(f, "txtAverageDays")->text(), QStringLiteral("N/A"));
+    pick(f, "cmbFreight", QStringLiteral("Prepay"));
+
+    pick(f, "cmbItem", QStringLiteral("Canvas"));
+    QCOMPARE(child<CurrencyBox>(f, "txtPriceEach")->rawText(), QStringLiteral("10"));
+    QCOMPARE(child<QLineEdit>(f, "lblQtyAvail")->text(), QStringLiteral("200"));
+    type(f, "txtQty", QStringLiteral("10"));
+    QCOMPARE(child<CurrencyBox>(f, "lblPriceExt")->rawText(), QStringLiteral("100"));
+    click(f, "btnInsert");
+    QVERIFY(!child<QComboBox>(f, "cmbSalesType")->isEnabled());
+    // A kit of one yard: Canvas merges into the last line, Denim and Twill follow.
+    pick(f, "cmbKit", kKit);
+    type(f, "txtQty", QStringLiteral("1"));
+    click(f, "btnInsert");
+    auto* grid = child<Grid>(f, "vsfgItems");
+    QCOMPARE(grid->rowCount(), 3);
+    QCOMPARE(grid->headings().size(), 18);
+    QCOMPARE(grid->text(0, static_cast<int>(Col::Qty)), QStringLiteral("11"));
+    QCOMPARE(grid->text(2, static_cast<int>(Col::Item)), QStringLiteral("Twill"));
+    QVERIFY(grid->isColumnHidden(static_cast<int>(Col::ItemId)));
+    QCOMPARE(child<CurrencyBox>(f, "lblSubTotal")->rawText(), QStringLiteral("121"));
+    // (121 + 0 + 0 - 5% of 121) x 1.08
+    QCOMPARE(child<CurrencyBox>(f, "lblTotal")->rawText(), numberText((121 - 6.05) * 1.08));
+    screenshot(f, QStringLiteral("frmOrderEntry-new"));
+    click(f, "btnSave");
+    QTRY_VERIFY(!forms::find<frmOrderEntry>());
+    QVERIFY(ShipmentStandIn::filled.isEmpty());
+    const qint64 id = db::scalar(QStringLiteral("SELECT MAX(ID) FROM Orders")).toLongLong();
+    QCOMPARE(spokenFor(QStringLiteral("Canvas"), kMain), 11.0);
+    QCOMPARE(spokenFor(QStringLiteral("Denim"), kMain), 1.0);
+    QCOMPARE(journal().size(), 3);
+
+    // Reopened from the browser: the first line's quantity changed, Denim removed, saved with "Save and Ship".
+    fixture::flushClosedWindows();
+    f = forms::open<frmOrderEntry>();
+    f->OpenOrder(id);
+    QCOMPARE(child<QLabel>(f, "lblID")->text(), QString::number(id));
+    QCOMPARE(child<QLabel>(f, "lblStatus")->text(), kOpen);
+    QCOMPARE(child<QComboBox>(f, "cmbCustomer")->currentText(), kCustomer);
+    QCOMPARE(child<QLineEdit>(f, "txtLocationOE")->text(), kMain);
+    grid = child<Grid>(f, "vsfgItems");
+    QCOMPARE(grid->rowCount(), 3);
+    grid->chooseRow(0);
+    QCOMPARE(child<QLabel>(f, "lblItem")->text(), QStringLiteral("1"));
+    type(f, "txtQty", QStringLiteral("6"));
+    click(f, "btnInsert");
+    QCOMPARE(grid->text(0, static_cast<int>(Col::Qty)), QStringLiteral("6"));
+    grid->chooseRow(1);
+    prompter_->answer({true});
+    click(f, "btnRemove");
+    QCOMPARE(prompter_->lastText(), kDeleteLine.arg(2));
+    QCOMPARE(grid->rowCount(), 2);
+    QCOMPARE(grid->text(1, static_cast<int>(Col::Line)), QStringLiteral("2"));
+    click(f, "btnSaveShip");
+    QTRY_VERIFY(!forms::find<frmOrderEntry>());
+    QCOMPARE(ShipmentStandIn::filled, QStringList{QString::number(id)});
+    QCOMPARE(spokenFor(QStringLiteral("Canvas"), kMain), 6.0);
+    QCOMPARE(spokenFor(QStringLiteral("Denim"), kMain), 0.0);
+    QCOMPARE(journal().mid(3), (QStringList{"Canvas Main -5 Edit", "Denim Main -1 Edit"}));
+
+    // Copied from the browser: a new order with the same lines.
+    fixture::flushClosedWindows();
+    gCopyingOrder = true;
+    f = forms::open<frmOrderEntry>();
+    f->OpenOrder(id);
+    QVERIFY(child<QLabel>(f, "lblID")->text().isEmpty());
+    QCOMPARE(child<QLabel>(f, "lblStatus")->text(), kOpen);
+    click(f, "btnSave");
+    QTRY_VERIFY(!forms::find<frmOrderEntry>());
+    QVERIFY(!gCopyingOrder);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Orders")), 2);
+    QCOMPARE(spokenFor(QStringLiteral("Canvas"), kMain), 12.0);
+    QCOMPARE(ShipmentStandIn::filled.size(), 1); // only the click that asked handed over
+    QVERIFY(agreesWithRebuild());
+}
+
+void FormTest::pastDueHandOver()
+{
+    db::execute(QStringLiteral("INSERT INTO Invoice (Customer, InvoiceDate, DueDate, Total, Subtotal) VALUES (?, ?, ?, 100, 100)"),
+                {kCustomer, QDate::currentDate().addDays(-90), QDate::currentDate().addDays(-60)});
+    auto* f = forms::open<frmOrderEntry>();
+    chooseCustomer(f, kCustomer);
+    auto* window = forms::find<frmCustomerPastDue>();
+    QVERIFY(window);
+    QVERIFY(!f->isEnabled());
+    QCOMPARE(child<QLineEdit>(f, "txtShipto")->text(), QStringLiteral("Harbor Plant"));
+    window->btnCancel_Click();
+    QVERIFY(f->isEnabled());
+    QCOMPARE(child<QComboBox>(f, "cmbCustomer")->currentIndex(), -1);
+    QCOMPARE(child<QLineEdit>(f, "txtShipto")->text(), QStringLiteral("Harbor Plant")); // the header stays
+    // Chosen again: asked again; Yes goes on with the customer.
+    chooseCustomer(f, kCustomer);
+    window = forms::find<frmCustomerPastDue>();
+    QVERIFY(window);
+    child<QLineEdit>(window, "txtConfirm")->setText(QStringLiteral("YES"));
+    window->btnDelete_Click();
+    QVERIFY(f->isEnabled());
+    QCOMPARE(child<QComboBox>(f, "cmbCustomer")->currentText(), kCustomer);
+    QCOMPARE(child<CurrencyBox>(f, "txtCustomerBalance2")->rawText(), QStringLiteral("100"));
+    QVERIFY(child<CurrencyBox>(f, "txtCustomerBalance2")->styleSheet().contains(QStringLiteral("#ffff00")));
+}
+
+void FormTest::leavingCustomerUnchangedKeepsHeader()
+{
+    OrderDraft d = freshOrder();
+    d.header.orderNumber = QStringLiteral("PO-9");
+    d.header.shipTo = QStringLiteral("Somewhere Else");
+    addLine(d, QStringLiteral("Canvas"), QStringLiteral("2"));
+    const qint64 id = save(d);
+    auto* f = forms::open<frmOrderEntry>();
+    f->OpenOrder(id);
+    f->cmbCustomer_LostFocus();
+    QCOMPARE(child<QLineEdit>(f, "txtOrderNumber")->text(), QStringLiteral("PO-9"));
+    QCOMPARE(child<QLineEdit>(f, "txtShipto")->text(), QStringLiteral("Somewhere Else"));
+    // Another customer: the header is reset and filled from that customer; the lines stay.
+    chooseCustomer(f, kKeeper);
+    QVERIFY(child<QLineEdit>(f, "txtOrderNumber")->text().isEmpty());
+    QVERIFY(child<QLineEdit>(f, "txtShipto")->text().isEmpty());
+    QVERIFY(child<QCheckBox>(f, "chkPriceHistory")->isChecked());
+    QCOMPARE(child<Grid>(f, "vsfgItems")->rowCount(), 1);
+    QCOMPARE(child<QLabel>(f, "lblID")->text(), QString::number(id));
+}
+
+void FormTest::fieldMessages()
+{
+    auto* f = forms::open<frmOrderEntry>();
+    click(f, "btnSave");
+    QCOMPARE(prompter_->lastText(), kRequired);
+    QCOMPARE(prompter_->lastTitle(), kRequiredTitle);
+
+    type(f, "txtFreight", QStringLiteral("abc"));
+    f->txtFreight_LostFocus();
+    QCOMPARE(prompter_->lastText(), kNotNumeric);
+    QCOMPARE(prompter_->lastTitle(), kInvalidFreight);
+    QCOMPARE(child<CurrencyBox>(f, "txtFreight")->rawText(), QStringLiteral("0.00"));
+    type(f, "txtDiscountPercent", QStringLiteral("ten"));
+    f->txtDiscountPercent_LostFocus();
+    QCOMPARE(prompter_->lastTitle(), kInvalidDiscount);
+    QCOMPARE(child<QLineEdit>(f, "txtDiscountPercent")->text(), QStringLiteral("0"));
+    type(f, "txtFreight", QStringLiteral("25"));
+    f->txtFreight_LostFocus();
+    QCOMPARE(child<CurrencyBox>(f, "lblTotal")->rawText(), QStringLiteral("25"));
+
+    type(f, "txtPayment", QStringLiteral("30"));
+    f->txtPayment_LostFocus();
+    QCOMPARE(prompter_->lastText(), kPaymentTooLarge);
+    type(f, "txtPayment", QStringLiteral("x1"));
+    f->txtPayment_LostFocus();
+    QCOMPARE(prompter_->lastText(), kPaymentNotNumeric);
+    type(f, "txtPayment", QStringLiteral("$20.00"));
+    f->txtPayment_LostFocus();
+    QCOMPARE(child<CurrencyBox>(f, "txtOrderBalance")->rawText(), QStringLiteral("5"));
+
+    // No sale type: an item is not looked up; leaving the kit box says so too.
+    child<QComboBox>(f, "cmbSalesType")->setCurrentIndex(-1);
+    prompter_->clear();
+    pick(f, "cmbItem", QStringLiteral("Canvas"));
+    QCOMPARE(prompter_->texts(), QStringList{kNoSaleType});
+    QVERIFY(child<CurrencyBox>(f, "txtPriceEach")->rawText().isEmpty());
+    f->cmbKit_LostFocus();
+    QCOMPARE(prompter_->lastTitle(), kNoSaleTypeTitle);
+
+    // The order number warning.
+    OrderDraft d = freshOrder();
+    d.header.orderNumber = QStringLiteral("PO-1");
+    addLine(d, QStringLiteral("Canvas"), QStringLiteral("1"));
+    save(d);
+    type(f, "txtOrderNumber", QStringLiteral("PO-1"));
+    f->txtOrderNumber_LostFocus();
+    QCOMPARE(prompter_->lastText(), kOrderNumberExists);
+    QCOMPARE(prompter_->lastTitle(), kOrderNumberExistsTitle);
+}
+
+void FormTest::closedOrderOpensReadOnly()
+{
+    OrderDraft d = freshOrder();
+    addLine(d, QStringLiteral("Canvas"), QStringLiteral("3"));
+    const qint64 id = save(d);
+    db::execute(QStringLiteral("UPDATE Orders SET Status = 'Closed' WHERE ID = ?"), {id});
+    db::execute(QStringLiteral("UPDATE OrderItems SET Shipped = 1.5 WHERE OrderID = ?"), {id});
+    auto* f = forms::open<frmOrderEntry>();
+    f->OpenOrder(id);
+    QVERIFY(!child<QPushButton>(f, "btnSave")->isEnabled());
+    QVERIFY(!child<QComboBox>(f, "cmbItem")->isEnabled());
+    QVERIFY(!child<QLineEdit>(f, "txtMemo")->isEnabled());
+    QVERIFY(child<QPushButton>(f, "btnOpenOrder")->isEnabled());
+    QVERIFY(child<QPushButton>(f, "btnExit")->isEnabled());
+    QVERIFY(child<Grid>(f, "vsfgItems")->isEnabled());
+    prompter_->answer({true});
+    click(f, "btnOpenOrder");
+    QCOMPARE(prompter_->lastText(), kOpenQuestion);
+    QCOMPARE(child<QLabel>(f, "lblStatus")->text(), kOpen);
+    QVERIFY(child<QPushButton>(f, "btnSave")->isEnabled());
+    // 1.5 yards shipped round to 2: the header stays locked.
+    QVERIFY(!child<QComboBox>(f, "cmbCustomer")->isEnabled());
+    QVERIFY(!child<QLineEdit>(f, "txtOrderNumber")->isEnabled());
+    QVERIFY(!child<QComboBox>(f, "cmbSalesType")->isEnabled());
+    QVERIFY(child<QComboBox>(f, "cmbItem")->isEnabled());
+}
+
+void FormTest::failedSaveKeepsWindow()
+{
+    auto* f = forms::open<frmOrderEntry>();
+    chooseCustomer(f, kCustomer);
+    pick(f, "cmbFreight", QStringLiteral("Collect"));
+    addItemLine(f, QStringLiteral("Twill"), QStringLiteral("4"));
+    child<QLineEdit>(f, "txtMemo")->setText(QStringLiteral("typed"));
+    detail::setAfterLinesHook([] { throw db::DbError(QStringLiteral("the disk is full")); });
+    click(f, "btnSave");
+    QVERIFY(prompter_->lastText().contains(QStringLiteral("the disk is full")));
+    QVERIFY(forms::find<frmOrderEntry>());
+    QCOMPARE(child<QLineEdit>(f, "txtMemo")->text(), QStringLiteral("typed"));
+    QCOMPARE(child<Grid>(f, "vsfgItems")->rowCount(), 1);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Orders")), 0);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Adjustments")), 0);
+    detail::setAfterLinesHook(nullptr);
+    click(f, "btnSave");
+    QTRY_VERIFY(!forms::find<frmOrderEntry>());
+    QCOMPARE(spokenFor(QStringLiteral("Twill"), kMain), 4.0);
+}
+
+void FormTest::addNewItemAndCustomerHandBack()
+{
+    auto* f = forms::open<frmOrderEntry>();
+    pick(f, "cmbItem", kAddNewItem);
+    auto* item = forms::find<frmItemEntry>();
+    QVERIFY(item);
+    // The item form saves a new item and hands its name back: it is chosen and priced.
+    db::execute(QStringLiteral("INSERT INTO Item (Name, Inactive, WarehousePrice, LandedCost) VALUES ('Velvet', 0, 12, 9)"));
+    QVERIFY(handBack::deliver(item, QStringLiteral("Velvet")));
+    QCOMPARE(child<QComboBox>(f, "cmbItem")->currentText(), QStringLiteral("Velvet"));
+    QCOMPARE(child<CurrencyBox>(f, "txtPriceEach")->rawText(), QStringLiteral("12"));
+
+    // "(Add New Customer)": the customer form opens; the saved name comes back into the box, and its row
+    // fills the header when the box is left.
+    chooseCustomer(f, kAddNewCustomer);
+    auto* customer = forms::find<frmCustomerEntry>();
+    QVERIFY(customer);
+    QVERIFY(child<QComboBox>(f, "cmbCustomer")->isEnabled());
+    db::execute(QStringLiteral("INSERT INTO Customer (Name, Inactive, ShipTo) VALUES ('Bayside Interiors', 0, 'Bayside Dock')"));
+    QVERIFY(handBack::deliver(customer, QStringLiteral("Bayside Interiors")));
+    QCOMPARE(child<QComboBox>(f, "cmbCustomer")->currentText(), QStringLiteral("Bayside Interiors"));
+    QVERIFY(child<QLineEdit>(f, "txtShipto")->text().isEmpty());
+    f->cmbCustomer_LostFocus();
+    QCOMPARE(child<QLineEdit>(f, "txtShipto")->text(), QStringLiteral("Bayside Dock"));
+}
+
+void FormTest::partnerCustomerDefaults()
+{
+    db::execute(QStringLiteral("INSERT INTO Customer (Name, Inactive) VALUES (?, 0)"), {kPartnerContract});
+    auto* f = forms::open<frmOrderEntry>();
+    chooseCustomer(f, kPartnerContract);
+    QCOMPARE(child<QComboBox>(f, "cmbOrderType")->currentText(), kPartnerOrderType);
+    QCOMPARE(child<QComboBox>(f, "cmbItemStatus")->currentText(), kPartnerItemStatus);
+    pick(f, "cmbFreight", QStringLiteral("Prepay"));
+    addItemLine(f, QStringLiteral("Canvas"), QStringLiteral("2"));
+    auto* grid = child<Grid>(f, "vsfgItems");
+    QCOMPARE(grid->text(0, static_cast<int>(Col::ItemStatus)), kPartnerItemStatus);
+    // After the line the entry offers the partner's status again.
+    QCOMPARE(child<QComboBox>(f, "cmbItemStatus")->currentText(), kPartnerItemStatus);
+}

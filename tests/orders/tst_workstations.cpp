@@ -13,6 +13,7 @@
 #include "OrdersTests.h"
 #include "Schema.h"
 #include "TestDb.h"
+#include "Workstations.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -64,7 +65,7 @@ QProcess* startSecondWorkstation(const QString& what)
     p->start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kWorkstationSwitch), connectString(), what});
     if (!p->waitForStarted(10000))
         return p;
-    QThread::msleep(1500); // it connects, builds its order and blocks on what this save holds
+    testdb::waitForAnotherWorkstationToWait(); // it connects, builds its order and blocks on what this save holds
     return p;
 }
 

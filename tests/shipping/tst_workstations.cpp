@@ -11,6 +11,7 @@
 #include "ShippingFixture.h"
 #include "ShippingTests.h"
 #include "TestDb.h"
+#include "Workstations.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -64,7 +65,7 @@ QProcess* startSecondWorkstation(qint64 order)
              {QString::fromLatin1(kWorkstationSwitch), connectString(), QString::number(order)});
     if (!p->waitForStarted(10000))
         return p;
-    QThread::msleep(1500); // it connects, reads the order and blocks on the stock row this save holds
+    testdb::waitForAnotherWorkstationToWait(); // it connects, reads the order and blocks on the stock row this save holds
     return p;
 }
 

@@ -65,7 +65,7 @@ QProcess* startSecondWorkstation(const QString& what)
     p->start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kWorkstationSwitch), connectString(), what});
     if (!p->waitForStarted(10000))
         return p;
-    testdb::waitForAnotherWorkstationToWait(); // it connects, builds its order and blocks on what this save holds
+    testdb::waitForAnotherWorkstationToWait(p); // it connects, builds its order and blocks on what this save holds
     return p;
 }
 
@@ -94,6 +94,7 @@ int runSecondWorkstation(int argc, char** argv)
             d.entry.qty = numberText(d.lines[0].number(Col::Qty) + 3);
             insertLine(d);
         }
+        testdb::tellReady();
         const SaveResult r = saveOrder(d);
         std::printf("%s\n", qPrintable(r.outcome.text));
         db::close();

@@ -65,7 +65,7 @@ QProcess* startSecondWorkstation(qint64 order)
              {QString::fromLatin1(kWorkstationSwitch), connectString(), QString::number(order)});
     if (!p->waitForStarted(10000))
         return p;
-    testdb::waitForAnotherWorkstationToWait(); // it connects, reads the order and blocks on the stock row this save holds
+    testdb::waitForAnotherWorkstationToWait(p); // it connects, reads the order and blocks on the stock row this save holds
     return p;
 }
 
@@ -82,6 +82,7 @@ int runSecondWorkstation(int argc, char** argv)
         gUserType = QStringLiteral("Admin");
         ShipmentDraft d = startShipment(QString::fromLocal8Bit(argv[3]).toLongLong());
         loadScans(d);
+        testdb::tellReady();
         const SaveResult r = saveShipment(d);
         std::printf("%s\n", qPrintable(r.outcome.text));
         db::close();

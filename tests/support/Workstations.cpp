@@ -4,17 +4,39 @@
 #include "TestDb.h"
 
 #include <QDeadlineTimer>
+#include <QProcess>
 #include <QThread>
+
+#include <cstdio>
 
 namespace testdb {
 
-bool waitForAnotherWorkstationToWait(int timeoutMs)
+namespace {
+const char* const kReady = "second workstation ready";
+}
+
+void tellReady()
 {
+    std::printf("%s\n", kReady);
+    std::fflush(stdout);
+}
+
+bool waitForAnotherWorkstationToWait(QProcess* second, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    bool ready = false;
+    while (!ready && !deadline.hasExpired()) {
+        if (!second->canReadLine() && !second->waitForReadyRead(static_cast<int>(qMax<qint64>(1, deadline.remainingTime()))))
+            break;
+        while (second->canReadLine() && !ready)
+            ready = second->readLine().trimmed() == kReady;
+    }
+    if (!ready)
+        return false;
     if (!isPostgres()) {
-        QThread::msleep(1500); // SQLite's busy wait is not visible to another connection
+        QThread::msleep(500); // it reaches the write lock this connection holds
         return true;
     }
-    const QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
         // The activity view is a snapshot taken once per transaction: take a fresh one each time.
         db::scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT pg_stat_clear_snapshot()) x"));

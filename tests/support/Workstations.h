@@ -1,12 +1,17 @@
 #pragma once
-// Tests with a second workstation (another process or connection) that must be waiting on what this one
-// holds before this one commits.
+// Tests with a second workstation (another process of the test executable) that must have read its data and
+// be waiting on what this one holds before this one commits.
+
+class QProcess;
 
 namespace testdb {
 
-// Returns once another connection to the test database is waiting for a lock (on a server: asked of the
-// server, up to timeoutMs), or after a fixed pause where that cannot be seen (SQLite's busy wait).
-// Returns false when no connection was seen waiting within the time.
-bool waitForAnotherWorkstationToWait(int timeoutMs = 30000);
+// Called by the second workstation's process once it has read what it works on, just before it saves.
+void tellReady();
+
+// Returns once the second workstation has told that it is ready and, on a server, once the server shows it
+// waiting for a lock (SQLite's busy wait cannot be seen: a short pause instead). False when that did not
+// happen within timeoutMs.
+bool waitForAnotherWorkstationToWait(QProcess* second, int timeoutMs = 30000);
 
 } // namespace testdb

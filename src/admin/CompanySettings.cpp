@@ -96,23 +96,33 @@ void save(const CompanyValues& v)
         static_cast<int>(ValueOrZero(v.packingSlipPrintQty)), static_cast<int>(ValueOrZero(v.pickTicketPrintQty)),
         v.emailNotification,
     };
-    db::Transaction tx;
-    const int rows = db::scalar(QStringLiteral("SELECT COUNT(*) FROM Company")).toInt();
-    if (rows == 0) {
-        db::execute(QStringLiteral(
-            "INSERT INTO Company (Name, Address1, Address2, City, State, Zip, Phone, Fax, Email, Website, TaxID, Logo, "
-            "KeyPressDelay, ImageDirectory, SalesOrderFooter, InvoiceFooter, PackingSlipFooter, AcknowledgementFooter, "
-            "SalesOrderPrintQty, InvoicePrintQty, PackingSlipPrintQty, PickTicketPrintQty, ReqEmailAddress) "
-            "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"), values);
-    } else {
-        // The table holds one row; every reader takes the first, so every row gets the same values.
-        db::execute(QStringLiteral(
+    // The table holds one row (its unique index on OneRow refuses a second). The first save at two
+    // workstations at once: one adds the row, the other's insert is refused and it updates that row instead.
+    auto update = [&values] {
+        return db::execute(QStringLiteral(
             "UPDATE Company SET Name = ?, Address1 = ?, Address2 = ?, City = ?, State = ?, Zip = ?, Phone = ?, Fax = ?, "
             "Email = ?, Website = ?, TaxID = ?, Logo = ?, KeyPressDelay = ?, ImageDirectory = ?, SalesOrderFooter = ?, "
             "InvoiceFooter = ?, PackingSlipFooter = ?, AcknowledgementFooter = ?, SalesOrderPrintQty = ?, "
             "InvoicePrintQty = ?, PackingSlipPrintQty = ?, PickTicketPrintQty = ?, ReqEmailAddress = ?"), values);
-    }
-    tx.commit();
+    };
+    db::retrying([&] {
+        try {
+            db::Transaction tx;
+            if (update() == 0)
+                db::execute(QStringLiteral(
+                    "INSERT INTO Company (Name, Address1, Address2, City, State, Zip, Phone, Fax, Email, Website, TaxID, "
+                    "Logo, KeyPressDelay, ImageDirectory, SalesOrderFooter, InvoiceFooter, PackingSlipFooter, "
+                    "AcknowledgementFooter, SalesOrderPrintQty, InvoicePrintQty, PackingSlipPrintQty, PickTicketPrintQty, "
+                    "ReqEmailAddress) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"), values);
+            tx.commit();
+        } catch (const db::DbError& e) {
+            if (!e.isUniqueViolation())
+                throw;
+            db::Transaction tx;
+            update();
+            tx.commit();
+        }
+    });
 }
 
 } // namespace company

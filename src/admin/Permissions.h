@@ -1,6 +1,8 @@
 #pragma once
 // Whether the logged-in user holds a named permission. An "Admin" (exactly so) holds every permission;
-// anyone else holds the ones granted to them. Before any login nobody holds anything.
+// anyone else holds the ones granted to them. Before any login, and after a log-off, nobody holds anything.
+// Asked at the moment of the action, never remembered from when a form was built. A look-up that fails
+// throws db::DbError (told by ui/Guard.h or, at the latest, by the application's catch of every handler).
 
 #include <QString>
 

@@ -10,11 +10,17 @@
 
 namespace session {
 
+namespace {
+// The house user, who takes over the orders and customers of deleted users (see users::kHouseUserId).
+constexpr int kHouseUserId = 34;
+} // namespace
+
 LoginOutcome login(const QString& username, const QString& password)
 {
     if (username.isEmpty())
         return LoginOutcome::EmptyUsername;
-    if (password.isEmpty())
+    // A password of blanks is no password: it is refused like an empty one.
+    if (password.trimmed().isEmpty())
         return LoginOutcome::EmptyPassword;
     db::Query q(QStringLiteral("SELECT ID, Type, Username, SalesOrderPrintQty, InvoicePrintQty, PackingSlipPrintQty, "
                                "PickTicketPrintQty, AccessDate, Password FROM [User] "
@@ -24,7 +30,9 @@ LoginOutcome login(const QString& username, const QString& password)
     // The name compares without regard to case; the password must match exactly.
     const QString typed = password.trimmed();
     while (q.next()) {
-        if (q.value(QStringLiteral("Password")).toString() != typed)
+        // A user whose stored password is empty or missing never logs in, whatever is typed.
+        const QVariant stored = q.value(QStringLiteral("Password"));
+        if (db::isNull(stored) || stored.toString().trimmed().isEmpty() || stored.toString() != typed)
             continue;
         gUserID = q.value(QStringLiteral("ID")).toInt();
         gUserType = q.value(QStringLiteral("Type")).toString();
@@ -45,8 +53,8 @@ LoginOutcome login(const QString& username, const QString& password)
 
 bool needsFirstAdministrator()
 {
-    return !db::exists(QStringLiteral("SELECT ID FROM [User] WHERE Inactive <> 1 AND Username IS NOT NULL "
-                                      "AND Password IS NOT NULL AND Password <> ''"));
+    // Only a database whose [User] table holds nobody but the house user.
+    return !db::exists(QStringLiteral("SELECT ID FROM [User] WHERE ID <> ?"), {kHouseUserId});
 }
 
 QString createFirstAdministrator(const QString& name, const QString& username, const QString& password,
@@ -62,6 +70,11 @@ QString createFirstAdministrator(const QString& name, const QString& username, c
     if (!needsFirstAdministrator())
         return QStringLiteral("An administrator already exists.");
     db::Transaction tx;
+    // Asked again under the [User] table's write lock, so that two workstations cannot both create one: the
+    // second waits here for the first and then finds its administrator.
+    db::lockTablesExclusive({QStringLiteral("User")});
+    if (!needsFirstAdministrator())
+        return QStringLiteral("An administrator already exists.");
     db::insert(QStringLiteral("INSERT INTO [User] (Name, Username, Password, Type, Inactive, WebPermission, DateEntered) "
                               "VALUES (?, ?, ?, 'Admin', 0, 'None', ?)"),
                {name.trimmed().isEmpty() ? user : name.trimmed(), user, password.trimmed(), QDate::currentDate()});
@@ -109,6 +122,22 @@ void LoadUserDefaults()
     gDefaultSalesType = q.value(1).toString();
 }
 
+void ForgetUser()
+{
+    gUserID = 0;
+    gUserType.clear();
+    gUserName.clear();
+    gAccessDate.clear();
+    gDefaultLocation.clear();
+    gDefaultSalesType.clear();
+    // The copy counts a login replaced by the user's own go back to the company's.
+    try {
+        LoadCompanySettings();
+    } catch (const db::DbError&) {
+        // The database is away: the next login sets the counts again from what it reads.
+    }
+}
+
 namespace {
 std::vector<std::function<void()>>& endWork()
 {
@@ -122,10 +151,17 @@ void onProgramEnd(std::function<void()> work)
     endWork().push_back(std::move(work));
 }
 
+void RunProgramEndWork()
+{
+    auto work = std::move(endWork());
+    endWork().clear();
+    for (auto& w : work)
+        w();
+}
+
 void CloseAndEnd()
 {
-    for (auto& work : endWork())
-        work();
+    RunProgramEndWork();
     db::close();
     std::fflush(nullptr);
     std::_Exit(0);

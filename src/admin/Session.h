@@ -14,9 +14,12 @@ enum class LoginOutcome { Ok, EmptyUsername, EmptyPassword, Invalid };
 // password exactly) and, on success, sets the user globals, the copy counts and the defaults.
 LoginOutcome login(const QString& username, const QString& password);
 
-// True when [User] holds no user who can log in: the login form then offers to create the first administrator.
+// True while [User] holds no row but the house user (ID 34): the login form then offers to create the first
+// administrator.
 bool needsFirstAdministrator();
-// Creates the first administrator (type "Admin"); returns an error text, empty on success.
+// Creates the first administrator (type "Admin"); returns an error text, empty on success. Asked again inside
+// its transaction under the user table's lock: of two workstations creating one at once, the second is told
+// "An administrator already exists.".
 QString createFirstAdministrator(const QString& name, const QString& username, const QString& password,
                                  const QString& repeated);
 
@@ -26,8 +29,13 @@ QString createFirstAdministrator(const QString& name, const QString& username, c
 bool LoadCompanySettings();
 // Loads gDefaultLocation and gDefaultSalesType for gUserName.
 void LoadUserDefaults();
+// Forgets the logged-in user (File > Log Off): identity, type, name, access date and defaults are cleared, so
+// HasPermission answers false until the next login. The copy counts go back to the company's.
+void ForgetUser();
 
 // Closes the connection and ends the program at once, asking no open window anything. Work registered with
 // onProgramEnd (releasing the single-copy lock) runs first.
 [[noreturn]] void CloseAndEnd();
 void onProgramEnd(std::function<void()> work);
+// Runs the work registered with onProgramEnd once (the ordinary ways out call it; CloseAndEnd too).
+void RunProgramEndWork();

@@ -178,6 +178,10 @@ bool hasApostrophe(const QString& text)
     return text.contains(QLatin1Char('\''));
 }
 
+namespace {
+Outcome write(const UserEntry& e, const QString& name);
+} // namespace
+
 Outcome save(const UserEntry& e)
 {
     const QString name = e.name.trimmed();
@@ -186,10 +190,37 @@ Outcome save(const UserEntry& e)
     if (hasApostrophe(name))
         return Outcome::refused(kApostrophe, kApostropheTitle);
 
+    Outcome result;
+    try {
+        db::retrying([&] { result = write(e, name); });
+    } catch (const db::DbError& error) {
+        // Another workstation saved the same user name a moment earlier: the unique index refused this one.
+        if (!error.isUniqueViolation())
+            throw;
+        return Outcome::refused(kUsernameExists, kUsernameExistsTitle);
+    }
+    return result;
+}
+
+namespace {
+
+Outcome write(const UserEntry& e, const QString& name)
+{
     db::Transaction tx;
-    const QVariant existing = db::scalar(
-        db::dialect().firstRows(QStringLiteral("SELECT ID FROM [User] WHERE Name = ? ORDER BY ID"), 1), {name});
-    const int existingId = existing.isValid() ? existing.toInt() : 0;
+    int existingId = 0;
+    if (e.id != 0) {
+        // The user the form loaded, by its ID, whatever happened to names meanwhile.
+        if (!db::exists(QStringLiteral("SELECT ID FROM [User] WHERE ID = ?"), {e.id}))
+            return Outcome::refused(kUserGone, kUserGoneTitle);
+        existingId = e.id;
+    } else {
+        // A new user: two workstations creating the same name at once take turns, and the second edits the
+        // first one's user instead of adding a second one.
+        db::lockTablesExclusive({QStringLiteral("User")});
+        const QVariant existing = db::scalar(
+            db::dialect().firstRows(QStringLiteral("SELECT ID FROM [User] WHERE Name = ? ORDER BY ID"), 1), {name});
+        existingId = existing.isValid() ? existing.toInt() : 0;
+    }
     // A user name is unique among users: the login finds a user by it.
     if (!e.username.trimmed().isEmpty() && usernameTaken(e.username.trimmed(), existingId))
         return Outcome::refused(kUsernameExists, kUsernameExistsTitle);
@@ -259,6 +290,8 @@ Outcome save(const UserEntry& e)
     tx.commit();
     return Outcome::done(id);
 }
+
+} // namespace
 
 void changeOwnPassword(int userId, const QString& password)
 {

@@ -81,6 +81,7 @@ struct UserRecord {
 
 // What the user form holds when it is saved. Texts are as typed; the rules decide what is written.
 struct UserEntry {
+    int id = 0;                             // the ID the user was loaded with; 0 for a new user
     QString name, username, password, type, territory;
     QString address1, address2, city, state, zip, phone, fax, email;
     bool inactive = false;
@@ -123,9 +124,16 @@ bool usernameTaken(const QString& username, int excludeId = 0);
 // Whether a text is one the rules refuse in a user name.
 bool hasApostrophe(const QString& text);
 
-// Saves the user of entry.name, its grants and its web customers, all or nothing. Refuses a missing name,
-// state or type and a user name that another user has. Throws db::DbError when the database fails.
+// Saves the user, its grants and its web customers, all or nothing: the user it was loaded with (entry.id),
+// or for a new user (id 0) the user of entry.name, created when no user has that name. Refuses a missing
+// name, state or type, a user name that another user has (also when another workstation saved it a moment
+// earlier: the unique index refuses it) and a loaded user that was deleted meanwhile. Throws db::DbError when
+// the database fails otherwise.
 Outcome save(const UserEntry& entry);
+
+inline const QString kUserGone = QStringLiteral(
+    "This user was deleted at another workstation after you opened it. Nothing was saved.");
+inline const QString kUserGoneTitle = QStringLiteral("User Not Found");
 
 // A user without "User Entry" changes only their own password; an empty password changes nothing.
 void changeOwnPassword(int userId, const QString& password);

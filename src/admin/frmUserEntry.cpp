@@ -55,10 +55,21 @@ void addPermission(QListWidget* list, const users::Permission& p)
     item->setData(Qt::UserRole, p.id);
 }
 
-// Selects the entry that equals the text (without regard to case), or no entry.
+// Selects the entry that equals the stored text exactly, or no entry for an empty text. A stored value the
+// list does not offer is added to the list and shown as it is, never replaced by a look-alike: "admin" stays
+// "admin", so that a save writes back what was stored.
 void selectText(QComboBox* combo, const QString& text)
 {
-    combo->setCurrentIndex(text.isEmpty() ? -1 : combo->findText(text, Qt::MatchFixedString));
+    if (text.isEmpty()) {
+        combo->setCurrentIndex(-1);
+        return;
+    }
+    int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0) {
+        combo->addItem(text);
+        index = combo->count() - 1;
+    }
+    combo->setCurrentIndex(index);
 }
 
 } // namespace
@@ -573,9 +584,18 @@ void frmUserEntry::txtUsername_LostFocus()
 
 void frmUserEntry::btnSave_Click()
 {
-    if (restricted_) {
-        if (userId_ == 0) {
+    // The right to edit users is asked now, not remembered from when the form opened.
+    bool mayEditUsers = false;
+    if (!guarded([&] { mayEditUsers = HasPermission(kUserEntryPermission); }))
+        return;
+    if (restricted_ || !mayEditUsers) {
+        // Whoever lacks "User Entry" changes only their own password.
+        if (restricted_ && userId_ == 0) {
             prompter().tell(users::kRequired, users::kRequiredTitle);
+            return;
+        }
+        if (gUserID == 0 || userId_ != gUserID) {
+            prompter().tell(refusal::kSave, refusal::kTitle, Prompter::Icon::Warning);
             return;
         }
         if (guarded([this] { users::changeOwnPassword(userId_, txtPassword->text()); })) {
@@ -586,6 +606,7 @@ void frmUserEntry::btnSave_Click()
     }
 
     users::UserEntry e;
+    e.id = userId_;
     e.name = cmbName->currentText();
     e.username = txtUsername->text();
     e.password = txtPassword->text();

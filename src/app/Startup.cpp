@@ -23,6 +23,7 @@
 
 #include "BusyCursor.h"
 #include "MessageBoxPrompter.h"
+#include "SafeApplication.h"
 
 void RegisterCoreForms()
 {
@@ -41,20 +42,49 @@ void RegisterCoreForms()
     RegisterMaintenanceCommands();
 }
 
+QString FullConnectString(const QString& configured)
+{
+    // The fixed password part comes last, and only when the site gave its role no password of its own.
+    if (db::hasOwnPassword(configured))
+        return configured;
+    QString text = configured.trimmed();
+    if (!text.isEmpty() && !text.endsWith(';'))
+        text += ';';
+    return text + QStringLiteral("PWD=ZQK;");
+}
+
 QString OpenConnection(const QString& baseFolder)
 {
     try {
-        db::open(db::parseConnectString(gConnectString + QStringLiteral("PWD=ZQK;")), baseFolder);
+        db::open(db::parseConnectString(FullConnectString(gConnectString)), baseFolder);
         schema::apply();
     } catch (const db::DbError& e) {
+        if (e.kind() == db::DbError::Kind::Locked)
+            return QStringLiteral("The database is locked by another program or workstation, so the program cannot "
+                                  "start now. Try again in a moment.\n\n%1")
+                .arg(e.message());
         return e.message();
     }
     return {};
 }
 
+QString SingleCopyLockPath(const QString& programFolder)
+{
+    // In the user's own runtime folder: another user of the same workstation has a folder of their own.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    QDir().mkpath(folder);
+    QString key = QDir(programFolder).canonicalPath();
+    if (key.isEmpty())
+        key = QDir::cleanPath(QDir(programFolder).absolutePath());
+    const QString lockName = QStringLiteral("inventory-desk-%1.lock").arg(qHash(key), 0, 16);
+    return QDir(folder).filePath(lockName);
+}
+
 int Main(int argc, char** argv, void (*registerSubsystems)())
 {
-    QApplication app(argc, argv);
+    SafeApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Inventory Management Software"));
     QApplication::setWindowIcon(applicationIcon());
     installMessageBoxPrompter();
@@ -78,10 +108,9 @@ int Main(int argc, char** argv, void (*registerSubsystems)())
     gCopyingOrder = false;
     gCopyingPurchaseOrder = false;
 
-    // One running copy per user and program folder.
-    const QString lockName = QStringLiteral("inventory-desk-%1.lock")
-                                 .arg(qHash(QDir(folder).canonicalPath()), 0, 16);
-    QLockFile lock(QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation)).filePath(lockName));
+    // One running copy per user and program folder. The lock goes on every way out: File > Exit and the
+    // login form's Close end the process at once, so they release it through the program's end work.
+    QLockFile lock(SingleCopyLockPath(folder));
     lock.setStaleLockTime(0);
     if (!lock.tryLock(0)) {
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Application Already Running"),
@@ -89,6 +118,8 @@ int Main(int argc, char** argv, void (*registerSubsystems)())
         box.exec();
         return 0;
     }
+
+    onProgramEnd([&lock] { lock.unlock(); });
 
     RegisterCoreForms();
     if (registerSubsystems)
@@ -106,6 +137,7 @@ int Main(int argc, char** argv, void (*registerSubsystems)())
         ShowLogin();
     }
     const int code = QApplication::exec();
+    RunProgramEndWork();
     db::close();
     return code;
 }

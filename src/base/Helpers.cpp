@@ -44,7 +44,9 @@ bool IsNumber(const QString& text, double* value)
     s.remove(',');
     bool ok = false;
     double v = s.toDouble(&ok);
-    if (!ok) {
+    // Money and quantity columns hold 14 whole digits: a number of 15 or more is no number the program can
+    // store (it would be refused or wrap to another), so it is refused here, with the box's numeric message.
+    if (!ok || !(v < kLargestNumber)) {
         if (value) *value = 0;
         return false;
     }

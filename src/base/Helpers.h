@@ -15,7 +15,10 @@ QString PadLeft(const QString& text, int width, const QString& fill);
 // and surrounding blanks allowed); empty or non-numeric text gives 0.
 double ValueOrZero(const QString& text);
 // The whole-text rule with an answer whether the text was a number at all (empty counts as not a number).
+// A number of 15 or more whole digits (1e14 and beyond) is not a number the program takes: money and
+// quantity columns hold 14 whole digits.
 bool IsNumber(const QString& text, double* value = nullptr);
+inline constexpr double kLargestNumber = 1e14;
 
 // The leading-number rule: the number at the start of the text ("12abc" gives 12, "abc" gives 0); blanks
 // inside the number are skipped, reading stops at the first other character.

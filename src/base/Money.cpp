@@ -73,6 +73,8 @@ Money Money::fromString(const QString& text, bool* ok)
             seenDigit = true;
             const int d = c.digitValue();
             if (!seenPoint) {
+                // 14 whole digits at most (see IsNumber): more would wrap to another amount.
+                if (whole >= 10000000000000LL && (whole > 0 || d > 0)) { valid = false; break; }
                 whole = whole * 10 + d;
             } else if (fracDigits < 4) {
                 frac = frac * 10 + d;

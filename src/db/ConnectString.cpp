@@ -175,15 +175,20 @@ ConnectionSettings parseConnectString(const QString& text)
         }
     }
 
+    // A string that cannot be used says why; db::open() refuses it with that text.
+    const auto refuse = [&s](const QString& problem) {
+        s.problem = problem;
+        return s;
+    };
     Kind kind = providerKind(provider);
     if (kind == Kind::Unknown)
-        throw DbError(QStringLiteral("The connection string in config.txt names the provider \"%1\", which this "
+        return refuse(QStringLiteral("The connection string in config.txt names the provider \"%1\", which this "
                                      "program does not know. %2")
                           .arg(provider, supportedDriversText()));
     if (kind == Kind::None || kind == Kind::OdbcBridge) {
         const Kind named = driverKind(driver);
         if (named == Kind::Unknown)
-            throw DbError(QStringLiteral("The connection string in config.txt names the database driver \"%1\", "
+            return refuse(QStringLiteral("The connection string in config.txt names the database driver \"%1\", "
                                          "which this program does not know. %2")
                               .arg(driver.trimmed().remove('{').remove('}'), supportedDriversText()));
         if (named != Kind::None)
@@ -191,7 +196,7 @@ ConnectionSettings parseConnectString(const QString& text)
         else if (!dsn.isEmpty())
             kind = Kind::OdbcBridge;
         else if (kind == Kind::OdbcBridge)
-            throw DbError(QStringLiteral("The connection string in config.txt names ODBC but neither a driver nor a "
+            return refuse(QStringLiteral("The connection string in config.txt names ODBC but neither a driver nor a "
                                          "data source (DSN=). %1")
                               .arg(supportedDriversText()));
         else
@@ -199,17 +204,23 @@ ConnectionSettings parseConnectString(const QString& text)
     }
     // A native driver named together with an ODBC data source: the data source is meant.
     if ((kind == Kind::SQLite || kind == Kind::PostgreSQL) && !dsn.isEmpty())
-        throw DbError(QStringLiteral("The connection string in config.txt names both the %1 driver and the ODBC "
+        return refuse(QStringLiteral("The connection string in config.txt names both the %1 driver and the ODBC "
                                      "data source \"%2\"; name one of them. %3")
                           .arg(kind == Kind::SQLite ? QStringLiteral("SQLite") : QStringLiteral("PostgreSQL"), dsn,
                                supportedDriversText()));
 
+    const QString noDatabase = QStringLiteral("The connection string in config.txt names no database (Database=...). %1")
+                                   .arg(supportedDriversText());
     switch (kind) {
     case Kind::SQLite:
         s.engine = Engine::SQLite;
+        if (s.database.trimmed().isEmpty())
+            return refuse(noDatabase);
         return s;
     case Kind::PostgreSQL:
         s.engine = Engine::PostgreSQL;
+        if (s.database.trimmed().isEmpty())
+            return refuse(noDatabase);
         return s;
     case Kind::PostgreSQLOdbc:
         s.engine = Engine::PostgreSQL;
@@ -282,6 +293,14 @@ ConnectionSettings parseConnectString(const QString& text)
     }
     s.odbcString = parts.join(';') + ';';
     return s;
+}
+
+bool hasOwnPassword(const QString& text)
+{
+    for (const auto& [key, value] : connectStringPairs(text))
+        if (isOneOf(key.toLower(), {"pwd", "password"}))
+            return true;
+    return false;
 }
 
 } // namespace db

@@ -10,7 +10,8 @@
 //
 // Keys are case-insensitive; a later key replaces an earlier one (the program appends its own password part
 // last). A value may be written in braces to hold a semicolon: PWD={a;b}. A string that names a driver the
-// program does not know is refused with a message that names the supported ones.
+// program does not know, or a SQLite or PostgreSQL string without a database, is refused (`problem`) with a
+// message that names the supported ones; a string without any driver means SQLite.
 
 #include "Dialect.h"
 
@@ -30,10 +31,16 @@ struct ConnectionSettings {
     QString user;
     QString password;
     QString odbcString;            // ODBC: the connection string handed to the driver manager
+    // Why the string cannot be used, empty when it can; db::open() refuses such settings with this text.
+    QString problem;
+    int busyTimeoutMs = 10000;     // SQLite: how long a statement waits for another program's lock
 };
 
-// Throws DbError for a driver the program does not know.
+// Never throws: a string that cannot be used says why in `problem`.
 ConnectionSettings parseConnectString(const QString& text);
+
+// Whether the string carries a password of its own (`PWD=` or `Password=`).
+bool hasOwnPassword(const QString& text);
 
 // The connection string's keys in order, braces taken off the values (duplicates kept).
 QList<QPair<QString, QString>> connectStringPairs(const QString& text);

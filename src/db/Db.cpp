@@ -7,7 +7,10 @@
 #include <QSqlDriver>
 #include <QSqlError>
 
+#include <QThread>
+
 #include <memory>
+#include <optional>
 
 namespace db {
 
@@ -19,6 +22,10 @@ struct State {
     std::unique_ptr<Dialect> dialect;
     int transactionDepth = 0;
     bool rollbackOnly = false;
+    // What the connection was last opened with, to open it again after it was lost.
+    std::optional<ConnectionSettings> settings;
+    QString baseFolder;
+    bool lost = false;
 };
 
 State& state()
@@ -34,9 +41,83 @@ QString errorText(const QSqlError& e)
         t = e.text().trimmed();
     if (t.isEmpty())
         t = e.driverText().trimmed();
+    if (t.isEmpty())
+        t = QStringLiteral("The database gave no reason (error code %1).")
+                .arg(e.nativeErrorCode().isEmpty() ? QStringLiteral("none") : e.nativeErrorCode());
     return t;
 }
 
+const QString kNotOpen = QStringLiteral("The database is not open.");
+
+// Whether the connection still answers. Asked only after a statement failed, so it costs nothing otherwise.
+// Inside a failed PostgreSQL transaction the probe is refused as "transaction aborted", which is an answer.
+bool connectionAnswers()
+{
+    if (!QSqlDatabase::contains(kConnectionName))
+        return false;
+    QSqlDatabase d = QSqlDatabase::database(kConnectionName, false);
+    if (!d.isOpen())
+        return false;
+    QSqlQuery probe(d);
+    if (probe.exec(QStringLiteral("SELECT 1")))
+        return true;
+    return probe.lastError().nativeErrorCode() == QLatin1String("25P02")
+        || probe.lastError().text().contains(QLatin1String("current transaction is aborted"));
+}
+
+// The failure of a statement (or of a begin or commit) as the DbError the program acts on.
+DbError failure(const QSqlError& e, const QString& sql)
+{
+    const QString text = errorText(e);
+    const QString code = e.nativeErrorCode();
+    const Engine engine = state().dialect ? state().dialect->engine() : Engine::SQLite;
+    using Kind = DbError::Kind;
+    Kind kind = Kind::Other;
+    const bool odbc = state().settings && state().settings->odbc;
+    // Through ODBC the code is the driver's own number, so the engine's words decide.
+    const auto says = [&text](const char* words) { return text.contains(QLatin1String(words), Qt::CaseInsensitive); };
+    if (engine == Engine::PostgreSQL && !odbc) {
+        if (code == QLatin1String("23505"))
+            kind = Kind::UniqueViolation;
+        else if (code == QLatin1String("55P03"))
+            kind = Kind::LockTimeout;
+        else if (code == QLatin1String("40P01") || code == QLatin1String("40001"))
+            kind = Kind::Retryable;
+        else if (code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P"))
+                 || e.type() == QSqlError::ConnectionError || !connectionAnswers())
+            kind = Kind::ConnectionLost;
+    } else if (engine == Engine::PostgreSQL) { // psqlODBC
+        if (says("duplicate key value violates unique constraint"))
+            kind = Kind::UniqueViolation;
+        else if (says("canceling statement due to lock timeout") || says("could not obtain lock"))
+            kind = Kind::LockTimeout;
+        else if (says("deadlock detected") || says("could not serialize access"))
+            kind = Kind::Retryable;
+        else if (e.type() == QSqlError::ConnectionError || !connectionAnswers())
+            kind = Kind::ConnectionLost;
+    } else if (engine == Engine::SqlServer) {
+        const QStringList codes = code.split(';', Qt::SkipEmptyParts);
+        const auto has = [&codes](const char* c) { return codes.contains(QLatin1String(c)); };
+        if (has("2601") || has("2627") || says("duplicate key"))
+            kind = Kind::UniqueViolation;
+        else if (has("1222") || says("lock request time out"))
+            kind = Kind::LockTimeout;
+        else if (has("1205") || has("3960") || says("deadlock"))
+            kind = Kind::Retryable;
+        else if (e.type() == QSqlError::ConnectionError || says("communication link failure") || !connectionAnswers())
+            kind = Kind::ConnectionLost;
+    } else if (engine == Engine::SQLite) {
+        if (text.contains(QLatin1String("UNIQUE constraint failed"), Qt::CaseInsensitive) || code == QLatin1String("2067")
+            || code == QLatin1String("1555"))
+            kind = Kind::UniqueViolation;
+        else if (code == QLatin1String("5") || code == QLatin1String("6") || text.contains(QLatin1String("database is locked"))
+                 || text.contains(QLatin1String("database table is locked")))
+            kind = Kind::Locked;
+    }
+    if (kind == Kind::ConnectionLost)
+        state().lost = true;
+    return DbError(text, sql, kind);
+}
 // Values as each engine wants them bound: dates as ISO text on SQLite, money as exact decimal text.
 QVariant bindable(const QVariant& v)
 {
@@ -109,12 +190,55 @@ QString odbcOpenError(const QSqlError& e)
 } // namespace
 
 DbError::DbError(const QString& message, const QString& sql)
-    : std::runtime_error(message.toStdString()), message_(message), sql_(sql)
+    : DbError(message, sql, message == kNotOpen ? Kind::NotOpen : Kind::Other)
 {
 }
 
+DbError::DbError(const QString& message, const QString& sql, Kind kind)
+    : std::runtime_error((message.trimmed().isEmpty() ? QStringLiteral("The database reported an error without a reason.")
+                                                      : message).toStdString()),
+      message_(message.trimmed().isEmpty() ? QStringLiteral("The database reported an error without a reason.") : message),
+      sql_(sql), kind_(kind)
+{
+}
+
+QString DbError::userText() const
+{
+    QString sentence;
+    switch (kind_) {
+    case Kind::LockTimeout:
+        sentence = QStringLiteral("Another workstation is holding the records this change needs, and it did not let "
+                                  "them go in time. Nothing of this change was saved; try again in a moment.");
+        break;
+    case Kind::Locked:
+        sentence = QStringLiteral("The database is locked by another workstation or program. Nothing of this change "
+                                  "was saved; try again in a moment.");
+        break;
+    case Kind::Retryable:
+        sentence = QStringLiteral("This change met another workstation's change at the same moment, several times. "
+                                  "Nothing of it was saved; try again.");
+        break;
+    case Kind::ConnectionLost:
+        sentence = QStringLiteral("The connection to the database was lost, and nothing of this change was saved. "
+                                  "The connection is made again at your next action.");
+        break;
+    case Kind::NotOpen:
+        sentence = QStringLiteral("The database is not open, and nothing of this change was saved.");
+        break;
+    case Kind::UniqueViolation:
+        sentence = QStringLiteral("A record with the same name or number was saved at another workstation first. "
+                                  "Nothing of this change was saved.");
+        break;
+    case Kind::Other:
+        sentence = QStringLiteral("The database reported an error, and nothing of this change was saved.");
+        break;
+    }
+    return sentence + QStringLiteral("\n\n") + message_;
+}
 void open(const ConnectionSettings& settings, const QString& baseFolder)
 {
+    if (!settings.problem.isEmpty())
+        throw DbError(settings.problem);
     close();
     QSqlDatabase d;
     if (settings.odbc)
@@ -126,7 +250,7 @@ void open(const ConnectionSettings& settings, const QString& baseFolder)
         if (path != ":memory:" && QDir::isRelativePath(path) && !baseFolder.isEmpty())
             path = QDir(baseFolder).filePath(path);
         d.setDatabaseName(path);
-        d.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        d.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(settings.busyTimeoutMs));
         break;
     }
     case Engine::PostgreSQL:
@@ -142,12 +266,13 @@ void open(const ConnectionSettings& settings, const QString& baseFolder)
         throw DbError(supportedDriversText());
     }
     if (!d.open()) {
-        QString msg = errorText(d.lastError());
-        if (settings.odbc)
-            msg = odbcOpenError(d.lastError());
+        const QSqlError error = d.lastError();
+        const QString msg = settings.odbc ? odbcOpenError(error) : errorText(error);
         d = QSqlDatabase();
         QSqlDatabase::removeDatabase(kConnectionName);
-        throw DbError(msg.isEmpty() ? QStringLiteral("The database could not be opened.") : msg);
+        const bool locked = msg.contains(QLatin1String("database is locked"));
+        throw DbError(msg.isEmpty() ? QStringLiteral("The database could not be opened.") : msg, {},
+                      locked ? DbError::Kind::Locked : DbError::Kind::Other);
     }
     Engine engine = settings.engine;
     if (settings.odbc) {
@@ -169,16 +294,42 @@ void open(const ConnectionSettings& settings, const QString& baseFolder)
     state().dialect = std::make_unique<Dialect>(engine);
     state().transactionDepth = 0;
     state().rollbackOnly = false;
+    state().settings = settings;
+    state().baseFolder = baseFolder;
+    state().lost = false;
     // Session settings cannot be prepared; they are program constants, run as they stand.
     for (const QString& s : state().dialect->sessionSetup()) {
         QSqlQuery q(d);
         if (!q.exec(s))
-            throw DbError(errorText(q.lastError()), s);
+            throw failure(q.lastError(), s);
+    }
+}
+
+void reconnectIfLost()
+{
+    State& st = state();
+    if (st.transactionDepth > 0 || !st.settings)
+        return;
+    if (!st.lost && isOpen())
+        return;
+    const ConnectionSettings settings = *st.settings;
+    const QString folder = st.baseFolder;
+    try {
+        open(settings, folder);
+    } catch (const DbError& e) {
+        // Still away: the settings are kept for the next attempt.
+        state().settings = settings;
+        state().baseFolder = folder;
+        state().lost = true;
+        throw DbError(QStringLiteral("The connection to the database could not be made again: %1").arg(e.message()),
+                      {}, DbError::Kind::ConnectionLost);
     }
 }
 
 void close()
 {
+    state().settings.reset();
+    state().lost = false;
     if (QSqlDatabase::contains(kConnectionName)) {
         {
             QSqlDatabase d = QSqlDatabase::database(kConnectionName, false);
@@ -209,16 +360,27 @@ Engine engine()
 const Dialect& dialect()
 {
     if (!state().dialect)
-        throw DbError(QStringLiteral("The database is not open."));
+        throw DbError(kNotOpen, {}, DbError::Kind::NotOpen);
     return *state().dialect;
 }
 
-Query::Query(const QString& sql) : q_(connection()), sql_(dialect().translate(sql))
+namespace {
+// The connection a new statement runs on: opened again first when it was lost and no transaction is open.
+QSqlDatabase connectionForStatement()
+{
+    reconnectIfLost();
+    if (!state().dialect || !isOpen())
+        throw DbError(kNotOpen, {}, DbError::Kind::NotOpen);
+    return connection();
+}
+} // namespace
+
+Query::Query(const QString& sql) : q_(connectionForStatement()), sql_(dialect().translate(sql))
 {
     q_.setForwardOnly(true);
     q_.setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (!q_.prepare(sql_))
-        throw DbError(errorText(q_.lastError()), sql_);
+        throw failure(q_.lastError(), sql_);
 }
 
 Query::Query(const QString& sql, std::initializer_list<QVariant> values) : Query(sql)
@@ -236,7 +398,7 @@ Query& Query::bind(const QVariant& value)
 Query& Query::exec()
 {
     if (!q_.exec())
-        throw DbError(errorText(q_.lastError()), sql_);
+        throw failure(q_.lastError(), sql_);
     return *this;
 }
 
@@ -252,6 +414,14 @@ int execute(const QString& sql, std::initializer_list<QVariant> values)
 {
     Query q(sql, values);
     return q.exec().rowsAffected();
+}
+
+void executeUnprepared(const QString& sql)
+{
+    const QString text = dialect().translate(sql);
+    QSqlQuery q(connectionForStatement());
+    if (!q.exec(text))
+        throw failure(q.lastError(), text);
 }
 
 int execute(const QString& sql, const QVariantList& values)
@@ -321,12 +491,43 @@ qint64 insert(const QString& sql, std::initializer_list<QVariant> values, const 
     return insert(sql, QVariantList(values), idColumn);
 }
 
+namespace {
+// SQLite begins, commits and rolls back by statement, so that a transaction begins as a writer (IMMEDIATE):
+// two workstations' saves then queue on the busy timeout instead of failing when both want to write.
+bool runControl(const QString& statement, QSqlError* error)
+{
+    QSqlQuery q(connection());
+    if (q.exec(statement))
+        return true;
+    *error = q.lastError();
+    return false;
+}
+
+void rollbackNow()
+{
+    if (!isOpen())
+        return;
+    if (engine() == Engine::SQLite) {
+        QSqlError ignored;
+        runControl(QStringLiteral("ROLLBACK"), &ignored);
+    } else {
+        connection().rollback();
+    }
+}
+} // namespace
+
 Transaction::Transaction()
 {
     State& s = state();
     if (s.transactionDepth == 0) {
-        if (!connection().transaction())
-            throw DbError(QStringLiteral("A transaction could not be started: %1").arg(errorText(connection().lastError())));
+        QSqlDatabase d = connectionForStatement();
+        QSqlError error;
+        const bool begun = engine() == Engine::SQLite ? runControl(QStringLiteral("BEGIN IMMEDIATE"), &error)
+                                                      : (d.transaction() || (error = d.lastError(), false));
+        if (!begun) {
+            const DbError e = failure(error, QStringLiteral("BEGIN"));
+            throw DbError(QStringLiteral("A transaction could not be started: %1").arg(e.message()), e.sql(), e.kind());
+        }
         s.rollbackOnly = false;
     }
     ++s.transactionDepth;
@@ -341,7 +542,7 @@ Transaction::~Transaction()
         return;
     --s.transactionDepth;
     if (s.transactionDepth == 0)
-        connection().rollback();
+        rollbackNow();
     else
         s.rollbackOnly = true; // an inner failure dooms the outer transaction
 }
@@ -356,15 +557,76 @@ void Transaction::commit()
     if (s.transactionDepth > 0)
         return;
     if (s.rollbackOnly) {
-        connection().rollback();
+        rollbackNow();
         s.rollbackOnly = false;
         throw DbError(QStringLiteral("The changes were rolled back because part of them failed."));
     }
-    if (!connection().commit()) {
-        const QString msg = errorText(connection().lastError());
-        connection().rollback();
-        throw DbError(msg);
+    QSqlError error;
+    const bool committed = engine() == Engine::SQLite ? runControl(QStringLiteral("COMMIT"), &error)
+                                                      : (connection().commit() || (error = connection().lastError(), false));
+    if (!committed) {
+        const DbError e = failure(error, QStringLiteral("COMMIT"));
+        rollbackNow();
+        throw e;
     }
+}
+
+void retrying(const std::function<void()>& work, int attempts)
+{
+    if (state().transactionDepth > 0) {
+        work();
+        return;
+    }
+    for (int attempt = 1;; ++attempt) {
+        try {
+            work();
+            return;
+        } catch (const DbError& e) {
+            if (!e.isRetryable() || attempt >= attempts)
+                throw;
+        }
+        QThread::msleep(50 * attempt);
+    }
+}
+
+void lockTablesExclusive(const QStringList& tables)
+{
+    if (state().transactionDepth <= 0)
+        throw DbError(QStringLiteral("Tables are locked only inside a transaction."));
+    if (engine() != Engine::PostgreSQL)
+        return;
+    QStringList ordered = tables;
+    std::stable_sort(ordered.begin(), ordered.end(), [](const QString& a, const QString& b) {
+        auto rank = [](const QString& t) {
+            const qsizetype i = kLockOrder.indexOf(t);
+            return i < 0 ? kLockOrder.size() : i;
+        };
+        return rank(a) < rank(b);
+    });
+    for (const QString& t : ordered) {
+        const QString sql = QStringLiteral("LOCK TABLE %1 IN EXCLUSIVE MODE").arg(dialect().quote(t));
+        QSqlQuery q(connection());
+        if (!q.exec(sql))
+            throw failure(q.lastError(), sql);
+    }
+}
+
+ServerLock::ServerLock(qint64 key) : key_(key)
+{
+    if (!isOpen() || engine() != Engine::PostgreSQL)
+        return;
+    Query(QStringLiteral("SELECT pg_advisory_lock(?)"), {key_}).exec();
+    held_ = true;
+}
+
+ServerLock::~ServerLock()
+{
+    if (!held_ || !isOpen())
+        return;
+    QSqlQuery q(connection());
+    q.prepare(QStringLiteral("SELECT pg_advisory_unlock(?)"));
+    q.addBindValue(key_);
+    q.exec();
 }
 
 bool isNull(const QVariant& v)
@@ -415,7 +677,7 @@ void createTable(const schema::Table& table)
     for (const QString& s : dialect().createTable(table)) {
         QSqlQuery q(connection());
         if (!q.exec(s))
-            throw DbError(errorText(q.lastError()), s);
+            throw failure(q.lastError(), s);
     }
 }
 

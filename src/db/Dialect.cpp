@@ -267,17 +267,19 @@ QStringList Dialect::createTable(const schema::Table& table) const
         QString index = QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
                             .arg(ix.unique ? QStringLiteral("UNIQUE ") : QString(), quote(ix.name), quote(table.name),
                                  names.join(", "));
+        QStringList conditions;
+        if (ix.where)
+            conditions << translate(QString::fromUtf8(ix.where));
         // SQL Server's unique index admits one null; the other engines never count nulls as equal. Rows with
         // a null key are left out of the index there, so that every engine holds the same rows.
         if (ix.unique && engine_ == Engine::SqlServer) {
-            QStringList present;
             for (const char* c : ix.columns)
                 for (const auto& col : table.columns)
                     if (qstricmp(col.name, c) == 0 && !col.notNull && col.type != schema::Type::Id)
-                        present << quote(QString::fromUtf8(col.name)) + QStringLiteral(" IS NOT NULL");
-            if (!present.isEmpty())
-                index += QStringLiteral(" WHERE ") + present.join(QStringLiteral(" AND "));
+                        conditions << quote(QString::fromUtf8(col.name)) + QStringLiteral(" IS NOT NULL");
         }
+        if (!conditions.isEmpty())
+            index += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
         out << index;
     }
     return out;
@@ -302,10 +304,14 @@ QStringList Dialect::sessionSetup() const
     if (engine_ == Engine::SQLite)
         return {QStringLiteral("PRAGMA foreign_keys = OFF")};
     if (engine_ == Engine::PostgreSQL)
-        return {QStringLiteral("SET client_min_messages = WARNING"), QStringLiteral("SET datestyle = 'ISO, MDY'")};
+        // A save waits at most 15 s for a row another workstation holds, then fails with a plain message.
+        return {QStringLiteral("SET client_min_messages = WARNING"), QStringLiteral("SET datestyle = 'ISO, MDY'"),
+                QStringLiteral("SET lock_timeout = '15s'")};
     // A failing statement ends its whole transaction, as on PostgreSQL, so that no half of a save can be
-    // committed; dates typed as text read year first.
-    return {QStringLiteral("SET XACT_ABORT ON"), QStringLiteral("SET DATEFORMAT ymd")};
+    // committed; dates typed as text read year first; a save waits at most 15 s for a row another
+    // workstation holds.
+    return {QStringLiteral("SET XACT_ABORT ON"), QStringLiteral("SET DATEFORMAT ymd"),
+            QStringLiteral("SET LOCK_TIMEOUT 15000")};
 }
 
 QStringList Dialect::databaseSetup() const

@@ -70,27 +70,66 @@ void seed()
     }
 }
 
+namespace {
+
+// The indexes a database made by an earlier version lacks (a unique index added since), created where the
+// data allows: a database whose rows break a new unique index keeps working without it.
+void addMissingIndexes(const std::vector<const Table*>& existing)
+{
+    const db::Engine engine = db::engine();
+    if (engine == db::Engine::SqlServer)
+        return;
+    const QStringList present =
+        engine == db::Engine::SQLite
+            ? db::column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"))
+            : db::column(QStringLiteral("SELECT indexname FROM pg_indexes WHERE schemaname = current_schema()"));
+    for (const Table* t : existing) {
+        Table missing{t->name, t->columns, {}};
+        for (const Index& ix : t->indexes)
+            if (!present.contains(QString::fromUtf8(ix.name), Qt::CaseInsensitive))
+                missing.indexes.push_back(ix);
+        if (missing.indexes.empty())
+            continue;
+        const QStringList ddl = db::dialect().createTable(missing);
+        for (qsizetype i = 1; i < ddl.size(); ++i) {
+            QSqlQuery q(db::connection());
+            q.exec(ddl[i]);
+        }
+    }
+}
+
+} // namespace
+
 void apply()
 {
+    // Two workstations starting on one new server database create the schema once: the second waits here
+    // and then finds the tables.
+    db::ServerLock once(0x496E764465736B); // "InvDesk"
     for (const QString& s : db::dialect().databaseSetup()) {
         QSqlQuery q(db::connection());
         if (!q.exec(s))
             throw db::DbError(q.lastError().text(), s);
     }
-    db::Transaction tx;
-    bool anyExisted = false;
-    bool created = false;
-    for (const auto& t : tables()) {
-        if (db::tableExists(t.name)) {
-            anyExisted = true;
-            continue;
-        }
-        db::createTable(t);
-        created = true;
+    std::vector<const Table*> existing, missing;
+    auto look = [&] {
+        existing.clear();
+        missing.clear();
+        for (const auto& t : tables())
+            (db::tableExists(t.name) ? existing : missing).push_back(&t);
+    };
+    look();
+    if (!missing.empty()) {
+        // Only a database that lacks tables is written to at start-up. Looked at again once this connection
+        // writes: another program starting on the same new file may have made them meanwhile.
+        db::Transaction tx;
+        look();
+        for (const Table* t : missing)
+            db::createTable(*t);
+        if (existing.empty())
+            seed();
+        tx.commit();
     }
-    if (created && !anyExisted)
-        seed();
-    tx.commit();
+    addMissingIndexes(existing);
 }
 
 } // namespace schema

@@ -34,6 +34,7 @@ struct Index {
     const char* name;
     std::vector<const char*> columns;
     bool unique = false;
+    const char* where = nullptr; // a partial index: only the rows meeting this condition (query text)
 };
 
 struct Table {

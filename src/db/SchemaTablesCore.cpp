@@ -47,6 +47,11 @@ void appendCoreAndItemTables(std::vector<Table>& out)
         {"PackingSlipPrintQty", Type::Int},
         {"PickTicketPrintQty", Type::Int},
         {"ReqEmailAddress", Type::Text, 250},  // shown as "Email Notification"
+        // Always 1: its unique index holds the table to one row, however many workstations save it first.
+        {"OneRow", Type::Flag, 0, true, "1"},
+    },
+    {
+        {"UX_Company_OneRow", {"OneRow"}, true},
     }});
 
     // Users: logins, sales reps (Orders.SalesRep, Customer.SalesRep hold the ID) and web accounts.
@@ -79,7 +84,8 @@ void appendCoreAndItemTables(std::vector<Table>& out)
         },
         {
             {"IX_User_Name", {"Name"}},
-            {"IX_User_Username", {"Username"}},
+            // The login finds a user by the user name: two users never share one (empty ones aside).
+            {"UX_User_Username", {"Username"}, true, "Username IS NOT NULL AND Username <> ''"},
             {"IX_User_Type", {"Type"}},
             {"IX_User_DefaultLocationID", {"DefaultLocationID"}},
         }});

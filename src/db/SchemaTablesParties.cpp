@@ -96,7 +96,7 @@ void appendPartyTables(std::vector<Table>& out)
             {"Website", Type::Text, 50},
         },
         {
-            {"IX_Vendor_Name", {"Name"}},
+            {"UX_Vendor_Name", {"Name"}, true}, // purchase orders and items refer to a vendor by its name
         }});
 
     // A customer's own prices per item, kept by customer name; at most one row per customer and item.

@@ -132,7 +132,12 @@ ItemSaveResult ItemMaster::save(const ItemValues& v, const PictureChange& pictur
                                               QStringLiteral("txtItem"));
             return result;
         }
-        const bool isNew = v.id <= 0 || !db::exists(QStringLiteral("SELECT ID FROM Item WHERE ID = ?"), {v.id});
+        const bool isNew = v.id <= 0;
+        // The item as loaded, by its ID: one deleted at another workstation meanwhile is not made again.
+        if (!isNew && !db::exists(QStringLiteral("SELECT ID FROM Item WHERE ID = ?"), {v.id})) {
+            result.outcome = Outcome::refused(kItemGoneText, kItemGoneTitle, Prompter::Icon::Warning);
+            return result;
+        }
 
         if (picture.kind == PictureChange::Kind::Store && !picture.fileName.isEmpty()) {
             const QString folder = ItemPicture::folder();

@@ -71,6 +71,9 @@ inline const QString kRequiredText =
     QStringLiteral("Name, Category, Description, Vendor and Vendor Part Number are required.");
 inline const QString kRequiredTitle = QStringLiteral("Required Fields");
 inline const QString kItemExistsText = QStringLiteral("An item with this name already exists");
+inline const QString kItemGoneText =
+    QStringLiteral("This item was deleted at another workstation after you opened it. Nothing was saved.");
+inline const QString kItemGoneTitle = QStringLiteral("Item Not Saved");
 inline const QString kItemExistsTitle = QStringLiteral("Item Exists");
 inline const QString kNumericText = QStringLiteral("This field must be numeric.");
 inline const QString kInvalidEntryTitle = QStringLiteral("Invalid Entry");

@@ -112,35 +112,59 @@ CustomerSave::Result CustomerSave::save(const CustomerRecord& c)
     a.emplace_back(QStringLiteral("CreditLimit"), money(c.creditLimit));
     a.emplace_back(QStringLiteral("Notes"), c.notes);
 
-    db::Transaction tx;
-    const QVariant id = db::scalar(QStringLiteral("SELECT ID FROM Customer WHERE Name = ?"), {result.name});
     QStringList columns;
     QVariantList values;
     for (const auto& [column, value] : a) {
         columns << column;
         values << value;
     }
-    if (!id.isValid()) {
-        columns << QStringLiteral("Name") << QStringLiteral("DateEntered");
-        values << result.name << QDateTime::currentDateTime();
-        QStringList marks;
-        for (qsizetype i = 0; i < columns.size(); ++i)
-            marks << QStringLiteral("?");
-        result.id = static_cast<int>(db::insert(
-            QStringLiteral("INSERT INTO Customer (%1) VALUES (%2)").arg(columns.join(QStringLiteral(", ")),
-                                                                         marks.join(QStringLiteral(", "))),
-            values));
-        result.created = true;
-    } else {
-        result.id = id.toInt();
-        result.name = db::scalar(QStringLiteral("SELECT Name FROM Customer WHERE ID = ?"), {id}).toString();
-        QStringList sets;
-        for (const QString& column : std::as_const(columns))
-            sets << column + QStringLiteral(" = ?");
-        values << id;
-        db::execute(QStringLiteral("UPDATE Customer SET %1 WHERE ID = ?").arg(sets.join(QStringLiteral(", "))),
-                    values);
+    const bool loaded = c.id.isValid() && !c.id.toString().isEmpty();
+    try {
+        db::retrying([&] {
+            db::Transaction tx;
+            if (loaded) {
+                result.id = c.id.toInt();
+                db::Query q(QStringLiteral("SELECT Name FROM Customer WHERE ID = ?"), {result.id});
+                q.exec();
+                if (!q.next()) {
+                    result.outcome = Outcome::refused(kGone.arg(result.name), kNotSavedTitle, Prompter::Icon::Warning);
+                    return;
+                }
+                const QString stored = q.value(0).toString();
+                if (stored.compare(result.name, Qt::CaseInsensitive) != 0) {
+                    result.outcome = Outcome::refused(kRenamed.arg(result.name), kNotSavedTitle, Prompter::Icon::Warning);
+                    return;
+                }
+                result.name = stored;
+                QStringList sets;
+                for (const QString& column : std::as_const(columns))
+                    sets << column + QStringLiteral(" = ?");
+                QVariantList bound = values;
+                bound << result.id;
+                db::execute(QStringLiteral("UPDATE Customer SET %1 WHERE ID = ?").arg(sets.join(QStringLiteral(", "))),
+                            bound);
+            } else {
+                QStringList cols = columns;
+                QVariantList bound = values;
+                cols << QStringLiteral("Name") << QStringLiteral("DateEntered");
+                bound << result.name << QDateTime::currentDateTime();
+                QStringList marks;
+                for (qsizetype i = 0; i < cols.size(); ++i)
+                    marks << QStringLiteral("?");
+                result.id = static_cast<int>(db::insert(
+                    QStringLiteral("INSERT INTO Customer (%1) VALUES (%2)").arg(cols.join(QStringLiteral(", ")),
+                                                                                 marks.join(QStringLiteral(", "))),
+                    bound));
+                result.created = true;
+            }
+            tx.commit();
+        });
+    } catch (const db::DbError& e) {
+        if (loaded || !e.isUniqueViolation())
+            throw;
+        result.created = false;
+        result.id = 0;
+        result.outcome = Outcome::refused(kExists.arg(result.name), kNotSavedTitle, Prompter::Icon::Warning);
     }
-    tx.commit();
     return result;
 }

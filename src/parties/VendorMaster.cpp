@@ -44,11 +44,10 @@ std::optional<VendorRecord> VendorMaster::load(const QString& name)
     return v;
 }
 
-QString VendorMaster::save(const VendorRecord& v)
+namespace {
+
+db::Row vendorRow(const VendorRecord& v)
 {
-    const QString name = parties::cleanName(v.name);
-    if (name.isEmpty())
-        throw db::DbError(kRequired);
     // A box left empty keeps what the row holds.
     db::Row row(QStringLiteral("Vendor"));
     row.keepIfEmpty(QStringLiteral("Address1"), v.address1)
@@ -61,18 +60,63 @@ QString VendorMaster::save(const VendorRecord& v)
         .keepIfEmpty(QStringLiteral("Email"), v.email)
         .keepIfEmpty(QStringLiteral("Website"), v.website)
         .keepIfEmpty(QStringLiteral("Country"), v.country);
+    return row;
+}
 
-    db::Transaction tx;
-    const QVariant id = db::scalar(QStringLiteral("SELECT ID FROM Vendor WHERE Name = ?"), {name});
-    QString stored = name;
-    if (!id.isValid()) {
-        row.set(QStringLiteral("Name"), name).insert();
-    } else {
-        stored = db::scalar(QStringLiteral("SELECT Name FROM Vendor WHERE ID = ?"), {id}).toString();
-        row.update(id);
+bool isLoaded(const VendorRecord& v)
+{
+    return v.id.isValid() && !v.id.toString().isEmpty();
+}
+
+} // namespace
+
+VendorMaster::SaveResult VendorMaster::saveChecked(const VendorRecord& v)
+{
+    const QString name = parties::cleanName(v.name);
+    if (name.isEmpty())
+        throw db::DbError(kRequired);
+    SaveResult result{name, Outcome::done()};
+    try {
+        db::retrying([&] {
+            result = {name, Outcome::done()};
+            db::Row row = vendorRow(v);
+            db::Transaction tx;
+            if (isLoaded(v)) {
+                // The vendor as loaded, by its ID.
+                const QVariant stored = db::scalar(QStringLiteral("SELECT Name FROM Vendor WHERE ID = ?"), {v.id});
+                if (!stored.isValid()) {
+                    result.outcome = Outcome::refused(kGone.arg(name), kNotSavedTitle, Prompter::Icon::Warning);
+                    return;
+                }
+                if (stored.toString().compare(name, Qt::CaseInsensitive) != 0) {
+                    result.outcome = Outcome::refused(kRenamed.arg(name), kNotSavedTitle, Prompter::Icon::Warning);
+                    return;
+                }
+                result.name = stored.toString();
+                row.update(v.id);
+            } else {
+                // A new vendor: the unique index refuses a name another workstation saved first.
+                row.set(QStringLiteral("Name"), name).insert();
+            }
+            tx.commit();
+        });
+    } catch (const db::DbError& e) {
+        if (!e.isUniqueViolation())
+            throw;
+        result.outcome = Outcome::refused(kExists.arg(name), kNotSavedTitle, Prompter::Icon::Warning);
     }
-    tx.commit();
-    return stored;
+    return result;
+}
+
+QString VendorMaster::save(const VendorRecord& v)
+{
+    VendorRecord byName = v;
+    if (!isLoaded(byName))
+        byName.id = db::scalar(QStringLiteral("SELECT ID FROM Vendor WHERE Name = ?"), {parties::cleanName(v.name)});
+    const SaveResult r = saveChecked(byName);
+    if (!r.outcome.ok)
+        throw db::DbError(r.outcome.text);
+    return r.name;
 }
 
 void VendorMaster::remove(const QString& name)

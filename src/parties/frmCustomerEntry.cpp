@@ -403,6 +403,8 @@ CustomerRecord frmCustomerEntry::values() const
 {
     auto t = [this](const char* name) { return box(name)->text(); };
     CustomerRecord c;
+    if (!customerId_.isEmpty())
+        c.id = customerId_.toInt(); // the customer as loaded: the save writes that row
     c.name = cmbCustomer->currentText();
     c.address1 = t("txtAddress1");
     c.address2 = t("txtAddress2");
@@ -457,6 +459,9 @@ void frmCustomerEntry::btnSave_Click()
         return;
     CustomerSave::Result saved;
     if (!guarded([&] { saved = CustomerSave::save(c); }))
+        return;
+    // Renamed or deleted elsewhere, or added elsewhere under this name: told, and the window keeps what was typed.
+    if (!showOutcome(this, saved.outcome))
         return;
     if (handBack::deliver(this, saved.name)) {
         forms::close(this);

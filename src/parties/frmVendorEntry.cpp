@@ -156,6 +156,8 @@ void frmVendorEntry::ShowVendor()
 VendorRecord frmVendorEntry::values() const
 {
     VendorRecord v;
+    if (!vendorId_.isEmpty())
+        v.id = vendorId_.toInt(); // the vendor as loaded: the save writes that row
     v.name = cmbName->currentText();
     v.address1 = box("txtAddress1")->text();
     v.address2 = box("txtAddress2")->text();
@@ -182,9 +184,13 @@ void frmVendorEntry::btnSave_Click()
         cmbName->setFocus();
         return;
     }
-    QString stored;
-    if (!guarded([&] { stored = VendorMaster::save(v); }))
+    VendorMaster::SaveResult saved;
+    if (!guarded([&] { saved = VendorMaster::saveChecked(v); }))
         return;
+    // Renamed or deleted elsewhere, or added elsewhere under this name: told, and the window keeps what was typed.
+    if (!showOutcome(this, saved.outcome))
+        return;
+    const QString stored = saved.name;
     handBack::deliver(this, stored);
     forms::close(this);
 }

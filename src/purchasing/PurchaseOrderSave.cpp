@@ -191,18 +191,21 @@ SaveResult savePurchaseOrder(const PurchaseOrderDraft& d, const QDate& today)
     if (status != kVoid && fullyReceived(d.lines))
         status = kClosed;
 
-    db::Transaction tx;
-    const qint64 po = writeHeader(d, status, today);
-    PurchaseOrderDraft saved = d;
-    saved.header.poNumber = QString::number(po);
-    saved.header.status = status;
-    writeLines(saved, po);
-    result.receipt = writeReceipt(saved, po, today);
-    if (result.receipt)
-        flagRolls(saved, po);
-    postPurchaseOrderStock(saved, today);
-    tx.commit();
-    result.po = po;
+    // Run again when it met another workstation's save crosswise (a deadlock): all of it or none of it.
+    db::retrying([&] {
+        db::Transaction tx;
+        const qint64 po = writeHeader(d, status, today);
+        PurchaseOrderDraft saved = d;
+        saved.header.poNumber = QString::number(po);
+        saved.header.status = status;
+        writeLines(saved, po);
+        result.receipt = writeReceipt(saved, po, today);
+        if (result.receipt)
+            flagRolls(saved, po);
+        postPurchaseOrderStock(saved, today);
+        tx.commit();
+        result.po = po;
+    });
     return result;
 }
 

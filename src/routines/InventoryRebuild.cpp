@@ -165,22 +165,23 @@ void run(const Statement& statement)
         return;
     }
     // Without values the text runs as it stands: work-table DDL cannot be prepared on every engine.
-    const QString sql = db::dialect().translate(statement.sql);
-    QSqlQuery q(db::connection());
-    if (!q.exec(sql)) {
-        const QSqlError e = q.lastError();
-        throw db::DbError(e.databaseText().isEmpty() ? e.text() : e.databaseText(), sql);
-    }
+    db::executeUnprepared(statement.sql);
 }
 
 } // namespace inventoryrebuild
 
 void RecomputeInventoryNumbers()
 {
-    db::Transaction tx;
-    for (const auto& st : inventoryrebuild::statements())
-        inventoryrebuild::run(st);
-    tx.commit();
+    db::retrying([] {
+        db::Transaction tx;
+        // The stock table first, against every other writer: the rebuild waits for each save that has moved a
+        // stock row, and every later save waits for the rebuild, so no change committed meanwhile is lost and
+        // two rebuilds run one after the other.
+        db::lockTablesExclusive({QStringLiteral("ItemLocation")});
+        for (const auto& st : inventoryrebuild::statements())
+            inventoryrebuild::run(st);
+        tx.commit();
+    });
 }
 
 void UpdateOpenOrderWeights()

@@ -23,7 +23,9 @@
 // An order or purchase order line whose header is missing or has no status adds nothing. A stock row is
 // added (all figures 0 before the rebuild fills them) where rolls are on hand, and where an existing item
 // has a non-zero reservation or a non-zero quantity on order at an existing location, as saving the order
-// or the purchase order would have added it. Running it twice changes nothing the second time.
+// or the purchase order would have added it. Running it twice changes nothing the second time. It holds the
+// stock table against every other writer while it runs (db::kLockOrder), so a save at another workstation
+// waits for it and then moves the rebuilt figures.
 void RecomputeInventoryNumbers();
 
 // Copies each item's current Weight and YardsPerRoll into the lines of every "Open" or "Partially

@@ -149,6 +149,12 @@ void MDI::runEntry(int index)
 
 void MDI::LogOff_Click()
 {
+    // Nothing of the user stays usable: every open window closes (its own close handling runs) and the user
+    // is forgotten, so no window or permission check carries the user's rights to the next person. A window
+    // that keeps itself open (its user chose to stay) keeps the user logged in.
+    if (!forms::closeAllWindows())
+        return;
+    ForgetUser();
     setLoggedIn(false);
     ShowLogin();
 }

@@ -28,7 +28,8 @@ public:
     // Whether the command's screen, report or routine exists in this build.
     static bool isAvailable(const QString& target);
 
-    // File > Log Off.
+    // File > Log Off: closes every open window (their close handling runs), forgets the user and shows the
+    // login form. Stays logged in when a window keeps itself open.
     void LogOff_Click();
 
 private:

@@ -117,6 +117,23 @@ void closeAll()
     reg().open.clear();
 }
 
+bool closeAllWindows()
+{
+    bool allClosed = true;
+    const auto open = reg().open;
+    for (auto it = open.begin(); it != open.end(); ++it) {
+        QWidget* w = it.value().data();
+        if (!w)
+            continue;
+        QWidget* top = qobject_cast<QMdiSubWindow*>(w->parentWidget()) ? w->parentWidget() : w;
+        if (top->close())
+            reg().open.remove(it.key()); // gone for good, even before its deferred deletion
+        else
+            allClosed = false;
+    }
+    return allClosed;
+}
+
 } // namespace forms
 
 namespace commands {

@@ -45,6 +45,9 @@ T* find()
 void close(QWidget* form);
 // Closes every open form without asking them anything (File > Exit, tests).
 void closeAll();
+// Closes every open form as its close box would, so that each one's close handling runs (File > Log Off).
+// Returns false when a form kept itself open (it asked and the user chose to stay); the others are closed.
+bool closeAllWindows();
 
 } // namespace forms
 

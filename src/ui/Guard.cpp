@@ -13,13 +13,37 @@ bool guarded(const std::function<void()>& work)
     try {
         work();
         return true;
-    } catch (const db::DbError& e) {
-        while (QApplication::overrideCursor())
-            QApplication::restoreOverrideCursor();
-        prompter().tell(QStringLiteral("The database reported an error, and nothing of this change was saved.\n\n%1")
-                            .arg(e.message()),
-                        QStringLiteral("Database Error"), Prompter::Icon::Critical);
+    } catch (...) {
+        tellFailure(std::current_exception());
         return false;
+    }
+}
+
+void tellFailure(std::exception_ptr failure)
+{
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    QString text;
+    QString title = QStringLiteral("Database Error");
+    try {
+        std::rethrow_exception(failure);
+    } catch (const db::DbError& e) {
+        text = e.userText();
+    } catch (const std::exception& e) {
+        title = QStringLiteral("Error");
+        const QString what = QString::fromLocal8Bit(e.what()).trimmed();
+        text = QStringLiteral("This action was stopped by an error the program did not expect. Whatever it was "
+                              "saving was not saved.\n\n%1")
+                   .arg(what.isEmpty() ? QStringLiteral("No reason was given.") : what);
+    } catch (...) {
+        title = QStringLiteral("Error");
+        text = QStringLiteral("This action was stopped by an error the program did not expect. Whatever it was "
+                              "saving was not saved.");
+    }
+    try {
+        prompter().tell(text, title, Prompter::Icon::Critical);
+    } catch (...) {
+        // Nothing more can be told.
     }
 }
 

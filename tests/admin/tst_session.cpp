@@ -6,6 +6,8 @@
 #include "MDI.h"
 #include "MainMod.h"
 #include "Permissions.h"
+#include "HoldingWriter.h"
+#include "Schema.h"
 #include "ScriptedPrompter.h"
 #include "Session.h"
 #include "Startup.h"
@@ -188,7 +190,67 @@ private slots:
         QVERIFY(!mdi.isLoggedIn());
         QVERIFY(!mdi.action("CompanyInfo")->isEnabled());
         QVERIFY(forms::find<frmLogin>());
-        QCOMPARE(gUserName, QStringLiteral("ann")); // kept until the next login
+        QCOMPARE(gUserName, QString()); // forgotten at once
+    }
+
+    // Blank or missing passwords never open a session, whatever is typed.
+    void emptyPasswordsNeverLogIn_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("outcome");
+        const int ok = int(session::LoginOutcome::Ok);
+        const int invalid = int(session::LoginOutcome::Invalid);
+        const int empty = int(session::LoginOutcome::EmptyPassword);
+        QTest::newRow("stored empty, typed blanks") << QVariant(QString()) << "   " << empty;
+        QTest::newRow("stored empty, typed text") << QVariant(QString()) << "x" << invalid;
+        QTest::newRow("stored null, typed blanks") << QVariant() << " " << empty;
+        QTest::newRow("stored null, typed text") << QVariant() << "anything" << invalid;
+        QTest::newRow("stored blanks, typed blanks") << QVariant(QStringLiteral("  ")) << "  " << empty;
+        QTest::newRow("stored blanks, typed text") << QVariant(QStringLiteral("  ")) << "a" << invalid;
+        QTest::newRow("stored, typed the same") << QVariant(QStringLiteral("pw9")) << "pw9" << ok;
+        QTest::newRow("stored, typed with blanks") << QVariant(QStringLiteral("pw9")) << " pw9 " << ok;
+        QTest::newRow("stored, other case") << QVariant(QStringLiteral("pw9")) << "PW9" << invalid;
+    }
+    void emptyPasswordsNeverLogIn()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, typed);
+        QFETCH(int, outcome);
+        db::execute("INSERT INTO [User] (Name, Username, Password, Type, Inactive) VALUES (?, ?, ?, 'Admin', 0)",
+                    {QStringLiteral("Dee Person"), QStringLiteral("dee"), stored});
+        ResetGlobals();
+        QCOMPARE(int(session::login("dee", typed)), outcome);
+        QCOMPARE(gUserID != 0, outcome == int(session::LoginOutcome::Ok));
+    }
+
+    // The first administrator is offered only to a database that holds nobody but the house user.
+    void firstAdministratorOnlyOnAnEmptyUserTable()
+    {
+        db::execute("DELETE FROM [User] WHERE ID <> 34");
+        QVERIFY(session::needsFirstAdministrator());
+        // A user who cannot log in (inactive, no password) still means the database is set up.
+        db::execute("INSERT INTO [User] (Name, Username, Password, Type, Inactive) VALUES ('Old', 'old', '', 'User', 1)");
+        QVERIFY(!session::needsFirstAdministrator());
+        QCOMPARE(session::createFirstAdministrator("Boss", "boss", "Pa55", "Pa55"),
+                 QStringLiteral("An administrator already exists."));
+        QCOMPARE(db::scalar("SELECT COUNT(*) FROM [User] WHERE Type = 'Admin'").toInt(), 0);
+    }
+
+    // A permission look-up that fails is a database error, not a "no".
+    void permissionCheckFailureIsADatabaseError()
+    {
+        session::login("bob", "pw");
+        QVERIFY(runUnprepared("DROP TABLE UserPermission").isValid());
+        bool answered = false;
+        try {
+            answered = HasPermission("Order Entry");
+            QFAIL("answered instead of failing");
+        } catch (const db::DbError& e) {
+            QVERIFY(!e.message().isEmpty());
+        }
+        QVERIFY(!answered);
+        schema::apply(); // the table comes back for the next tests
     }
 
     // Typing into a box that is entered again replaces what it holds.

@@ -5,6 +5,7 @@
 #include "Forms.h"
 #include "MDI.h"
 #include "MainMod.h"
+#include "Permissions.h"
 #include "ScriptedPrompter.h"
 #include "ShellFixture.h"
 #include "Startup.h"
@@ -19,6 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPointer>
 #include <QtTest>
 
 #include <memory>
@@ -536,6 +538,117 @@ private slots:
         QCOMPARE(u->accessDate, QDate(2022, 5, 6));
         QCOMPARE(u->webCustomers, QStringList{"Bolt Brothers"});
         QCOMPARE(u->granted.size(), 1);
+    }
+
+    // An administrator's user form left open when the administrator logs off cannot make the next clerk an
+    // "Admin": Log Off closes it, forgets the administrator, and a save asks for the right when it is pressed.
+    void logOffLeavesNothingUsable()
+    {
+        ScriptedPrompter p;
+        addUser(QStringLiteral("boss"), QStringLiteral("pw"), QStringLiteral("Admin"));
+        const int clerk = addUser(QStringLiteral("clerk"), QStringLiteral("pw"), QStringLiteral("User"));
+        ResetGlobals();
+        MDI mdi;
+        auto login = [&](const QString& user) {
+            QWidget* f = forms::find(QStringLiteral("frmLogin"));
+            if (!f)
+                f = forms::open(QStringLiteral("frmLogin"));
+            f->findChild<QLineEdit*>(QStringLiteral("txtUsername"))->setText(user);
+            f->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(QStringLiteral("pw"));
+            f->findChild<QPushButton*>(QStringLiteral("btnLogin"))->click();
+        };
+        login(QStringLiteral("boss"));
+        QVERIFY(mdi.isLoggedIn());
+        mdi.trigger(QStringLiteral("UserEntry"));
+        QPointer<frmUserEntry> adminsForm = forms::find<frmUserEntry>();
+        QVERIFY(adminsForm);
+
+        mdi.trigger(QStringLiteral("LogOff"));
+        QTRY_VERIFY(!adminsForm);
+        QCOMPARE(gUserID, 0);
+        QVERIFY(gUserType.isEmpty());
+        QVERIFY(!HasPermission(QStringLiteral("User Entry")));
+
+        // The clerk's own form is the restricted one.
+        login(QStringLiteral("clerk"));
+        QCOMPARE(gUserID, clerk);
+        mdi.trigger(QStringLiteral("UserEntry"));
+        QVERIFY(forms::find<frmUserEntry>()->isRestricted());
+        QVERIFY(p.messages.isEmpty());
+    }
+
+    // A form built while its user held "User Entry" asks again at the save: without the right only the
+    // user's own password may change.
+    void theSaveAsksForTheRightWhenPressed()
+    {
+        ScriptedPrompter p;
+        const int clerk = addUser(QStringLiteral("clerk"), QStringLiteral("pw"), QStringLiteral("User"));
+        const int other = addUser(QStringLiteral("other"), QStringLiteral("pw"), QStringLiteral("User"));
+        open(); // built for the administrator
+        QVERIFY(!form->isRestricted());
+        loadName(QStringLiteral("other"));
+        choose("cmbType", QStringLiteral("Admin"));
+        gUserID = clerk; // the rights are now the clerk's
+        gUserType = QStringLiteral("User");
+        gUserName = QStringLiteral("clerk");
+        edit("txtPassword")->setText(QStringLiteral("changed"));
+        button("btnSave")->click();
+        QCOMPARE(p.texts(), QStringList{QStringLiteral("You do not have permission to save this record.")});
+        QCOMPARE(db::scalar(QStringLiteral("SELECT Type FROM [User] WHERE ID = ?"), {other}).toString(),
+                 QStringLiteral("User"));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT Password FROM [User] WHERE ID = ?"), {other}).toString(),
+                 QStringLiteral("pw"));
+
+        // Their own row: only the password changes.
+        loadName(QStringLiteral("clerk"));
+        choose("cmbType", QStringLiteral("Admin"));
+        edit("txtPassword")->setText(QStringLiteral("changed"));
+        button("btnSave")->click();
+        QCOMPARE(p.messages.size(), 1);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT Type FROM [User] WHERE ID = ?"), {clerk}).toString(),
+                 QStringLiteral("User"));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT Password FROM [User] WHERE ID = ?"), {clerk}).toString(),
+                 QStringLiteral("changed"));
+    }
+
+    // A stored type, state, territory or sale type is shown by its exact text; one the list lacks is kept as
+    // it is and saved back unchanged, never replaced by a look-alike.
+    void storedValuesAreShownByExactText()
+    {
+        ScriptedPrompter p;
+        db::execute(QStringLiteral("INSERT INTO [User] (Name, Username, Password, Type, State, Territory, "
+                                   "DefaultSalesType, Inactive) VALUES ('Odd One', 'odd', 'pw', 'admin', 'ny', "
+                                   "'east', 'Regular', 0)"));
+        open();
+        loadName(QStringLiteral("Odd One"));
+        QCOMPARE(combo("cmbType")->currentText(), QStringLiteral("admin"));
+        QCOMPARE(combo("cmbState")->currentText(), QStringLiteral("ny"));
+        QCOMPARE(combo("cmbSaleType")->currentText(), QStringLiteral("Regular"));
+        QVERIFY(!combo("cmbTerritory")->isEnabled()); // "admin" is not "Sales Rep"
+        button("btnSave")->click();
+        QVERIFY(p.messages.isEmpty());
+        const auto u = users::findByName(QStringLiteral("Odd One"));
+        QCOMPARE(u->type, QStringLiteral("admin"));
+        QCOMPARE(u->state, QStringLiteral("ny"));
+        ResetGlobals();
+        testdb::loginAs(QStringLiteral("odd"), QStringLiteral("admin"));
+        QVERIFY(!HasPermission(QStringLiteral("User Entry"))); // "admin" is no "Admin"
+    }
+
+    // The form saves the user it loaded, by its ID: one deleted meanwhile at another workstation is not
+    // created again.
+    void aUserDeletedMeanwhileIsNotCreatedAgain()
+    {
+        ScriptedPrompter p;
+        const int gina = addGina();
+        open();
+        loadName(QStringLiteral("Gina Park"));
+        db::execute(QStringLiteral("DELETE FROM [User] WHERE ID = ?"), {gina});
+        edit("txtCity")->setText(QStringLiteral("Troy"));
+        button("btnSave")->click();
+        QCOMPARE(p.texts(), QStringList{users::kUserGone});
+        QVERIFY(!users::findByName(QStringLiteral("Gina Park")));
+        QCOMPARE(edit("txtCity")->text(), QStringLiteral("Troy")); // the form keeps what was typed
     }
 
     // An administrator creates a user with two grants; the user logs in, is refused elsewhere, changes their

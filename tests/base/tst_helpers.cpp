@@ -133,6 +133,35 @@ private slots:
         Money::fromString("12x", &ok);
         QVERIFY(!ok);
     }
+
+    // Amounts and quantities beyond what the columns hold are refused, never wrapped to another number.
+    void numbersInRange_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("14 digits") << "99999999999999" << true;
+        QTest::newRow("14 digits, cents, grouped") << "$99,999,999,999,999.99" << true;
+        QTest::newRow("15 digits") << "100000000000000" << false;
+        QTest::newRow("negative 15 digits") << "-123456789012345" << false;
+        QTest::newRow("wraps a 64-bit amount") << "922337203685477.5808" << false;
+        QTest::newRow("20 digits") << "12345678901234567890" << false;
+        QTest::newRow("leading zeros") << "000000000000000012.5" << true;
+        QTest::newRow("exponent-sized") << QString(400, '9') << false;
+    }
+    void numbersInRange()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, taken);
+        double value = -1;
+        QCOMPARE(IsNumber(text, &value), taken);
+        if (!taken)
+            QCOMPARE(value, 0.0);
+        bool ok = !taken;
+        const Money m = Money::fromString(text, &ok);
+        QCOMPARE(ok, taken);
+        if (taken)
+            QCOMPARE(m.toDouble(), value);
+    }
 };
 
 INVDESK_TEST(HelpersTest)

@@ -106,13 +106,17 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, named);
+        const db::ConnectionSettings s = db::parseConnectString(text);
+        QVERIFY2(s.problem.contains(named), qPrintable(s.problem));
+        QVERIFY2(s.problem.endsWith(db::supportedDriversText()), qPrintable(s.problem));
+        // Opening such settings is refused with that text, and the open connection stays open.
         try {
-            db::parseConnectString(text);
+            db::open(s);
             QFAIL("the string was accepted");
         } catch (const db::DbError& e) {
-            QVERIFY2(e.message().contains(named), qPrintable(e.message()));
-            QVERIFY2(e.message().endsWith(db::supportedDriversText()), qPrintable(e.message()));
+            QCOMPARE(e.message(), s.problem);
         }
+        QVERIFY(db::isOpen());
     }
 
     void theOdbcRunGoesThroughOdbc()

@@ -82,7 +82,7 @@ private slots:
                                               "[tmpCustomerStatement]";
         QTest::newRow("house user's own identity") << d.explicitIdentities("User", true) + ';' + d.explicitIdentities("User", false)
                                                    << "SET IDENTITY_INSERT [User] ON;SET IDENTITY_INSERT [User] OFF";
-        QTest::newRow("session") << d.sessionSetup().join(';') << "SET XACT_ABORT ON;SET DATEFORMAT ymd";
+        QTest::newRow("session") << d.sessionSetup().join(';') << "SET XACT_ABORT ON;SET DATEFORMAT ymd;SET LOCK_TIMEOUT 15000";
     }
 
     void constructs()

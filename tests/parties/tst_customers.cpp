@@ -112,6 +112,7 @@ private slots:
         // A later save by another user keeps the entry date and the name, and names the last user.
         testdb::loginAs(QStringLiteral("bob"));
         CustomerRecord again = acme(rep);
+        again.id = r.id; // saved as loaded, by its ID
         again.name = QStringLiteral("ACME FABRICS");
         again.city = QStringLiteral("Troy");
         QVERIFY(!CustomerSave::save(again).created);
@@ -124,8 +125,9 @@ private slots:
 
     void emptiedBoxesKeepOrClearTheirColumns()
     {
-        CustomerSave::save(acme(rep));
+        const int id = CustomerSave::save(acme(rep)).id;
         CustomerRecord c = acme(rep);
+        c.id = id;
         c.address2.clear();
         c.memo.clear();
         c.freightAcct.clear();
@@ -148,8 +150,9 @@ private slots:
 
     void sameAsAboveStoresTheMainBlockAtTheSave()
     {
-        CustomerSave::save(acme(rep));
+        const int id = CustomerSave::save(acme(rep)).id;
         CustomerRecord c = acme(rep);
+        c.id = id;
         c.sameBill = true;
         c.address1 = QStringLiteral("2 New Street");
         c.address2.clear(); // an empty main field leaves the bill-to column as stored
@@ -184,6 +187,10 @@ private slots:
         QTest::newRow("credit with separators") << "credit" << "$1,200.50" << "" << "";
         QTest::newRow("empty credit") << "credit" << "" << "" << "";
         QTest::newRow("negative tax") << "tax" << "-1" << "" << "";
+        // Beyond what the columns hold: refused, never wrapped to another amount.
+        QTest::newRow("credit of 15 digits") << "credit" << "100000000000000" << number << "txtCreditLimit";
+        QTest::newRow("rate of 20 digits") << "rate" << "12345678901234567890" << number << "txtFreightRate";
+        QTest::newRow("credit of 14 digits") << "credit" << "99999999999999.99" << "" << "";
     }
     void requiredAndNumberChecks()
     {

@@ -3,6 +3,7 @@
 
 #include "Db.h"
 #include "Fixture.h"
+#include "HoldingWriter.h"
 #include "InventoryRebuild.h"
 #include "Schema.h"
 #include "TestDb.h"
@@ -295,6 +296,37 @@ private slots:
             QVERIFY_THROWS_EXCEPTION(db::DbError, RecomputeInventoryNumbers());
         }
         QCOMPARE(everyFigure(), before);
+    }
+
+    // Another workstation enters an order line and reserves its yards (a relative move of SpokenFor) while
+    // the rebuild runs: its change is neither lost nor counted twice, so the figures afterwards are what a
+    // rebuild of its own makes of them.
+    void rebuildWhileAnotherWorkstationReserves()
+    {
+        SharedTestDatabase shared;
+        testdb::reset();
+        addLocation(QStringLiteral("Main"));
+        const int denim = addItem(QStringLiteral("Denim"));
+        addStock(denim, QStringLiteral("Main"), amount("0"), amount("99"), amount("0")); // stale: the rebuild must write
+        const int order = addOrder();
+        addOrderLine(order, 1, denim, amount("10"), amount("1"), amount("0"));
+        // The other workstation's line is in its transaction; its stock move follows once the line is in.
+        HoldingWriter other(
+            {QStringLiteral("INSERT INTO OrderItems (OrderID, ItemNumber, Item, Quantity, Shipped) VALUES (%1, 2, %2, 5, 0)")
+                 .arg(order)
+                 .arg(denim),
+             QStringLiteral("UPDATE ItemLocation SET SpokenFor = SpokenFor + 5 WHERE Item = %1").arg(denim)},
+            600);
+        other.start();
+        other.holding.acquire();
+        RecomputeInventoryNumbers(); // waits for the other save, or the other waits for it
+        other.wait();
+        QVERIFY(other.ok);
+        const QStringList afterBoth = everyFigure();
+        RecomputeInventoryNumbers();
+        QCOMPARE(everyFigure(), afterBoth);
+        QCOMPARE(fixture::moneyAt(QStringLiteral("SELECT SpokenFor FROM ItemLocation WHERE Item = ?"), {denim}).toString(2),
+                 QStringLiteral("15.00"));
     }
 
     void openOrderWeights()

@@ -4,6 +4,7 @@
 #include "Forms.h"
 #include "MDI.h"
 #include "MainMod.h"
+#include "Permissions.h"
 #include "MenuTable.h"
 #include "ScriptedPrompter.h"
 #include "ShellFixture.h"
@@ -163,8 +164,8 @@ private slots:
             QVERIFY2(mdi->action(QString::fromLatin1(c))->isEnabled(), c);
         QVERIFY(!mdi->action(QStringLiteral("OrderEntry"))->isEnabled());
 
-        // Log Off greys everything but File > Exit again, opens the login form empty, and leaves open
-        // windows and the user's values alone.
+        // Log Off greys everything but File > Exit again, opens the login form empty, closes the open
+        // windows and forgets the user, so that nothing of the user's rights stays usable.
         mdi->trigger(QStringLiteral("About"));
         QVERIFY(forms::find(QStringLiteral("frmAbout")));
         mdi->trigger(QStringLiteral("LogOff"));
@@ -173,8 +174,10 @@ private slots:
         QWidget* loginForm = forms::find(QStringLiteral("frmLogin"));
         QVERIFY(loginForm);
         QVERIFY(loginForm->findChild<QLineEdit*>(QStringLiteral("txtUsername"))->text().isEmpty());
-        QVERIFY(forms::find(QStringLiteral("frmAbout")));
-        QCOMPARE(gUserName, QStringLiteral("ann"));
+        QVERIFY(!forms::find(QStringLiteral("frmAbout")));
+        QCOMPARE(gUserName, QString());
+        QCOMPARE(gUserID, 0);
+        QVERIFY(!HasPermission(QStringLiteral("Company Info")));
         QVERIFY(p.messages.isEmpty());
     }
 

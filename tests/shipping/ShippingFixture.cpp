@@ -6,6 +6,7 @@
 #include "ShipmentSave.h"
 #include "ShipmentStart.h"
 #include "TestDb.h"
+#include "Schema.h"
 #include "Values.h"
 
 #include <QSqlError>
@@ -147,6 +148,33 @@ ShipmentDraft open(qint64 shipment)
     ShipmentDraft d;
     openShipment(d, shipment);
     return d;
+}
+
+QString connectString()
+{
+    return testdb::connectString();
+}
+
+SqliteFileDatabase::SqliteFileDatabase()
+{
+    if (testdb::isPostgres())
+        return;
+    active_ = true;
+    db::close();
+    db::ConnectionSettings s;
+    s.engine = db::Engine::SQLite;
+    s.database = dir_.filePath(QStringLiteral("workstations.db"));
+    db::open(s);
+    schema::apply();
+}
+
+SqliteFileDatabase::~SqliteFileDatabase()
+{
+    if (!active_)
+        return;
+    db::close();
+    bool skip = false;
+    testdb::open(&skip);
 }
 
 QString value(const QString& sql, std::initializer_list<QVariant> params)

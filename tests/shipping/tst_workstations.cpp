@@ -15,7 +15,6 @@
 
 #include <QCoreApplication>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
@@ -27,35 +26,6 @@ using namespace shipfix;
 namespace {
 
 const char* const kWorkstationSwitch = "--ship-as-second-workstation";
-
-QString connectString()
-{
-    return testdb::connectString();
-}
-
-// The test on a database file of its own: the in-memory database of the SQLite run has no second
-// connection. The in-memory database is made again afterwards.
-class SqliteFile {
-public:
-    SqliteFile()
-    {
-        db::close();
-        db::ConnectionSettings s;
-        s.engine = db::Engine::SQLite;
-        s.database = dir_.filePath(QStringLiteral("workstations.db"));
-        db::open(s);
-        schema::apply();
-    }
-    ~SqliteFile()
-    {
-        db::close();
-        bool skip = false;
-        testdb::open(&skip);
-    }
-
-private:
-    QTemporaryDir dir_;
-};
 
 // Starts the second workstation shipping the scanned rolls of `order`; it waits on what this one holds.
 QProcess* startSecondWorkstation(qint64 order)
@@ -100,9 +70,9 @@ bool isSecondWorkstation(int argc, char** argv)
 
 void SaveTest::twoWorkstationsAtOnce()
 {
-    std::unique_ptr<SqliteFile> file;
+    std::unique_ptr<SqliteFileDatabase> file;
     if (!testdb::isPostgres()) {
-        file = std::make_unique<SqliteFile>();
+        file = std::make_unique<SqliteFileDatabase>();
         addStandardRows();
     }
     const qint64 mine = addOrder();

@@ -21,17 +21,24 @@ void tellReady()
     std::fflush(stdout);
 }
 
+bool waitForReady(QProcess* workstation, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        if (!workstation->canReadLine()
+            && !workstation->waitForReadyRead(static_cast<int>(qMax<qint64>(1, deadline.remainingTime()))))
+            return false;
+        while (workstation->canReadLine())
+            if (workstation->readLine().trimmed() == kReady)
+                return true;
+    }
+    return false;
+}
+
 bool waitForAnotherWorkstationToWait(QProcess* second, int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
-    bool ready = false;
-    while (!ready && !deadline.hasExpired()) {
-        if (!second->canReadLine() && !second->waitForReadyRead(static_cast<int>(qMax<qint64>(1, deadline.remainingTime()))))
-            break;
-        while (second->canReadLine() && !ready)
-            ready = second->readLine().trimmed() == kReady;
-    }
-    if (!ready)
+    if (!waitForReady(second, timeoutMs))
         return false;
     if (!isPostgres()) {
         QThread::msleep(500); // it reaches the write lock this connection holds

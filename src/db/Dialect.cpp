@@ -214,6 +214,12 @@ QString Dialect::roundWhole(const QString& expr) const
     return QStringLiteral("ROUND(%1)").arg(expr);
 }
 
+QString Dialect::substring(const QString& expr, int start, int length) const
+{
+    const QString fn = engine_ == Engine::SqlServer ? QStringLiteral("SUBSTRING") : QStringLiteral("SUBSTR");
+    return QStringLiteral("%1(%2, %3, %4)").arg(fn, expr).arg(start).arg(length);
+}
+
 QString Dialect::columnType(const schema::Column& column) const
 {
     using schema::Type;

@@ -51,6 +51,8 @@ public:
     QString insertReadingIdentity(const QString& insertSql, const QString& idColumn) const;
     // A number rounded to a whole number (ROUND with no places; SQL Server wants the places written).
     QString roundWhole(const QString& expr) const;
+    // The `length` characters of a text from position `start` (the first is 1); SQL Server has no SUBSTR.
+    QString substring(const QString& expr, int start, int length) const;
 
     // DDL.
     QStringList createTable(const schema::Table& table) const; // CREATE TABLE then its indexes

@@ -70,6 +70,7 @@ private slots:
                                        << "SELECT Name FROM [User] WHERE [Order] = ?";
         QTest::newRow("any name bracketed") << d.quote("User") + d.quote("Zone") << "[User][Zone]";
         QTest::newRow("round to whole") << d.roundWhole("Quantity * 10000") << "ROUND(Quantity * 10000, 0)";
+        QTest::newRow("first characters") << d.substring("Notes", 1, 4) << "SUBSTRING(Notes, 1, 4)";
         QTest::newRow("identity read by the inserting batch")
             << d.insertReadingIdentity("INSERT INTO [Orders] ([Customer]) VALUES (?)", "ID")
             << "INSERT INTO [Orders] ([Customer]) VALUES (?); SELECT CAST(SCOPE_IDENTITY() AS bigint) AS [ID]";

@@ -65,11 +65,6 @@ void removeDatabase(const QString& path)
         QFile::remove(path + QLatin1String(suffix));
 }
 
-qint64 count(const QString& sql)
-{
-    return db::scalar(sql).toLongLong();
-}
-
 void report(const char* what, std::vector<double> s)
 {
     std::sort(s.begin(), s.end());
@@ -110,11 +105,10 @@ int main(int argc, char** argv)
         gUserName = QStringLiteral("bench");
         std::printf("Database: %lld orders (%lld of the partner), %lld order lines, %lld items, %lld part numbers, "
                     "%lld stock rows\n",
-                    count(QStringLiteral("SELECT COUNT(*) FROM Orders")),
-                    count(QStringLiteral("SELECT COUNT(*) FROM Orders WHERE Customer = 'OSTREL CONTRACT'")),
-                    count(QStringLiteral("SELECT COUNT(*) FROM OrderItems")), count(QStringLiteral("SELECT COUNT(*) FROM Item")),
-                    count(QStringLiteral("SELECT COUNT(*) FROM ItemCustomerPartNumber")),
-                    count(QStringLiteral("SELECT COUNT(*) FROM ItemLocation")));
+                    bench::count("Orders"),
+                    db::scalar(QStringLiteral("SELECT COUNT(*) FROM Orders WHERE Customer = 'OSTREL CONTRACT'")).toLongLong(),
+                    bench::count("OrderItems"), bench::count("Item"), bench::count("ItemCustomerPartNumber"),
+                    bench::count("ItemLocation"));
 
         std::vector<double> import, again;
         const QDate today(2024, 1, 15);

@@ -10,6 +10,7 @@
 #include "PartnerImport.h"
 #include "Rows.h"
 #include "TestDb.h"
+#include "Workstations.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -34,16 +35,16 @@ std::unique_ptr<QProcess> startWorkstation(const QString& go, const QString& sam
     auto p = std::make_unique<QProcess>();
     p->setProcessChannelMode(QProcess::MergedChannels);
     p->start(QCoreApplication::applicationFilePath(),
-             {QString::fromLatin1(kSwitch), testConnectString(), go, sampleFile});
+             {QString::fromLatin1(kSwitch), testdb::connectString(), go, sampleFile});
     return p;
 }
 
-// What a finished workstation printed: "created N skipped M".
+// What a finished workstation printed last: "created N skipped M".
 QString finished(QProcess& p)
 {
     if (!p.waitForFinished(60000))
         return QStringLiteral("still running");
-    const QString out = QString::fromLocal8Bit(p.readAll()).trimmed();
+    const QString out = QString::fromLocal8Bit(p.readAll()).trimmed().split('\n').last();
     return p.exitCode() == 0 ? out : QStringLiteral("exit %1: %2").arg(p.exitCode()).arg(out);
 }
 
@@ -66,7 +67,8 @@ bool isImportWorkstation(int argc, char** argv)
     return argc > 1 && qstrcmp(argv[1], kSwitch) == 0;
 }
 
-// argv: switch, connect string, go file, sample file. Prints "created N skipped M"; exit 0, or 1 on failure.
+// argv: switch, connect string, go file, sample file. Tells it is ready once it has read the file, imports
+// when the go file appears, prints "created N skipped M"; exit 0, or 1 on failure.
 int runImportWorkstation(int argc, char** argv)
 {
     if (argc < 5)
@@ -77,6 +79,7 @@ int runImportWorkstation(int argc, char** argv)
         gUserType = QStringLiteral("Admin");
         const QByteArray file = partnerfix::sample(QString::fromLocal8Bit(argv[4]));
         const QString go = QString::fromLocal8Bit(argv[3]);
+        testdb::tellReady();
         for (int i = 0; i < 4000 && !QFile::exists(go); ++i)
             QThread::msleep(5);
         const partner::ImportResult r = partner::importOrders(file, {}, kToday);
@@ -124,7 +127,7 @@ private slots:
         const auto a = startWorkstation(go, fileA);
         const auto b = startWorkstation(go, fileB);
         QVERIFY(a->waitForStarted(10000) && b->waitForStarted(10000));
-        QThread::msleep(800); // both connect and read their file
+        QVERIFY(testdb::waitForReady(a.get()) && testdb::waitForReady(b.get())); // both connected, files read
         goAhead(go);
         const QString printedA = finished(*a);
         const QString printedB = finished(*b);
@@ -163,7 +166,7 @@ private slots:
             other = startWorkstation(go, QStringLiteral("Ostrel_to_vendor_sample.csv"));
             QVERIFY(other->waitForStarted(10000));
             goAhead(go);
-            QThread::msleep(1500); // it connects and waits on this import
+            QVERIFY(testdb::waitForAnotherWorkstationToWait(other.get())); // on this import's lock
             QCOMPARE(other->state(), QProcess::Running);
             tx.commit();
         }

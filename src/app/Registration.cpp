@@ -1,5 +1,8 @@
 #include "Registration.h"
 
+#include "RegisterBilling.h"
+#include "PurchaseOrderRollLabels.h"
+#include "RegisterInquiry.h"
 #include "RegisterItems.h"
 #include "RegisterOrders.h"
 #include "RegisterParties.h"
@@ -7,6 +10,7 @@
 #include "RegisterReportForms.h"
 #include "RegisterRolls.h"
 #include "RegisterShipping.h"
+#include "ItemReports.h"
 #include "Reports.h"
 
 void RegisterSubsystems()
@@ -15,8 +19,12 @@ void RegisterSubsystems()
     RegisterParties();
     RegisterItems();
     RegisterPurchasing();
+    RegisterInquiryReportCalls(); // the item listings the report dialogs run
     RegisterReportForms();
     RegisterRolls();
     RegisterShipping();
     RegisterOrders();
+    RegisterBilling();
+    ConnectRollLabelsToPurchaseOrders();
+    RegisterInquiry();
 }

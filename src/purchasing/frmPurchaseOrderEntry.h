@@ -39,7 +39,7 @@ public:
     void RefreshGrid();
     // Shows the stored order for change, or (while gCopyingPurchaseOrder is set) as a new copy of it. The
     // window is reset first: nothing of the order shown before stays.
-    void OpenPurchaseOrder(qint64 po);
+    Q_INVOKABLE void OpenPurchaseOrder(qint64 po);
     // A new purchase order for the goods of the sales order `orderId` (the order browser's "Create PO"). When
     // the window already holds an order, the user is asked first; No leaves it as it was.
     Q_INVOKABLE void CopySalesOrder(const QString& orderId);

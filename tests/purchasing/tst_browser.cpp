@@ -33,7 +33,7 @@ qint64 addOrder(const QString& vendor, const QDate& date, const QString& status)
 {
     return db::insert(QStringLiteral("INSERT INTO PurchaseOrder (Vendor, Status, PODate, ETA, ShipToLocation, Total) "
                                      "VALUES (?, ?, ?, '', 'Main', 12.5)"),
-                      {vendor, status, date});
+                      {vendor, status, date}, QStringLiteral("PO"));
 }
 
 QStringList numbers(const std::vector<QStringList>& rows)

@@ -2,6 +2,7 @@
 
 #include "Db.h"
 #include "Helpers.h"
+#include "SqlLike.h"
 #include "Values.h"
 
 namespace purchasing {
@@ -34,17 +35,6 @@ const QStringList& lineHeadings()
     return h;
 }
 
-QString likeContains(const QString& fragment)
-{
-    QString escaped;
-    for (const QChar c : fragment) {
-        if (c == u'%' || c == u'_' || c == u'!' || c == u'[')
-            escaped += u'!';
-        escaped += c;
-    }
-    return QStringLiteral("%") + escaped + QStringLiteral("%");
-}
-
 std::vector<QStringList> findPurchaseOrders(const PurchaseOrderFilter& f, const QDate& accessDate)
 {
     QString sql = QStringLiteral("SELECT PO, Vendor, PODate, ShipDate, ETA, TrackNumber, Status, Total, ShipToLocation, "
@@ -68,7 +58,7 @@ std::vector<QStringList> findPurchaseOrders(const PurchaseOrderFilter& f, const 
     }
     if (!f.poNumber.isEmpty()) {
         sql += QStringLiteral(" AND CAST(PO AS VARCHAR(20)) LIKE ? ESCAPE '!'");
-        params << likeContains(f.poNumber);
+        params << LikeContains(f.poNumber);
     }
     sql += QStringLiteral(" ORDER BY Vendor, PO");
     db::Query q(sql);

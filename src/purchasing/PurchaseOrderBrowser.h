@@ -32,7 +32,4 @@ std::vector<QStringList> purchaseOrderLineRows(qint64 po);
 inline constexpr int kLinePriceEachColumn = 5;
 inline constexpr int kLinePriceExtColumn = 6;
 
-// A LIKE pattern (with ESCAPE '!') that finds `fragment` anywhere, its wildcard characters as text.
-QString likeContains(const QString& fragment);
-
 } // namespace purchasing

@@ -11,6 +11,7 @@
 #include "PurchasingReports.h"
 #include "Report.h"
 #include "RowSet.h"
+#include "SqlLike.h"
 #include "PurchasingFixture.h"
 #include "PurchasingTests.h"
 #include "TestDb.h"
@@ -104,8 +105,8 @@ void BrowserTest::filters()
 
 void BrowserTest::numberFragmentIsText()
 {
-    QCOMPARE(likeContains(QStringLiteral("1")), QStringLiteral("%1%"));
-    QCOMPARE(likeContains(QStringLiteral("1%_![")), QStringLiteral("%1!%!_!!![%"));
+    QCOMPARE(LikeContains(QStringLiteral("1")), QStringLiteral("%1%"));
+    QCOMPARE(LikeContains(QStringLiteral("1%_![")), QStringLiteral("%1!%!_!!![%"));
     addOrder(kVendor, QDate(2026, 2, 1), QStringLiteral("Open"));
     addOrder(kVendor, QDate(2026, 2, 2), QStringLiteral("Open"));
     for (const char* typed : {"%", "_", "1%", "[1]", "' OR 1=1 --"}) {

@@ -242,18 +242,18 @@ Request openPurchaseOrders(const QStringList& vendors, const QString& location)
 
 } // namespace purchasingreports
 
-void ShowPurchasingReport(const QString& vendor, const QString& start, const QString& end, bool showDetails,
+bool ShowPurchasingReport(const QString& vendor, const QString& start, const QString& end, bool showDetails,
                           bool byReceiptDate)
 {
-    run(purchasingreports::purchasingReport(vendor, start, end, showDetails, byReceiptDate));
+    return run(purchasingreports::purchasingReport(vendor, start, end, showDetails, byReceiptDate));
 }
 
-void ShowVendorPurchasesReport(const QString& vendor, const QString& start, const QString& end, bool includeDetail)
+bool ShowVendorPurchasesReport(const QString& vendor, const QString& start, const QString& end, bool includeDetail)
 {
-    run(purchasingreports::vendorPurchases(vendor, start, end, includeDetail));
+    return run(purchasingreports::vendorPurchases(vendor, start, end, includeDetail));
 }
 
-void ShowOpenPOReport(const QStringList& vendors, const QString& location)
+bool ShowOpenPOReport(const QStringList& vendors, const QString& location)
 {
-    run(purchasingreports::openPurchaseOrders(vendors, location));
+    return run(purchasingreports::openPurchaseOrders(vendors, location));
 }

@@ -1,19 +1,20 @@
 #pragma once
 // The purchasing reports: receipts of purchase order lines in a period (by purchase order date or by
 // receipt date), the purchase orders placed with vendors in a period, and the lines of every open purchase
-// order. Each is previewed; the selection dialogs call these procedures.
+// order. Each is previewed (true when it was); the selection dialogs call these procedures through
+// reportcalls::calls(), set in RegisterReports().
 
 #include "ReportFrame.h"
 
 #include <QStringList>
 
 // vendor: a vendor name, or "***All Vendors***" for every vendor.
-void ShowPurchasingReport(const QString& vendor, const QString& start, const QString& end, bool showDetails,
+bool ShowPurchasingReport(const QString& vendor, const QString& start, const QString& end, bool showDetails,
                           bool byReceiptDate);
 // vendor: a vendor name, or "**All Vendors**" for every vendor.
-void ShowVendorPurchasesReport(const QString& vendor, const QString& start, const QString& end, bool includeDetail);
+bool ShowVendorPurchasesReport(const QString& vendor, const QString& start, const QString& end, bool includeDetail);
 // vendors: the chosen vendor names (none: every vendor); location: a location name or "**All Locations**".
-void ShowOpenPOReport(const QStringList& vendors, const QString& location);
+bool ShowOpenPOReport(const QStringList& vendors, const QString& location);
 
 namespace purchasingreports {
 report::Request purchasingReport(const QString& vendor, const QString& start, const QString& end, bool showDetails,

@@ -29,18 +29,21 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace purchasing;
 
 namespace {
 
 const QString kLineItems = QStringLiteral("Line Items");
 
+// Dollars and cents always ("$#,###.##" would show 3 as "$3." and 0 as "$.").
 QString moneyText(const QString& raw)
 {
     double v = 0;
     if (!IsNumber(raw, &v))
         return raw;
-    return FormatNumber(v, QStringLiteral("$#,###.##"));
+    return FormatNumber(v, QStringLiteral("$#,##0.00"));
 }
 
 QDateEdit* datePicker(QWidget* parent, const char* name)
@@ -73,11 +76,15 @@ frmPurchaseOrderNavigator::~frmPurchaseOrderNavigator()
 
 QSize frmPurchaseOrderNavigator::sizeHint() const
 {
-    // 9000 twips wide, nine tenths of the work area high.
+    // Wide enough for every column of the order grid (where the work area allows), nine tenths of the work
+    // area high.
+    int width = 1000;
     int height = 640;
-    if (QMdiArea* a = forms::area())
+    if (QMdiArea* a = forms::area()) {
+        width = std::min(width, a->viewport()->width());
         height = static_cast<int>(a->viewport()->height() * 0.9);
-    return {600, height};
+    }
+    return {width, height};
 }
 
 void frmPurchaseOrderNavigator::buildControls()

@@ -148,8 +148,8 @@ Layout crptOpenPOReport()
                                             {QStringLiteral("Received"), 304, 70, Align::Right},
                                             {QStringLiteral("Balance"), 376, 70, Align::Right},
                                             {QStringLiteral("Price Each"), 448, 70, Align::Right},
-                                            {QStringLiteral("Due"), 524, 60}, {QStringLiteral("ETA"), 586, 60},
-                                            {QStringLiteral("Notes"), 648, 80}}));
+                                            {QStringLiteral("Due"), 534, 60}, {QStringLiteral("ETA"), 596, 60},
+                                            {QStringLiteral("Notes"), 658, 70}}));
     l.sections.push_back(section(SectionKind::GroupHeader, 14, {field(QStringLiteral("Vendor"), {0, 0, 300, kRow}, {}, kBold)}));
     auto poHeader = section(SectionKind::GroupHeader, 14,
                             {text(QStringLiteral("PO"), {10, 0, 20, kRow}, kBold), field(QStringLiteral("PO"), {32, 0, 50, kRow}, {}, kBold),
@@ -167,9 +167,9 @@ Layout crptOpenPOReport()
                                   field(QStringLiteral("Received"), {304, 0, 70, kRow}, kTwo, styles::right),
                                   field(QStringLiteral("Balance"), {376, 0, 70, kRow}, kTwo, styles::right),
                                   field(QStringLiteral("PriceEach"), {448, 0, 70, kRow}, kMoney, styles::right),
-                                  field(QStringLiteral("DueDate"), {524, 0, 60, kRow}),
-                                  field(QStringLiteral("DueDate2"), {586, 0, 60, kRow}, kDate),
-                                  field(QStringLiteral("Note"), {648, 0, 80, kRow})},
+                                  field(QStringLiteral("DueDate"), {534, 0, 60, kRow}),
+                                  field(QStringLiteral("DueDate2"), {596, 0, 60, kRow}, kDate),
+                                  field(QStringLiteral("Note"), {658, 0, 70, kRow})},
                                  QStringLiteral("Detail")));
     l.sections.push_back(parts::pageFooter(l));
     return l;

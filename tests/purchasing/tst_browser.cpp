@@ -139,7 +139,13 @@ void BrowserTest::navigatorWindow()
     nav->ShowOrderItems(0);
     QCOMPARE(items->rowCount(), 2);
     QCOMPARE(items->text(0, 1), QString::number(itemId(QStringLiteral("Canvas")))); // the item's number
+    // Prices show in dollars and cents.
+    const auto shown = [](Grid* g, int row, int column) { return g->model()->index(row, column).data(Qt::DisplayRole).toString(); };
+    QCOMPARE(shown(items, 0, kLinePriceEachColumn), QStringLiteral("$3.00"));
+    QCOMPARE(shown(items, 0, kLinePriceExtColumn), QStringLiteral("$30.00"));
+    QCOMPARE(shown(orders, 0, kOrderTotalColumn), QStringLiteral("$38.00"));
     QCOMPARE(nav->findChild<QGroupBox*>(QStringLiteral("Frame3"))->title(), QStringLiteral("PO %1 Line Items").arg(po));
+    drive::shoot(nav, QStringLiteral("purchase-order-navigator"));
 
     // A search empties the lines; the caption keeps naming the order until Clear.
     nav->UpdateGrids();
@@ -180,6 +186,7 @@ void BrowserTest::printDialogs()
     QCOMPARE(cmbPO->count(), 1);
     QCOMPARE(cmbPO->itemText(0), n(recent));
     QCOMPARE(cmbPO->currentIndex(), -1);
+    drive::shoot(report, QStringLiteral("purchase-order-report"));
     report->btnOK_Click();
     QCOMPARE(prompter_->lastText(), QStringLiteral("You must select a Purchase Order."));
     QCOMPARE(prompter_->lastTitle(), QStringLiteral("Invalid Selection"));
@@ -190,6 +197,9 @@ void BrowserTest::printDialogs()
     QCOMPARE(cmbOrder->count(), 2);
     QCOMPARE(cmbOrder->itemText(0), QStringLiteral("%1  -  2/3/2026  -  1").arg(recent));
     QCOMPARE(cmbOrder->itemText(1), QStringLiteral("%1  -  2/3/2026  -  2").arg(recent));
+    cmbOrder->setCurrentIndex(1);
+    drive::shoot(receipts, QStringLiteral("purchase-order-receipt-print"));
+    cmbOrder->setCurrentIndex(-1);
     receipts->btnOK_Click();
     QCOMPARE(prompter_->lastText(), QStringLiteral("You must select a Purchase Order Receipt."));
     receipts->btnCancel_Click();

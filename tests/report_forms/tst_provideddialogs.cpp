@@ -304,6 +304,10 @@ void ProvidedDialogsTest::purchasingReportsRunThroughTheirDialogs()
     QCOMPARE(r->rows().rowCount(), 1);  // the closed order and the other location's are left out
     QCOMPARE(r->rows().value(0, QStringLiteral("PO")).toLongLong(), openPO);
     QCOMPARE(r->rows().value(0, QStringLiteral("Balance")).toDouble(), 70.0);
+    if (QWidget* viewer = forms::find(QStringLiteral("Viewer"))) {
+        viewer->resize(1100, 800);
+        drive::shoot(viewer, QStringLiteral("Viewer-OpenPOReport"));
+    }
 
     f = open("frmVendorPurchaseReport");
     drive::choose(f, "cmbVendor", QStringLiteral("Loomworks"));

@@ -166,13 +166,15 @@ std::vector<int> itemRows(const StockArea* area, int count)
 
 // Find without a filter in a navigator's stock area: the bare stock query, the grid filled, the first rows
 // painted. Returns the grid's rows.
-int timeFind(StockArea* area, inquiry::StockKind kind, int runs, Timing& bareT, Timing& fillT, Timing& paintT)
+int timeFind(StockArea* area, inquiry::StockKind kind, int runs, Timing& bareT, Timing& rulesT, Timing& fillT,
+             Timing& paintT)
 {
     int rows = 0;
     for (int run = 0; run < runs; ++run) {
         QVariantList values;
         const QString sql = ItemInquiry::stockQuery({}, kind, &values);
         timeOnce(bareT, [&] { rows = bare(sql, values); });
+        timeOnce(rulesT, [&] { ItemInquiry::withSummaries(ItemInquiry::stockRows({}, kind), kind); });
         const double c0 = cpuNow();
         const qint64 t0 = bench::nowNs();
         area->UpdateItemGrid();
@@ -260,22 +262,25 @@ int main(int argc, char** argv)
         QApplication::processEvents();
 
         std::printf("\nMedian of %d runs                   elapsed     processor   slowest elapsed\n", o.runs);
-        Timing findBare, findFill, findPaint;
-        const int stockRows = timeFind(nav.stock(), inquiry::StockKind::Navigator, o.runs, findBare, findFill, findPaint);
+        Timing findBare, findRules, findFill, findPaint;
+        const int stockRows =
+            timeFind(nav.stock(), inquiry::StockKind::Navigator, o.runs, findBare, findRules, findFill, findPaint);
         std::printf("Item Navigator, Find without a filter (%d stock rows, %d grid rows with the summary rows):\n",
                     stockRows, nav.stock()->vsfgItems->rowCount());
         line("bare stock query", findBare);
+        line("rows and summary rows, no grid", findRules);
         char ratio[96];
         std::snprintf(ratio, sizeof ratio, "(%.2fx the bare query in processor time; goal 1.5x)",
                       median(findFill.cpu) / median(findBare.cpu));
         line("Find into the grid", findFill, ratio);
         line("first stock rows on screen", findPaint, "(goal under 300 ms)");
 
-        Timing hFindBare, hFindFill, hFindPaint;
-        const int historyRows =
-            timeFind(history.stock(), inquiry::StockKind::History, o.runs, hFindBare, hFindFill, hFindPaint);
+        Timing hFindBare, hFindRules, hFindFill, hFindPaint;
+        const int historyRows = timeFind(history.stock(), inquiry::StockKind::History, o.runs, hFindBare, hFindRules,
+                                         hFindFill, hFindPaint);
         std::printf("Item History Navigator, Find without a filter (%d stock rows):\n", historyRows);
         line("bare stock query", hFindBare);
+        line("rows and summary rows, no grid", hFindRules);
         std::snprintf(ratio, sizeof ratio, "(%.2fx the bare query in processor time; goal 1.5x)",
                       median(hFindFill.cpu) / median(hFindBare.cpu));
         line("Find into the grid", hFindFill, ratio);

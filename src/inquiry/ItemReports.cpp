@@ -7,6 +7,9 @@
 #include "ReportCalls.h"
 #include "ReportQuery.h"
 
+#include <QBuffer>
+#include <QImageReader>
+
 namespace inquiry {
 
 using namespace report;
@@ -93,9 +96,15 @@ Layout itemDetailLayout(const QString& name, const QString& title, bool yardsAnd
     l.sections.push_back(parts::pageHeader(l, title, headings));
     l.sections.push_back(section(SectionKind::Detail, kRow, row, QStringLiteral("Detail")));
     if (withPicture) {
-        // The item's picture under its name; an item without one takes no more room than its line.
+        // The item's picture under its name; an item without one (or whose stored bytes are no picture, as
+        // far as their header tells) takes no more room than its line.
         l.formulas.push_back({QStringLiteral("NoPicture"), {}, [](const Scope& s) -> QVariant {
-                                  return s.value(QStringLiteral("ImageBlob")).toByteArray().isEmpty();
+                                  QByteArray bytes = s.value(QStringLiteral("ImageBlob")).toByteArray();
+                                  if (bytes.isEmpty())
+                                      return true;
+                                  QBuffer buffer(&bytes);
+                                  QImageReader reader(&buffer);
+                                  return !reader.canRead() || !reader.size().isValid();
                               }});
         Section pictureRow = section(SectionKind::Detail, kPictureHeight + 6,
                                      {picture(QStringLiteral("ImageBlob"), {0, 2, kPictureHeight * 4 / 3, kPictureHeight})},

@@ -14,6 +14,7 @@
 #include "frmItemHistoryNavigator.h"
 #include "frmItemNavigator.h"
 #include "Report.h"
+#include "ReportRenderer.h"
 #include "Viewer.h"
 
 #include <QCheckBox>
@@ -349,6 +350,11 @@ void FormsTest::itemDetailListingPictures()
                 if (page.pixelColor(x, y) == QColor(Qt::red))
                     reds |= QRect(x, y, 1, 1);
         QVERIFY(!reds.isEmpty());
+        // Baker's Twill's bytes are no picture: no room is left for one under its line.
+        int pictureRows = 0;
+        for (const report::Band& band : rep.pagination().pages[0].bands)
+            pictureRows += band.section->name == QLatin1String("DetailPicture") ? 1 : 0;
+        QCOMPARE(pictureRows, 1);
         QVERIFY2(std::abs(reds.width() - 80) <= 1 && std::abs(reds.height() - 53) <= 1,
                  qPrintable(QStringLiteral("%1x%2").arg(reds.width()).arg(reds.height())));
         QCOMPARE(reds.left(), static_cast<int>(rep.layout().margins.left()));

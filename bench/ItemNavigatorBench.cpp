@@ -181,6 +181,11 @@ int timeFind(StockArea* area, inquiry::StockKind kind, int runs, Timing& bareT, 
         fillT.add(bench::seconds(t0), cpuNow() - c0);
         area->vsfgItems->viewport()->repaint();
         paintT.add(bench::seconds(t0), cpuNow() - c0);
+        int shown = 0;
+        for (int r = 0; r < area->vsfgItems->rowCount(); ++r)
+            shown += area->vsfgItems->isSummaryRow(r) ? 0 : 1;
+        if (shown != rows)
+            throw std::runtime_error("the stock grid and the bare query disagree");
     }
     return rows;
 }
@@ -247,11 +252,8 @@ int main(int argc, char** argv)
         gUserType = QStringLiteral("Admin");
         gAccessDate = QStringLiteral("1/1/2000");
         std::printf("Database: %lld items, %lld stock rows, %lld rolls, %lld order lines, %lld journal rows\n",
-                    db::scalar(QStringLiteral("SELECT COUNT(*) FROM Item")).toLongLong(),
-                    db::scalar(QStringLiteral("SELECT COUNT(*) FROM ItemLocation")).toLongLong(),
-                    db::scalar(QStringLiteral("SELECT COUNT(*) FROM RollSN")).toLongLong(),
-                    db::scalar(QStringLiteral("SELECT COUNT(*) FROM OrderItems")).toLongLong(),
-                    db::scalar(QStringLiteral("SELECT COUNT(*) FROM Adjustments")).toLongLong());
+                    bench::count("Item"), bench::count("ItemLocation"), bench::count("RollSN"),
+                    bench::count("OrderItems"), bench::count("Adjustments"));
 
         frmItemNavigator nav;
         nav.resize(1250, 800);

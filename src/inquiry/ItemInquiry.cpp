@@ -67,12 +67,7 @@ QString plainNumber(double v)
     double r = std::round(v * 1e8) / 1e8;
     if (r == 0)
         r = 0; // no "-0"
-    QString s = QString::number(r, 'f', 8);
-    while (s.endsWith(u'0'))
-        s.chop(1);
-    if (s.endsWith(u'.'))
-        s.chop(1);
-    return s;
+    return db::decimalText(r, 8);
 }
 
 std::vector<QStringList> run(const QString& sql, const QVariantList& values,

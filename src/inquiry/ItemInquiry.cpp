@@ -159,16 +159,21 @@ std::vector<StockRow> ItemInquiry::withSummaries(std::vector<QStringList> rows, 
     const bool nav = kind == StockKind::Navigator;
     std::vector<StockRow> out;
     out.reserve(rows.size() + rows.size() / 2);
-    const auto money2 = [](double v) { return QString::number(v, 'f', 2); };
+    const auto money2 = [](double v) { return db::fixedText(v, 2); };
     const auto number = [](const QStringList& r, int c) { return c < r.size() ? cellNumber(r[c]) : 0.0; };
+    std::vector<double> avail; // each row's on hand less committed, read once
     for (size_t i = 0; i < rows.size();) {
         const QString item = rows[i].value(StockColumn::Item);
         size_t end = i;
         double onHand = 0, committed = 0, onOrder = 0, rollQty = 0, ids = 0;
+        avail.clear();
         for (; end < rows.size() && rows[end].value(StockColumn::Item) == item; ++end) {
             const QStringList& r = rows[end];
-            onHand += number(r, StockColumn::OnHand);
-            committed += number(r, StockColumn::Committed);
+            const double rowOnHand = number(r, StockColumn::OnHand);
+            const double rowCommitted = number(r, StockColumn::Committed);
+            avail.push_back(rowOnHand - rowCommitted);
+            onHand += rowOnHand;
+            committed += rowCommitted;
             onOrder += number(r, StockColumn::OnOrder);
             rollQty += number(r, StockColumn::RollQty);
             ids += number(r, StockColumn::ID);
@@ -188,9 +193,9 @@ std::vector<StockRow> ItemInquiry::withSummaries(std::vector<QStringList> rows, 
             s[StockColumn::RollQty] = money2(rollQty);
         s[StockColumn::Avail] = available(s[StockColumn::OnHand], s[StockColumn::Committed]);
         out.push_back({std::move(s), true});
-        for (; i < end; ++i) {
+        for (const size_t first = i; i < end; ++i) {
             QStringList& r = rows[i];
-            r[StockColumn::Avail] = available(r[StockColumn::OnHand], r[StockColumn::Committed]);
+            r[StockColumn::Avail] = plainNumber(avail[i - first]); // as available() of the row's two cells
             out.push_back({std::move(r), false});
         }
     }

@@ -78,9 +78,9 @@ private slots:
         QCOMPARE(db::money(value).toDouble(), number);
     }
 
-    // The quick formatter gives the very text of QString::number(v, 'f', decimals) with its trailing zeros
-    // dropped, for every value: edge values, then a sweep of random ones at every count of decimals.
-    void decimalTextIsTheTrimmedFixedText()
+    // The quick formatters give the very text of QString::number(v, 'f', decimals), with its trailing zeros
+    // dropped or kept, for every value: edge values, then a sweep of random ones at every count of decimals.
+    void quickNumberTextsAreTheFormattersTexts()
     {
         const auto expected = [](double v, int decimals) {
             QString s = QString::number(v, 'f', decimals);
@@ -100,8 +100,10 @@ private slots:
                                 std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
                                 std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::denorm_min()};
         for (int decimals = 0; decimals <= 8; ++decimals)
-            for (double v : edges)
+            for (double v : edges) {
                 QCOMPARE(db::decimalText(v, decimals), expected(v, decimals));
+                QCOMPARE(db::fixedText(v, decimals), QString::number(v, 'f', decimals));
+            }
         QRandomGenerator random(20261212);
         for (int i = 0; i < 200000; ++i) {
             const int decimals = i % 9;
@@ -111,12 +113,20 @@ private slots:
             double v = std::round(random.generateDouble() * scale * steps) / steps;
             if (i % 3 == 0)
                 v = (std::floor(random.generateDouble() * scale * 1e4) + 0.5) / 1e4 * (i % 2 ? -1 : 1);
+            if (i % 5 == 0) // halves, quarters, eighths ...: exact ties at some count of decimals
+                v = std::floor(random.generateDouble() * scale) / std::ldexp(1.0, random.bounded(1, 16));
+            if (i % 11 == 0) // sums of cents, with their binary noise
+                v = std::round(random.generateDouble() * 1e6) / 100 + std::round(random.generateDouble() * 1e4) / 100;
             if (i % 7 == 0)
                 v = -v;
             const QString got = db::decimalText(v, decimals);
             if (got != expected(v, decimals))
                 QFAIL(qPrintable(QStringLiteral("%1 at %2 decimals: %3, not %4")
                                      .arg(QString::number(v, 'g', 17)).arg(decimals).arg(got, expected(v, decimals))));
+            const QString fixed = db::fixedText(v, decimals);
+            if (fixed != QString::number(v, 'f', decimals))
+                QFAIL(qPrintable(QStringLiteral("%1 at %2 decimals: %3, not %4")
+                                     .arg(QString::number(v, 'g', 17)).arg(decimals).arg(fixed, QString::number(v, 'f', decimals))));
         }
     }
 

@@ -136,15 +136,31 @@ std::vector<QStringList> ItemInquiry::stockRows(const StockFilter& f, StockKind 
     QVariantList values;
     const QString sql = stockQuery(f, kind, &values);
     const bool nav = kind == StockKind::Navigator;
-    return run(sql, values, [nav](const db::Query& q) {
+    // An item's stock rows follow one another and repeat the item's own columns: those cells share the texts
+    // of the row before rather than being made again.
+    qint64 lastId = 0;
+    QStringList last;
+    return run(sql, values, [nav, &lastId, &last](const db::Query& q) {
         QStringList r;
         r.reserve(StockColumn::Count);
-        r << db::text(q.value(1)) << db::text(q.value(2)) << db::numberText(q.value(3)) << db::numberText(q.value(4))
-          << db::numberText(q.value(5)) << db::numberText(q.value(6)) << db::text(q.value(7))
-          << db::numberText(q.value(8)) << db::numberText(q.value(9)) << db::numberText(q.value(10)) << QString()
-          << db::numberText(q.value(11)) << db::numberText(q.value(0));
+        const qint64 id = db::integer(q.value(0));
+        if (!last.isEmpty() && id == lastId) {
+            r << last[StockColumn::Item] << last[StockColumn::Description] << last[StockColumn::FactoryCost]
+              << last[StockColumn::LandedCost] << last[StockColumn::FOBPrice] << last[StockColumn::WarehousePrice];
+        } else {
+            r << db::text(q.value(1)) << db::text(q.value(2)) << db::numberText(q.value(3))
+              << db::numberText(q.value(4)) << db::numberText(q.value(5)) << db::numberText(q.value(6));
+        }
+        r << db::text(q.value(7)) << db::numberText(q.value(8)) << db::numberText(q.value(9))
+          << db::numberText(q.value(10)) << QString();
+        if (!last.isEmpty() && id == lastId)
+            r << last[StockColumn::Weight] << last[StockColumn::ID];
+        else
+            r << db::numberText(q.value(11)) << db::numberText(q.value(0));
         if (nav)
             r << db::numberText(q.value(12));
+        lastId = id;
+        last = r;
         return r;
     });
 }

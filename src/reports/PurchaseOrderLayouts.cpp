@@ -121,9 +121,9 @@ Layout crptPurchaseOrderReport()
         {QStringLiteral("Item"), QStringLiteral("ItemName"), 20, 92},
         {QStringLiteral("Description"), QStringLiteral("Description"), 116, 108},
         {QStringLiteral("Part No."), QStringLiteral("VendorPartNumber"), 228, 62},
-        {QStringLiteral("Qty"), QStringLiteral("Quantity"), 292, 44, kNumber, Align::Right},
-        {QStringLiteral("Received"), QStringLiteral("Received"), 338, 44, kNumber, Align::Right},
-        {QStringLiteral("Price Each"), QStringLiteral("PriceEach"), 384, 48, kMoney, Align::Right, QStringLiteral("fldPriceEach")},
+        {QStringLiteral("Qty"), QStringLiteral("Quantity"), 292, 36, kNumber, Align::Right},
+        {QStringLiteral("Received"), QStringLiteral("Received"), 330, 44, kNumber, Align::Right},
+        {QStringLiteral("Price Each"), QStringLiteral("PriceEach"), 376, 56, kMoney, Align::Right, QStringLiteral("fldPriceEach")},
         {QStringLiteral("Price Ext."), QStringLiteral("PriceExt"), 434, 56, kMoney, Align::Right, QStringLiteral("fldPriceExt")},
         {QStringLiteral("Wgt. Ext."), QStringLiteral("WeightExt"), 492, 48, kNumber, Align::Right},
     };

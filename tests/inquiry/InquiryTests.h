@@ -54,6 +54,7 @@ private slots:
     void soReportRows();
     void historyNavigator();
     void itemDetailListings();
+    void itemDetailListingPictures();
 
 private:
     std::unique_ptr<ScriptedPrompter> prompter_;

@@ -1,6 +1,7 @@
 #include "Registration.h"
 
 #include "RegisterItems.h"
+#include "RegisterOrderBrowse.h"
 #include "RegisterOrders.h"
 #include "RegisterParties.h"
 #include "RegisterPurchasing.h"
@@ -19,4 +20,5 @@ void RegisterSubsystems()
     RegisterRolls();
     RegisterShipping();
     RegisterOrders();
+    RegisterOrderBrowse();
 }

@@ -17,6 +17,13 @@ void generateShipping(const Volume& v)
                        << QStringLiteral("Greensboro") << QStringLiteral("NC") << QStringLiteral("27401") << 0;
                });
     db::execute(QStringLiteral("UPDATE Orders SET Terms = 'Net 30', DiscountPercent = 0, TaxPercent = 7, Freight = 25"));
+    // Shipments spread over the ten years, each with its address and tracking number; freight terms on the orders.
+    db::execute(QStringLiteral("UPDATE Shipment SET ShipDate = date('2014-01-01', '+' || ((ID * 7919) % 3652) || ' days'), "
+                               "TrackNumber = '1Z' || printf('%08d', ID), ShipTo = Customer, "
+                               "ShipToAddress1 = (100 + ID % 900) || ' Trade Street', ShipToCity = 'Greensboro', "
+                               "ShipToState = 'NC', ShipToZip = '27401'"));
+    db::execute(QStringLiteral("UPDATE Orders SET FreightTerms = CASE ID % 3 WHEN 0 THEN 'Prepaid' WHEN 1 THEN 'Collect' "
+                               "ELSE 'Prepaid & Add' END"));
     // One invoice per shipment, dated with it.
     db::execute(QStringLiteral("INSERT INTO Invoice (Shipment, OrderID, Customer, InvoiceDate, DueDate, Subtotal, Freight, "
                                "Miscellaneous, Tax, Discount, Total, TermName, TermDueDays, TermDiscountDays, TermDiscount, "

@@ -1,6 +1,7 @@
 #include "Reports.h"
 
 #include "Forms.h"
+#include "InventoryLogReports.h"
 #include "ReferenceListings.h"
 #include "Viewer.h"
 
@@ -20,4 +21,11 @@ void RegisterReports()
     commands::registerCommand(QStringLiteral("ShowTermsListing"), [] { ShowTermsListing(); });
     commands::registerCommand(QStringLiteral("ShowUserPrivilegeList"), [] { ShowUserPrivilegeList(); });
     commands::registerCommand(QStringLiteral("ShowVendorListing"), [] { ShowVendorListing(); });
+
+    // Reports > Inventory.
+    commands::registerCommand(QStringLiteral("ShowRollInventoryByVendorReport"), [] { ShowRollInventoryByVendorReport(); });
+    commands::registerCommand(QStringLiteral("ShowRollInventoryScanLogReport(false)"),
+                              [] { ShowRollInventoryScanLogReport(false); });
+    commands::registerCommand(QStringLiteral("ShowRollInventoryScanLogReport(true)"),
+                              [] { ShowRollInventoryScanLogReport(true); });
 }

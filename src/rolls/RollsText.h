@@ -42,4 +42,52 @@ inline const QString kNoteDeleted = QStringLiteral("Roll Deleted: ");
 inline const QString kNoteDeletedMass = QStringLiteral("Roll Deleted Mass: ");
 inline const QString kNoteEditMass = QStringLiteral("Roll Edit Mass Update:");
 
+
+// Roll scans ("SN" + the roll number) on the split and count forms.
+inline const QString kInvalidScan = QStringLiteral("Invalid Roll SN Scanned.");
+inline const QString kInvalidScanTitle = QStringLiteral("Invalid SN");
+inline const QString kScanNotFound = QStringLiteral("Roll SN Not found.");
+inline const QString kScanNotFoundTitle = QStringLiteral("Roll SN Not Found");
+inline const QString kRescan = QStringLiteral("You must rescan the item now.");
+
+// Roll split.
+inline const QString kSplitTitle = QStringLiteral("Roll Split");
+inline const QString kSplitNotReceived = QStringLiteral("This Roll has not been received.");
+inline const QString kSplitShipped = QStringLiteral("This Roll has already been shipped.");
+inline const QString kSplitDeleted = QStringLiteral("This Roll has been deleted.");
+inline const QString kRollNotReceivedTitle = QStringLiteral("Roll Not Received");
+inline const QString kRollShippedTitle = QStringLiteral("Roll Already Shipped");
+inline const QString kRollDeletedTitle = QStringLiteral("Roll Deleted");
+inline const QString kSplitTooMuch =
+    QStringLiteral("The new rolls come to more yards than the roll holds. Lower their quantities.");
+inline const QString kSplitNegative = QStringLiteral("A quantity cannot be below zero.");
+inline const QString kInvalidEntryTitle = QStringLiteral("Invalid Entry");
+inline const QString kSplitChanged =
+    QStringLiteral("This roll was changed at another workstation after it was scanned. Scan it again.");
+inline const QString kSplitChangedTitle = QStringLiteral("Roll Changed");
+inline const QString kNoteSplit = QStringLiteral("Roll Split: SN");
+
+// Roll count scanning.
+inline const QString kCountTitle = QStringLiteral("frmInventory Scan With Wired Scanner");
+inline const QString kAskUndelete = QStringLiteral("This Roll has been deleted. Would you like to UnDelete it?");
+inline const QString kAskUnship =
+    QStringLiteral("This Roll has already been shipped. Would you like to mark it not shipped?");
+inline const QString kAskReceive = QStringLiteral("This Roll has not been received. Do you want to receive it?");
+inline const QString kCountScannerId = QStringLiteral("Latptop");   // as the count rows have always carried it
+inline const QString kCountWarehouseScanner = QStringLiteral("Laptop");
+
+// Item inventory adjustment and the roll count reconciliation.
+inline const QString kAdjustmentTitle = QStringLiteral("Inventory Adjustment");
+inline const QString kAdjustmentPermission = QStringLiteral("Inventory Adjustment");
+inline const QString kNoSavePermission = QStringLiteral("You do not have permission to save this record.");
+inline const QString kInvalidPermissionTitle = QStringLiteral("Invalid Permission");
+inline const QString kNoDescription = QStringLiteral("Description is a required fields");
+inline const QString kRequiredFieldsTitle = QStringLiteral("Required Fields");
+inline const QString kNoLocation = QStringLiteral("You must select a location.");
+inline const QString kNoLocationTitle = QStringLiteral("No Location Selected");
+inline const QString kUnknownLocation = QStringLiteral("\"%1\" is not one of the locations. Choose a location from the list.");
+inline const QString kNoteAdjustment = QStringLiteral("INV. ADJ: ");
+inline const QString kNotListedHead = QStringLiteral("The following Serial Numbers are not in the list: ");
+inline const QString kNotListedTitle = QStringLiteral("Serial Numbers Not Found");
+
 } // namespace rolls

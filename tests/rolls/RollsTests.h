@@ -93,3 +93,85 @@ private slots:
 private:
     std::unique_ptr<ScriptedPrompter> prompter_;
 };
+
+// The roll split: splits as a table, the scan's refusals, a roll changed since the scan, the form.
+class SplitTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void split_data();
+    void split();
+    void newRollsCopyTheRoll();
+    void scanRefusals_data();
+    void scanRefusals();
+    void changedSinceScan();
+    void formSplitsAndLabels();
+
+private:
+    std::unique_ptr<ScriptedPrompter> prompter_;
+};
+
+// Count scanning: sequences of scans with rescans and rolls unfit for a count, refused texts, two
+// workstations scanning the same roll at once.
+class CountScanTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void refusals_data();
+    void refusals();
+    void sequence();
+    void unfitRollsAskInOrder();
+    void formKeepsTheBin();
+    void twoWorkstationsScanOneRoll();
+
+private:
+    std::unique_ptr<ScriptedPrompter> prompter_;
+};
+
+// Item inventory adjustment: the on-hand figures shown, the save and its refusals, another workstation's
+// change kept, the form.
+class AdjustmentTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void onHandShown_data();
+    void onHandShown();
+    void saveAndRefusals();
+    void form();
+    void twoWorkstationsAdjustOneItem();
+
+private:
+    std::unique_ptr<ScriptedPrompter> prompter_;
+};
+
+// Roll count reconciliation: matching scans to the listed rolls, the save on a fixture with rolls shipped,
+// moved and deleted during the count, the filter, the refusals, the form.
+class ReconcileTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void matching();
+    void rollsChangedDuringTheCount();
+    void filterAndRefusals();
+    void form();
+
+private:
+    std::unique_ptr<ScriptedPrompter> prompter_;
+};
+
+// A new user splits a roll and labels both parts, counts a location (one roll missing, one extra), prints
+// the differences, reconciles, and finds on hand equal to what was scanned.
+class CountWalkthroughTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void splitCountAndReconcile();
+
+private:
+    std::unique_ptr<ScriptedPrompter> prompter_;
+};

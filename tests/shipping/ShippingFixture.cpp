@@ -6,6 +6,7 @@
 #include "ShipmentSave.h"
 #include "ShipmentStart.h"
 #include "TestDb.h"
+#include "Schema.h"
 #include "Values.h"
 
 #include <QSqlError>
@@ -147,6 +148,39 @@ ShipmentDraft open(qint64 shipment)
     ShipmentDraft d;
     openShipment(d, shipment);
     return d;
+}
+
+QString connectString()
+{
+    const QSqlDatabase c = db::connection();
+    if (db::engine() == db::Engine::SQLite)
+        return QStringLiteral("Driver=SQLite;Database=%1;").arg(c.databaseName());
+    return QStringLiteral("Driver=PostgreSQL;Server=%1;Port=%2;Database=%3;UID=%4;PWD=%5;")
+        .arg(c.hostName())
+        .arg(c.port())
+        .arg(c.databaseName(), c.userName(), c.password());
+}
+
+SqliteFileDatabase::SqliteFileDatabase()
+{
+    if (testdb::isPostgres())
+        return;
+    active_ = true;
+    db::close();
+    db::ConnectionSettings s;
+    s.engine = db::Engine::SQLite;
+    s.database = dir_.filePath(QStringLiteral("workstations.db"));
+    db::open(s);
+    schema::apply();
+}
+
+SqliteFileDatabase::~SqliteFileDatabase()
+{
+    if (!active_)
+        return;
+    db::close();
+    bool skip = false;
+    testdb::open(&skip);
 }
 
 QString value(const QString& sql, std::initializer_list<QVariant> params)

@@ -62,3 +62,43 @@ private slots:
 private:
     std::unique_ptr<ScriptedPrompter> prompter_;
 };
+
+// The scan station: sequences of scans and the scan rows they leave, the grid's scanned yards, and two
+// stations scanning one roll at once.
+class ScanTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void sequences_data();
+    void sequences();
+    void gridShowsScannedYards();
+    void twoStationsScanOneRoll();
+    void stationToShipmentToDocuments();
+
+private:
+    std::unique_ptr<ScriptedPrompter> prompter_;
+};
+
+// The shipment browser: its filters, its grids, the bill of lading's grouping, the document dialogs and the
+// list reports.
+class BrowserTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void filters_data();
+    void filters();
+    void gridCells();
+    void lineItems();
+    void billOfLadingGrouping_data();
+    void billOfLadingGrouping();
+    void browserButtons();
+    void batchPrint();
+    void batchPrintPermissions();
+    void singleShipmentDialogs();
+    void listReports();
+
+private:
+    std::unique_ptr<ScriptedPrompter> prompter_;
+};

@@ -12,6 +12,8 @@
 
 int runSecondWorkstation(int argc, char** argv);
 bool isSecondWorkstation(int argc, char** argv);
+int runSecondStation(int argc, char** argv);
+bool isSecondStation(int argc, char** argv);
 
 INVDESK_TEST_SETUP(RegisterReports)
 INVDESK_TEST_SETUP(RegisterItems)
@@ -20,12 +22,18 @@ INVDESK_TEST_SETUP(RegisterShipping)
 INVDESK_TEST(SaveTest)
 INVDESK_TEST(RulesTest)
 INVDESK_TEST(FormTest)
+INVDESK_TEST(ScanTest)
+INVDESK_TEST(BrowserTest)
 
 int main(int argc, char** argv)
 {
     if (isSecondWorkstation(argc, argv)) {
         QCoreApplication app(argc, argv);
         return runSecondWorkstation(argc, argv);
+    }
+    if (isSecondStation(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        return runSecondStation(argc, argv);
     }
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);

@@ -14,7 +14,6 @@
 
 #include <QCoreApplication>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
@@ -26,41 +25,6 @@ using namespace shipfix;
 namespace {
 
 const char* const kWorkstationSwitch = "--ship-as-second-workstation";
-
-QString connectString()
-{
-    const QSqlDatabase c = db::connection();
-    if (db::engine() == db::Engine::SQLite)
-        return QStringLiteral("Driver=SQLite;Database=%1;").arg(c.databaseName());
-    return QStringLiteral("Driver=PostgreSQL;Server=%1;Port=%2;Database=%3;UID=%4;PWD=%5;")
-        .arg(c.hostName())
-        .arg(c.port())
-        .arg(c.databaseName(), c.userName(), c.password());
-}
-
-// The test on a database file of its own: the in-memory database of the SQLite run has no second
-// connection. The in-memory database is made again afterwards.
-class SqliteFile {
-public:
-    SqliteFile()
-    {
-        db::close();
-        db::ConnectionSettings s;
-        s.engine = db::Engine::SQLite;
-        s.database = dir_.filePath(QStringLiteral("workstations.db"));
-        db::open(s);
-        schema::apply();
-    }
-    ~SqliteFile()
-    {
-        db::close();
-        bool skip = false;
-        testdb::open(&skip);
-    }
-
-private:
-    QTemporaryDir dir_;
-};
 
 // Starts the second workstation shipping the scanned rolls of `order`; it waits on what this one holds.
 QProcess* startSecondWorkstation(qint64 order)
@@ -104,9 +68,9 @@ bool isSecondWorkstation(int argc, char** argv)
 
 void SaveTest::twoWorkstationsAtOnce()
 {
-    std::unique_ptr<SqliteFile> file;
+    std::unique_ptr<SqliteFileDatabase> file;
     if (!testdb::isPostgres()) {
-        file = std::make_unique<SqliteFile>();
+        file = std::make_unique<SqliteFileDatabase>();
         addStandardRows();
     }
     const qint64 mine = addOrder();

@@ -1,0 +1,173 @@
+// Roll count reconciliation on the decade database (2,000,000 rolls): a count of 20,000 rolls at one
+// location, 1 in 100 not found, closed through "Adjust Inventory Roll" as a user does it: "Load Items",
+// "Load Scans", then the save's deletions and journal (one transaction), and the rebuild of the inventory
+// figures that follows the save, timed on its own.
+//
+//   bench_roll_count [--db FILE] [--scale F] [--regenerate] [--rounds N]
+//
+// Build it in Release for figures that mean something:
+//   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release && ninja -C build-release bench_roll_count
+//   QT_QPA_PLATFORM=offscreen build-release/bench/bench_roll_count
+
+#include "BenchDatabase.h"
+#include "Db.h"
+#include "GenerateOrders.h"
+#include "GenerateRolls.h"
+#include "Grid.h"
+#include "InventoryRebuild.h"
+#include "MainMod.h"
+#include "RollCountReconcile.h"
+#include "frmInventoryAdjustmentNew.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <vector>
+
+namespace {
+
+const QString kHall = QStringLiteral("Count Hall");
+constexpr int kCountRolls = 20000;
+constexpr int kMissingEvery = 100;
+
+struct Options {
+    QString database = QDir(QDir::tempPath()).filePath(QStringLiteral("invdesk-bench-rollcount.db"));
+    double scale = 1.0;
+    bool regenerate = false;
+    int rounds = 5;
+};
+
+Options parse(const QStringList& args)
+{
+    Options o;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--db") && i + 1 < args.size())
+            o.database = args[++i];
+        else if (a == QLatin1String("--scale") && i + 1 < args.size())
+            o.scale = args[++i].toDouble();
+        else if (a == QLatin1String("--rounds") && i + 1 < args.size())
+            o.rounds = std::max(1, args[++i].toInt());
+        else if (a == QLatin1String("--regenerate"))
+            o.regenerate = true;
+        else {
+            std::fprintf(stderr, "usage: %s [--db FILE] [--scale F] [--regenerate] [--rounds N]\n", qPrintable(args[0]));
+            std::exit(2);
+        }
+    }
+    return o;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Puts the count back as it was before a round's save: the rolls it deleted on hand again, its journal gone.
+void undoRound()
+{
+    db::Transaction t;
+    db::execute(QStringLiteral("UPDATE RollSN SET Deleted = 0, DeletedDate = NULL, DeletedBy = NULL "
+                               "WHERE Location = ? AND DeletedBy = 'bench'"),
+                {kHall});
+    db::execute(QStringLiteral("DELETE FROM Adjustments WHERE Notes LIKE 'Bench count SN: %'"));
+    t.commit();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const Options o = parse(QCoreApplication::arguments());
+    try {
+        if (o.regenerate || !QFile::exists(o.database)) {
+            for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+                QFile::remove(o.database + QLatin1String(suffix));
+            std::printf("Generating %s ...\n", qPrintable(o.database));
+            const qint64 t = bench::nowNs();
+            bench::openSqlite(o.database);
+            {
+                QSqlQuery q(db::connection());
+                q.exec(QStringLiteral("PRAGMA journal_mode = OFF"));
+                q.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+            }
+            bench::generate(bench::Volume().scaled(o.scale));
+            bench::fillRollTexts();
+            bench::prepareCount(kHall, static_cast<int>(kCountRolls * std::min(1.0, o.scale * 10)), kMissingEvery, 25);
+            RecomputeInventoryNumbers();
+            db::execute(QStringLiteral("ANALYZE"));
+            db::close();
+            std::printf("  generated in %.1f s\n", bench::seconds(t));
+        }
+        bench::openSqlite(o.database);
+        gUserName = QStringLiteral("bench");
+        gUserType = QStringLiteral("Admin");
+        std::printf("Database: %lld rolls; %lld on hand at %s, %lld count scans\n",
+                    db::scalar(QStringLiteral("SELECT COUNT(*) FROM RollSN")).toLongLong(),
+                    db::scalar(QStringLiteral("SELECT COUNT(*) FROM RollSN WHERE Location = ? AND Deleted = 0"), {kHall})
+                        .toLongLong(),
+                    qPrintable(kHall),
+                    db::scalar(QStringLiteral("SELECT COUNT(*) FROM InventoryCountRoll WHERE Deleted = 0")).toLongLong());
+
+        frmInventoryAdjustmentNew form;
+        form.resize(1300, 700);
+        form.show();
+        auto* location = form.findChild<QComboBox*>(QStringLiteral("cmbLocation"));
+        auto* grid = form.findChild<Grid*>(QStringLiteral("vsfgItems"));
+        std::vector<double> load, scans, save, rebuild, total;
+        int listed = 0;
+        int deleted = 0;
+        for (int round = 0; round < o.rounds; ++round) {
+            undoRound();
+            location->setCurrentIndex(location->findText(kHall));
+            const qint64 t0 = bench::nowNs();
+            form.btnLoad_Click();
+            const qint64 t1 = bench::nowNs();
+            form.btnLoadBCInventoryCount_Click();
+            const qint64 t2 = bench::nowNs();
+            listed = grid->rowCount();
+            QList<qint64> unticked;
+            for (int r = 0; r < grid->rowCount(); ++r)
+                if (grid->text(r, rolls::CountColumn::Scanned).isEmpty())
+                    unticked << grid->text(r, rolls::CountColumn::SN).toLongLong();
+            rolls::CountResult result;
+            rolls::RollCountReconcile::save(kHall, QDate::currentDate(), QStringLiteral("Bench count"), unticked, &result);
+            const qint64 t3 = bench::nowNs();
+            RecomputeInventoryNumbers();
+            const qint64 t4 = bench::nowNs();
+            deleted = result.deleted;
+            load.push_back((t1 - t0) / 1e9);
+            scans.push_back((t2 - t1) / 1e9);
+            save.push_back((t3 - t2) / 1e9);
+            rebuild.push_back((t4 - t3) / 1e9);
+            total.push_back((t3 - t0) / 1e9);
+            form.ClearForm();
+        }
+        std::printf("\nCount of %d rolls at one location, %d not found (median of %d rounds):\n", listed, deleted, o.rounds);
+        std::printf("  Load Items (list into the grid)      %8.3f s\n", median(load));
+        std::printf("  Load Scans (match and tick)          %8.3f s\n", median(scans));
+        std::printf("  Save: deletions and journal          %8.3f s\n", median(save));
+        std::printf("  reconciliation, all three            %8.3f s  (goal under 2 s)\n", median(total));
+        std::printf("  then the rebuild of every figure     %8.3f s  (Rebuild Inventory Numbers, whole database)\n",
+                    median(rebuild));
+        undoRound();
+        db::close();
+        return 0;
+    } catch (const db::DbError& e) {
+        std::fprintf(stderr, "database error: %s\n%s\n", qPrintable(e.message()), qPrintable(e.sql()));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "error: %s\n", e.what());
+    }
+    return 1;
+}

@@ -1,0 +1,186 @@
+// Shipment browser benchmark on the decade database (about 130,000 shipments over ten years, with their
+// orders and invoices): the navigator's search for a year of shipments, filled into its grid and painted,
+// beside the bare query it runs.
+//
+//   bench_shipment_browser [--db FILE] [--scale F] [--regenerate] [--runs N]
+//
+// Build it in Release for figures that mean something:
+//   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release && ninja -C build-release bench_shipment_browser
+//   QT_QPA_PLATFORM=offscreen build-release/bench/bench_shipment_browser
+
+#include "BenchDatabase.h"
+#include "Db.h"
+#include "GenerateShipping.h"
+#include "Grid.h"
+#include "MainMod.h"
+#include "ShipmentBrowser.h"
+#include "frmShipmentNavigator.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <exception>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+struct Options {
+    QString database = QDir(QDir::tempPath()).filePath(QStringLiteral("invdesk-bench-shipment-browser.db"));
+    double scale = 1.0;
+    bool regenerate = false;
+    int runs = 15;
+};
+
+Options parse(const QStringList& args)
+{
+    Options o;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--db") && i + 1 < args.size())
+            o.database = args[++i];
+        else if (a == QLatin1String("--scale") && i + 1 < args.size())
+            o.scale = args[++i].toDouble();
+        else if (a == QLatin1String("--runs") && i + 1 < args.size())
+            o.runs = args[++i].toInt();
+        else if (a == QLatin1String("--regenerate"))
+            o.regenerate = true;
+        else {
+            std::fprintf(stderr, "usage: %s [--db FILE] [--scale F] [--regenerate] [--runs N]\n", qPrintable(args[0]));
+            std::exit(2);
+        }
+    }
+    return o;
+}
+
+double cpuNow()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// The browser's query run bare: prepared, bound, every value of every row read.
+double bareQuery(const shipping::ShipmentSearch& s, int* rows, double* cpu)
+{
+    const double c0 = cpuNow();
+    const qint64 t = bench::nowNs();
+    QVariantList values;
+    const QString sql = db::dialect().translate(shipping::ShipmentBrowser::query(s, &values));
+    QSqlQuery q(db::connection());
+    q.setForwardOnly(true);
+    q.prepare(sql);
+    for (int i = 0; i < values.size(); ++i)
+        q.bindValue(i, values[i]);
+    if (!q.exec())
+        throw std::runtime_error(q.lastError().text().toStdString());
+    int n = 0;
+    const int columns = q.record().count();
+    while (q.next()) {
+        for (int c = 0; c < columns; ++c)
+            q.value(c);
+        ++n;
+    }
+    *rows = n;
+    *cpu = cpuNow() - c0;
+    return bench::seconds(t);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const Options o = parse(QCoreApplication::arguments());
+    try {
+        if (o.regenerate || !QFile::exists(o.database)) {
+            for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+                QFile::remove(o.database + QLatin1String(suffix));
+            const bench::Volume v = bench::Volume().scaled(o.scale);
+            std::printf("Generating %s (scale %.2f) ...\n", qPrintable(o.database), o.scale);
+            const qint64 t = bench::nowNs();
+            bench::openSqlite(o.database);
+            {
+                QSqlQuery q(db::connection());
+                q.exec(QStringLiteral("PRAGMA journal_mode = OFF"));
+                q.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+            }
+            bench::generate(v);
+            bench::generateShipping(v);
+            db::execute(QStringLiteral("ANALYZE"));
+            db::close();
+            std::printf("  generated in %.1f s\n", bench::seconds(t));
+        }
+        bench::openSqlite(o.database);
+        gUserName = QStringLiteral("bench");
+        gUserType = QStringLiteral("Admin");
+        gAccessDate = QStringLiteral("1/1/2000");
+        std::printf("Database: %lld shipments, %lld orders, %lld invoices\n",
+                    db::scalar(QStringLiteral("SELECT COUNT(*) FROM Shipment")).toLongLong(),
+                    db::scalar(QStringLiteral("SELECT COUNT(*) FROM Orders")).toLongLong(),
+                    db::scalar(QStringLiteral("SELECT COUNT(*) FROM Invoice")).toLongLong());
+
+        // The browser as a user opens it, "Ship Date" ticked for one year.
+        frmShipmentNavigator form;
+        form.resize(1250, 760);
+        form.show();
+        auto* grid = form.findChild<Grid*>(QStringLiteral("vsfgShipments"));
+        form.findChild<QCheckBox*>(QStringLiteral("chkShipDate"))->setChecked(true);
+        auto* start = form.findChild<QDateEdit*>(QStringLiteral("dtStartDate"));
+        auto* end = form.findChild<QDateEdit*>(QStringLiteral("dtEndDate"));
+        std::vector<double> bare, fill, bareCpu, fillCpu, firstRows, firstRowsCpu;
+        int rows = 0;
+        for (int run = 0; run < o.runs; ++run) {
+            const int year = 2014 + run % 10;
+            start->setDate(QDate(year, 1, 1));
+            end->setDate(QDate(year, 12, 31));
+            shipping::ShipmentSearch s;
+            s.byShipDate = true;
+            s.start = start->date();
+            s.end = end->date();
+            double cpu = 0;
+            bare.push_back(bareQuery(s, &rows, &cpu));
+            bareCpu.push_back(cpu);
+            const double c0 = cpuNow();
+            const qint64 t = bench::nowNs();
+            form.btnFind_Click();
+            fill.push_back(bench::seconds(t));
+            fillCpu.push_back(cpuNow() - c0);
+            grid->viewport()->repaint(); // the first rows on screen
+            firstRows.push_back(bench::seconds(t));
+            firstRowsCpu.push_back(cpuNow() - c0);
+            if (grid->rowCount() != rows)
+                throw std::runtime_error("the grid and the bare query disagree");
+        }
+        std::printf("\nShipment browser, a year of shipments (%d rows in the last run; median of %d runs):\n", rows, o.runs);
+        std::printf("                          elapsed     processor\n");
+        std::printf("  bare query              %8.2f ms  %8.2f ms\n", median(bare) * 1000, median(bareCpu) * 1000);
+        std::printf("  search into grid        %8.2f ms  %8.2f ms  (%.2fx the bare query in processor time; goal 1.5x)\n",
+                    median(fill) * 1000, median(fillCpu) * 1000, median(fillCpu) / median(bareCpu));
+        std::printf("  first rows on screen    %8.2f ms  %8.2f ms  (goal under 300 ms)\n", median(firstRows) * 1000,
+                    median(firstRowsCpu) * 1000);
+        db::close();
+        return 0;
+    } catch (const db::DbError& e) {
+        std::fprintf(stderr, "database error: %s\n%s\n", qPrintable(e.message()), qPrintable(e.sql()));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "error: %s\n", e.what());
+    }
+    return 1;
+}

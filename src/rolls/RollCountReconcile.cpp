@@ -1,0 +1,173 @@
+#include "RollCountReconcile.h"
+
+#include "Db.h"
+#include "Helpers.h"
+#include "MainMod.h"
+#include "Permissions.h"
+#include "RollMaintenance.h"
+#include "RollsText.h"
+#include "Values.h"
+
+#include <QDateTime>
+
+namespace rolls {
+
+namespace {
+
+// Rolls handled per statement: few round trips for a count of tens of thousands, and the journal's six
+// values a roll within SQL Server's 2,100 parameters of one statement.
+constexpr int kBatch = 300;
+
+QString marks(qsizetype n)
+{
+    QString s;
+    s.reserve(n * 3);
+    for (qsizetype i = 0; i < n; ++i)
+        s += i == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
+    return s;
+}
+
+const QString kOnHandAt = QStringLiteral("Received = 1 AND (Shipped = 0 OR Shipped IS NULL) "
+                                         "AND (Deleted = 0 OR Deleted IS NULL) AND Location = ?");
+
+} // namespace
+
+QString ScanMatch::notListedText() const
+{
+    if (notListed.isEmpty())
+        return {};
+    QString s = kNotListedHead;
+    for (const qint64 sn : notListed)
+        s += QString::number(sn) + QLatin1Char(',');
+    return s;
+}
+
+QStringList RollCountReconcile::headings()
+{
+    return {QStringLiteral("Scanned"), QStringLiteral("SN"), QStringLiteral("ALU"), QStringLiteral("SKU"),
+            QStringLiteral("Yards"), QStringLiteral("PO-Row"), QStringLiteral("Received Date"),
+            QStringLiteral("Scanned Date"), QStringLiteral("SKUID")};
+}
+
+QStringList RollCountReconcile::locations()
+{
+    return db::column(QStringLiteral("SELECT Name FROM Location WHERE InActive = 0 ORDER BY Name"));
+}
+
+std::vector<QStringList> RollCountReconcile::rolls(const QString& location, const QString& sku)
+{
+    std::vector<QStringList> out;
+    if (location.isEmpty())
+        return out;
+    QString sql = QStringLiteral("SELECT ID, ALU, ItemName, Yards, POID, PORow, ReceivedDate, WarehouseScannedDate, "
+                                 "ItemID FROM RollSN WHERE ")
+                  + kOnHandAt;
+    if (!sku.isEmpty())
+        sql += QStringLiteral(" AND ItemName LIKE ?");
+    sql += QStringLiteral(" ORDER BY ItemName, ALU, ID");
+    db::Query q(sql);
+    q.bind(location);
+    if (!sku.isEmpty())
+        q.bind(QLatin1Char('%') + sku + QLatin1Char('%'));
+    q.exec();
+    while (q.next()) {
+        out.push_back({QString(), db::numberText(q.value(0)), db::text(q.value(1)), db::text(q.value(2)),
+                       db::numberText(q.value(3)),
+                       db::numberText(q.value(4)) + QLatin1Char('-') + db::numberText(q.value(5)),
+                       dateTimeText(db::toDateTime(q.value(6))), dateTimeText(db::toDateTime(q.value(7))),
+                       db::numberText(q.value(8))});
+    }
+    return out;
+}
+
+QList<qint64> RollCountReconcile::activeScans()
+{
+    QList<qint64> out;
+    db::Query q(QStringLiteral("SELECT SN FROM InventoryCountRoll WHERE Deleted = 0 ORDER BY SN"));
+    q.exec();
+    while (q.next())
+        out << db::integer(q.value(0));
+    return out;
+}
+
+ScanMatch RollCountReconcile::match(const std::vector<QStringList>& rows, const QList<qint64>& scans)
+{
+    // The first row of each number, looked up by hash rather than row by row.
+    QHash<QString, int> rowOf;
+    rowOf.reserve(static_cast<qsizetype>(rows.size()));
+    for (int r = static_cast<int>(rows.size()) - 1; r >= 0; --r)
+        rowOf.insert(rows[static_cast<size_t>(r)].value(CountColumn::SN), r);
+    ScanMatch m;
+    for (const qint64 sn : scans) {
+        const auto it = rowOf.constFind(QString::number(sn));
+        if (it == rowOf.constEnd()) {
+            m.notListed << sn;
+            continue;
+        }
+        m.rows.push_back(*it);
+        ++m.count;
+        m.yards += ValueOrZero(rows[static_cast<size_t>(*it)].value(CountColumn::Yards));
+    }
+    return m;
+}
+
+Outcome RollCountReconcile::save(const QString& location, const QDate& day, const QString& description,
+                                 const QList<qint64>& unticked, CountResult* result)
+{
+    *result = {};
+    if (!HasPermission(kAdjustmentPermission))
+        return Outcome::refused(kNoSavePermission, kInvalidPermissionTitle, Prompter::Icon::Warning);
+    if (description.isEmpty())
+        return Outcome::refused(kNoDescription, kRequiredFieldsTitle, Prompter::Icon::None, QStringLiteral("txtAdjDesc"));
+    if (unticked.isEmpty())
+        return {};
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString stamp = dateTimeText(now);
+    CountResult r;
+
+    db::Transaction t;
+    for (qsizetype first = 0; first < unticked.size(); first += kBatch) {
+        const QList<qint64> batch = unticked.mid(first, kBatch);
+        const QString in = QStringLiteral(" AND ID IN (") + marks(batch.size()) + QLatin1Char(')');
+        QVariantList values{location};
+        for (const qint64 id : batch)
+            values << id;
+
+        // Lock the rolls first, then read them: another workstation's change is either seen or waits.
+        db::execute(QStringLiteral("UPDATE RollSN SET Deleted = Deleted WHERE ") + kOnHandAt + in, values);
+        db::Query q(QStringLiteral("SELECT ID, ItemID, Location, Yards FROM RollSN WHERE ") + kOnHandAt + in
+                    + QStringLiteral(" ORDER BY ID"));
+        for (const QVariant& v : values)
+            q.bind(v);
+        q.exec();
+        QVariantList ids;
+        QStringList rows;
+        QVariantList journal;
+        while (q.next()) {
+            const qint64 id = db::integer(q.value(0));
+            ids << id;
+            rows << QStringLiteral("(?, ?, ?, ?, ?, ?)");
+            const double yards = db::number(q.value(3));
+            journal << day << db::integer(q.value(1)) << db::text(q.value(2)) << (yards == 0 ? 0.0 : -yards)
+                    << description + QStringLiteral(" SN: ") + QString::number(id) + QStringLiteral(" Date: ") + stamp
+                    << gUserName;
+        }
+        r.skipped += static_cast<int>(batch.size() - ids.size());
+        if (ids.isEmpty())
+            continue;
+        QVariantList update{now, gUserName};
+        update += ids;
+        db::execute(QStringLiteral("UPDATE RollSN SET Deleted = 1, DeletedDate = ?, DeletedBy = ? WHERE ID IN (")
+                        + marks(ids.size()) + QLatin1Char(')'),
+                    update);
+        db::execute(QStringLiteral("INSERT INTO Adjustments (EntryDate, Item, Location, AdjQty, Notes, AdjBy) VALUES ")
+                        + rows.join(QStringLiteral(", ")),
+                    journal);
+        r.deleted += static_cast<int>(ids.size());
+    }
+    t.commit();
+    *result = r;
+    return {};
+}
+
+} // namespace rolls

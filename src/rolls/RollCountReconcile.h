@@ -1,0 +1,62 @@
+#pragma once
+// Closing a physical count of the rolls at one location: the rolls the records hold there (received, not
+// shipped, not deleted), ticked where the count scanned them; the save marks every roll left unticked
+// deleted and journals its yards out of stock, then rebuilds the inventory figures from the rolls.
+//
+// The deletions and their journal rows are one transaction, run before the rebuild. Only rolls that are
+// still received, unshipped, undeleted and at the counted location are deleted: a roll shipped, moved or
+// deleted by another workstation since the list was loaded is left as it is. Each is journalled at its own
+// location with its stored yards.
+
+#include "Outcome.h"
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace rolls {
+
+// The grid's columns.
+namespace CountColumn {
+enum { Scanned, SN, ALU, SKU, Yards, PORow, ReceivedDate, ScannedDate, SKUID, Count };
+}
+
+// What "Load Scans" found.
+struct ScanMatch {
+    std::vector<int> rows;    // the grid rows that were scanned, in scan order
+    QList<qint64> notListed;  // the scanned numbers that are not in the list, in scan order
+    int count = 0;
+    double yards = 0;
+    // The text "Load Scans" shows for the numbers not listed; empty when every scan was listed.
+    QString notListedText() const;
+};
+
+struct CountResult {
+    int deleted = 0;  // rolls marked deleted
+    int skipped = 0;  // unticked rolls that had changed since they were listed and were left alone
+};
+
+class RollCountReconcile {
+public:
+    static QStringList headings();
+    static QStringList locations();
+    // The rolls on hand at the location, optionally only those whose item name contains `sku`, ordered
+    // by item name, ALU and number; each row as the grid shows it ("Scanned" empty).
+    static std::vector<QStringList> rolls(const QString& location, const QString& sku);
+    // The numbers of the active count scans, in order.
+    static QList<qint64> activeScans();
+    // Matches the scans against the grid's rows (the roll number in column SN, yards in column Yards).
+    static ScanMatch match(const std::vector<QStringList>& rows, const QList<qint64>& scans);
+
+    // Tests the permission "Inventory Adjustment" and the description; then deletes and journals the
+    // unticked rolls of `location` in one transaction, dated `day` and noted with the description.
+    // Throws db::DbError with nothing written. Does not rebuild: the caller runs RecomputeInventoryNumbers.
+    static Outcome save(const QString& location, const QDate& day, const QString& description,
+                        const QList<qint64>& unticked, CountResult* result);
+};
+
+} // namespace rolls

@@ -1,0 +1,195 @@
+// Item inventory adjustment: the on-hand figures as shown, the save with its refusals, another
+// workstation's change kept, and the form.
+
+#include "RollsTests.h"
+
+#include "Db.h"
+#include "Values.h"
+#include "FormDriver.h"
+#include "Forms.h"
+#include "Grid.h"
+#include "InventoryAdjustment.h"
+#include "MainMod.h"
+#include "RollsFixture.h"
+#include "RollsText.h"
+#include "TestDb.h"
+#include "Workstations.h"
+#include "frmInventoryAdjustment.h"
+
+#include <QDateEdit>
+#include <QTest>
+
+using namespace rolls;
+
+namespace {
+
+void setOnHand(const QString& item, const QString& location, const QVariant& quantity)
+{
+    db::execute(QStringLiteral("INSERT INTO ItemLocation (Item, Location, Quantity, SpokenFor, OnOrder) VALUES (?, ?, ?, 0, 0)"),
+                {fixture::itemId(item), location, quantity});
+}
+
+QStringList journalWithDates()
+{
+    QStringList out;
+    db::Query q(QStringLiteral("SELECT Notes, AdjQty, Location, EntryDate, AdjBy FROM Adjustments ORDER BY ID"));
+    q.exec();
+    while (q.next())
+        out << db::text(q.value(0)) + QLatin1Char('=') + db::numberText(q.value(1)) + QLatin1Char('@')
+                   + db::text(q.value(2)) + QLatin1Char(' ') + db::toDate(q.value(3)).toString(Qt::ISODate)
+                   + QLatin1Char(' ') + db::text(q.value(4));
+    return out;
+}
+
+} // namespace
+
+void AdjustmentTest::init()
+{
+    testdb::reset();
+    fixture::addStandardRows();
+    prompter_ = std::make_unique<ScriptedPrompter>();
+}
+
+void AdjustmentTest::cleanup()
+{
+    forms::closeAll();
+    prompter_.reset();
+}
+
+void AdjustmentTest::onHandShown_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a tie rounds up after the added thousandth") << QVariant(2.125) << "2.13";
+    QTest::newRow("a negative tie") << QVariant(-2.125) << "-2.12";
+    QTest::newRow("plain") << QVariant(10.5) << "10.5";
+    QTest::newRow("zero") << QVariant(0) << "0";
+}
+
+void AdjustmentTest::onHandShown()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QString, shown);
+    setOnHand(QStringLiteral("Xena"), fixture::kMain, stored);
+    const std::vector<AdjustableItem> items = InventoryAdjustment::items(fixture::kMain);
+    QCOMPARE(items.size(), size_t(2));
+    QCOMPARE(items[0].name, QStringLiteral("Xena"));
+    QCOMPARE(items[0].onHand, shown);
+    QCOMPARE(items[1].onHand, QStringLiteral("0")); // Yarrow has no row at Main
+}
+
+void AdjustmentTest::saveAndRefusals()
+{
+    fixture::addItem(QStringLiteral("Old Stock"), 0, true);
+    db::execute(QStringLiteral("INSERT INTO Item (Name, Inactive, NonInventory) VALUES ('Freight', 0, 1)"));
+    db::execute(QStringLiteral("INSERT INTO Location (Name, InActive) VALUES ('Closed', 1)"));
+    setOnHand(QStringLiteral("Xena"), fixture::kMain, 10.5);
+    // Inactive and non-inventory items are not offered.
+    QStringList names;
+    for (const AdjustableItem& i : InventoryAdjustment::items(fixture::kMain))
+        names << i.name;
+    QCOMPARE(names, (QStringList{"Xena", "Yarrow"}));
+    QCOMPARE(InventoryAdjustment::locations(), (QStringList{fixture::kMain, fixture::kNorth}));
+
+    const int xena = fixture::itemId(QStringLiteral("Xena"));
+    const int yarrow = fixture::itemId(QStringLiteral("Yarrow"));
+    const std::vector<ItemAdjustment> adjust{{xena, -2}, {yarrow, 7.25}, {xena + yarrow + 100, 0}};
+    const QDate day(2026, 5, 6);
+
+    // Refusals write nothing.
+    Outcome ok = InventoryAdjustment::save(fixture::kMain, day, QString(), adjust);
+    QCOMPARE(ok.text, kNoDescription);
+    QCOMPARE(ok.title, kRequiredFieldsTitle);
+    for (const QString& place : {QStringLiteral("Closed"), QStringLiteral("Nowhere"), QString()}) {
+        ok = InventoryAdjustment::save(place, day, QStringLiteral("count"), adjust);
+        QCOMPARE(ok.title, kNoLocationTitle);
+    }
+    testdb::loginAs(QStringLiteral("clerk"), QStringLiteral("Clerk"));
+    ok = InventoryAdjustment::save(fixture::kMain, day, QStringLiteral("count"), adjust);
+    QCOMPARE(ok.text, kNoSavePermission);
+    QCOMPARE(fixture::journal(), QStringList{});
+    QCOMPARE(fixture::onHand(), (QMap<QString, double>{{QStringLiteral("Xena@Main"), 10.5}}));
+
+    // Saved: a relative change of the stored figure, a new row where there was none, one journal row each.
+    testdb::loginAs(QStringLiteral("ann"));
+    QVERIFY(InventoryAdjustment::save(fixture::kMain, day, QStringLiteral("cycle count"), adjust));
+    QCOMPARE(fixture::onHand(),
+             (QMap<QString, double>{{QStringLiteral("Xena@Main"), 8.5}, {QStringLiteral("Yarrow@Main"), 7.25}}));
+    QCOMPARE(journalWithDates(), (QStringList{QStringLiteral("INV. ADJ: cycle count=-2@Main 2026-05-06 ann"),
+                                              QStringLiteral("INV. ADJ: cycle count=7.25@Main 2026-05-06 ann")}));
+
+    // Nothing adjusted: nothing written, and no location needed.
+    QVERIFY(InventoryAdjustment::save(QString(), day, QStringLiteral("none"), {{xena, 0}}));
+    QCOMPARE(fixture::journal().size(), 2);
+}
+
+void AdjustmentTest::form()
+{
+    setOnHand(QStringLiteral("Xena"), fixture::kMain, 10.5);
+    auto* form = forms::open<frmInventoryAdjustment>();
+    QVERIFY(form);
+    auto* grid = drive::child<Grid>(form, "vsfgItems");
+    QCOMPARE(grid->rowCount(), 0);
+    drive::choose(form, "cmbLocation", fixture::kMain);
+    QCOMPARE(grid->rowCount(), 2);
+    QCOMPARE(grid->rowCells(0).mid(0, 4), (QStringList{"Xena", "10.5", "0", "0"}));
+    QVERIFY(grid->isColumnHidden(AdjustColumn::ID));
+
+    // Typed adjustments: letters become 0; a number gives the new figure and the totals.
+    const auto edit = [&](int row, const QString& text) {
+        grid->model()->setData(grid->model()->index(row, AdjustColumn::Adjustment), text, Qt::EditRole);
+    };
+    edit(1, QStringLiteral("abc"));
+    QCOMPARE(grid->text(1, AdjustColumn::Adjustment), QStringLiteral("0"));
+    QCOMPARE(grid->text(1, AdjustColumn::NewOnHand), QStringLiteral("0"));
+    edit(0, QStringLiteral("-2"));
+    QCOMPARE(grid->text(0, AdjustColumn::NewOnHand), QStringLiteral("8.5"));
+    QCOMPARE(drive::child<QLineEdit>(form, "txtOriginalTotalYards")->text(), QStringLiteral("10.5"));
+    QCOMPARE(drive::child<QLineEdit>(form, "txtTotalYards")->text(), QStringLiteral("-2"));
+    QCOMPARE(drive::child<QLineEdit>(form, "txtNewTotalYards")->text(), QStringLiteral("8.5"));
+    drive::shoot(form, QStringLiteral("inventory-adjustment"));
+
+    // No description: refused, the adjustments stay.
+    drive::click(form, "btnSave");
+    QCOMPARE(prompter_->lastText(), kNoDescription);
+    QCOMPARE(grid->text(0, AdjustColumn::Adjustment), QStringLiteral("-2"));
+
+    drive::type(form, "txtAdjDesc", QStringLiteral("damaged"));
+    drive::child<QDateEdit>(form, "dtDate")->setDate(QDate(2026, 2, 3));
+    drive::click(form, "btnSave");
+    QCOMPARE(fixture::journal(), QStringList{QStringLiteral("INV. ADJ: damaged=-2@Main")});
+    QCOMPARE(fixture::onHand(), (QMap<QString, double>{{QStringLiteral("Xena@Main"), 8.5}}));
+    // Cleared: no location, no rows, today's date, no description; the totals keep their values.
+    QCOMPARE(drive::child<QComboBox>(form, "cmbLocation")->currentIndex(), -1);
+    QCOMPARE(grid->rowCount(), 0);
+    QCOMPARE(drive::child<QDateEdit>(form, "dtDate")->date(), QDate::currentDate());
+    QCOMPARE(drive::child<QLineEdit>(form, "txtAdjDesc")->text(), QString());
+    QCOMPARE(drive::child<QLineEdit>(form, "txtTotalYards")->text(), QStringLiteral("-2"));
+
+    // Another location drops what was typed.
+    drive::choose(form, "cmbLocation", fixture::kMain);
+    edit(0, QStringLiteral("5"));
+    drive::choose(form, "cmbLocation", fixture::kNorth);
+    QCOMPARE(grid->text(0, AdjustColumn::Adjustment), QStringLiteral("0"));
+    QCOMPARE(grid->text(0, AdjustColumn::OnHand), QStringLiteral("0"));
+}
+
+void AdjustmentTest::twoWorkstationsAdjustOneItem()
+{
+    // The grid was filled with 10; another workstation sells 3 while this one adjusts by +2: both stay.
+    fixture::SharedDatabase shared;
+    fixture::addStandardRows();
+    setOnHand(QStringLiteral("Xena"), fixture::kMain, 10);
+    const int xena = fixture::itemId(QStringLiteral("Xena"));
+    QCOMPARE(InventoryAdjustment::items(fixture::kMain).front().onHand, QStringLiteral("10"));
+    {
+        fixture::SecondWorkstation other(
+            {{QStringLiteral("UPDATE ItemLocation SET Quantity = Quantity - 3 WHERE Item = ? AND Location = 'Main'"),
+              {xena}}});
+        other.start();
+        QVERIFY(InventoryAdjustment::save(fixture::kMain, QDate::currentDate(), QStringLiteral("found"), {{xena, 2}}));
+        other.join();
+        QCOMPARE(other.error(), QString());
+    }
+    QCOMPARE(fixture::onHand(), (QMap<QString, double>{{QStringLiteral("Xena@Main"), 9}}));
+}

@@ -1,0 +1,229 @@
+// Roll count reconciliation: matching the count's scans to the listed rolls; the save on a count during
+// which rolls were shipped, moved and deleted at other workstations; the filter and the refusals; the form.
+
+#include "RollsTests.h"
+
+#include "Db.h"
+#include "Values.h"
+#include "FormDriver.h"
+#include "Forms.h"
+#include "Grid.h"
+#include "InventoryRebuild.h"
+#include "MainMod.h"
+#include "RollCount.h"
+#include "RollCountReconcile.h"
+#include "RollsFixture.h"
+#include "RollsText.h"
+#include "TestDb.h"
+#include "Workstations.h"
+#include "frmInventoryAdjustmentNew.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QTest>
+
+using namespace rolls;
+
+namespace {
+
+void scanRoll(qint64 id)
+{
+    QCOMPARE(RollCount::scan(QStringLiteral("SN") + QString::number(id), QStringLiteral("A1")),
+             RollCount::Result::Counted);
+}
+
+QList<qint64> deletedRolls()
+{
+    QList<qint64> out;
+    db::Query q(QStringLiteral("SELECT ID FROM RollSN WHERE Deleted = 1 ORDER BY ID"));
+    q.exec();
+    while (q.next())
+        out << db::integer(q.value(0));
+    return out;
+}
+
+} // namespace
+
+void ReconcileTest::init()
+{
+    testdb::reset();
+    fixture::addStandardRows();
+    prompter_ = std::make_unique<ScriptedPrompter>();
+}
+
+void ReconcileTest::cleanup()
+{
+    forms::closeAll();
+    prompter_.reset();
+}
+
+void ReconcileTest::matching()
+{
+    const std::vector<QStringList> rows{
+        {"", "12", "12", "Xena", "100", "1-1", "", "", "1"},
+        {"", "7", "7", "Xena", "40.5", "1-1", "", "", "1"},
+        {"", "30", "30", "Yarrow", "", "1-2", "", "", "2"},
+    };
+    const ScanMatch m = RollCountReconcile::match(rows, {3, 7, 12, 30, 44});
+    QCOMPARE(m.rows, (std::vector<int>{1, 0, 2}));
+    QCOMPARE(m.count, 3);
+    QCOMPARE(m.yards, 140.5);
+    QCOMPARE(m.notListed, (QList<qint64>{3, 44}));
+    QCOMPARE(m.notListedText(), QStringLiteral("The following Serial Numbers are not in the list: 3,44,"));
+    QCOMPARE(RollCountReconcile::match(rows, {7}).notListedText(), QString());
+}
+
+void ReconcileTest::rollsChangedDuringTheCount()
+{
+    fixture::SharedDatabase shared;
+    fixture::addStandardRows();
+    const auto roll = [](const QString& item, double yards, const QString& place = fixture::kMain) {
+        return fixture::addRoll({item, yards, place});
+    };
+    const qint64 found = roll(QStringLiteral("Xena"), 100);
+    const qint64 missing = roll(QStringLiteral("Xena"), 40);
+    const qint64 shippedMeanwhile = roll(QStringLiteral("Xena"), 30);
+    const qint64 movedMeanwhile = roll(QStringLiteral("Yarrow"), 20);
+    const qint64 deletedMeanwhile = roll(QStringLiteral("Yarrow"), 10);
+    const qint64 missingYarrow = roll(QStringLiteral("Yarrow"), 15);
+    const qint64 elsewhere = roll(QStringLiteral("Xena"), 70, fixture::kNorth);
+    RecomputeInventoryNumbers();
+
+    // The count: two rolls of Main found, one roll of North scanned there by mistake, one unknown number.
+    ClearPreviousInventoryScans();
+    scanRoll(found);
+    scanRoll(elsewhere);
+    db::execute(QStringLiteral("INSERT INTO InventoryCountRoll (SN, Location, ScanDate, ScannerID, ScannedBy, Deleted) "
+                               "VALUES (999999, 'A1', ?, 'Latptop', 'ann', 0)"),
+                {QDateTime::currentDateTime()});
+
+    std::vector<QStringList> rows = RollCountReconcile::rolls(fixture::kMain, QString());
+    QCOMPARE(rows.size(), size_t(6));
+    QCOMPARE(rows[0][CountColumn::SKU], QStringLiteral("Xena"));
+    const ScanMatch m = RollCountReconcile::match(rows, RollCountReconcile::activeScans());
+    QCOMPARE(m.count, 1);
+    QCOMPARE(m.notListed, (QList<qint64>{elsewhere, 999999}));
+    QList<qint64> unticked;
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+        if (std::find(m.rows.begin(), m.rows.end(), r) == m.rows.end())
+            unticked << rows[static_cast<size_t>(r)][CountColumn::SN].toLongLong();
+    QCOMPARE(unticked.size(), 5);
+
+    // Meanwhile another workstation ships one listed roll and moves another; a third is deleted. The
+    // shipping workstation still holds its transaction when the save starts.
+    db::execute(QStringLiteral("UPDATE RollSN SET Deleted = 1 WHERE ID = ?"), {deletedMeanwhile});
+    CountResult result;
+    {
+        fixture::SecondWorkstation other(
+            {{QStringLiteral("UPDATE RollSN SET Shipped = 1, ShipmentID = 5 WHERE ID = ?"), {shippedMeanwhile}},
+             {QStringLiteral("UPDATE RollSN SET Location = 'North' WHERE ID = ?"), {movedMeanwhile}}});
+        other.start();
+        QVERIFY(RollCountReconcile::save(fixture::kMain, QDate(2026, 6, 30), QStringLiteral("June count"), unticked,
+                                         &result));
+        other.join();
+        QCOMPARE(other.error(), QString());
+    }
+    QCOMPARE(result.deleted, 2);
+    QCOMPARE(result.skipped, 3);
+    QCOMPARE(deletedRolls(), (QList<qint64>{missing, deletedMeanwhile, missingYarrow}));
+    QCOMPARE(fixture::value(QStringLiteral("SELECT DeletedBy FROM RollSN WHERE ID = ?"), {missing}), QStringLiteral("ann"));
+    // One journal row per roll deleted, at its location, its yards out, the description first.
+    QStringList journal = fixture::journal();
+    QCOMPARE(journal.size(), 2);
+    QVERIFY(journal[0].startsWith(QStringLiteral("June count SN: %1 Date: ").arg(missing)));
+    QVERIFY(journal[0].endsWith(QStringLiteral("=-40@Main")));
+    QVERIFY(journal[1].startsWith(QStringLiteral("June count SN: %1 Date: ").arg(missingYarrow)));
+    QVERIFY(journal[1].endsWith(QStringLiteral("=-15@Main")));
+    QCOMPARE(fixture::value(QStringLiteral("SELECT MIN(EntryDate) FROM Adjustments")).left(10), QStringLiteral("2026-06-30"));
+
+    // The rebuild: on hand is what was found, and what was moved in is where it went.
+    QCOMPARE(fixture::rebuiltOnHand(), (QMap<QString, double>{{QStringLiteral("Xena@Main"), 100},
+                                                              {QStringLiteral("Xena@North"), 70},
+                                                              {QStringLiteral("Yarrow@North"), 20}}));
+    // The scans are left as they were.
+    QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM InventoryCountRoll WHERE Deleted = 0")), 3);
+}
+
+void ReconcileTest::filterAndRefusals()
+{
+    const qint64 x = fixture::addRoll({QStringLiteral("Xena"), 100});
+    const qint64 y = fixture::addRoll({QStringLiteral("Yarrow"), 60});
+    fixture::addRoll({QStringLiteral("Xena"), 50, fixture::kMain, false}); // not received: never listed
+    std::vector<QStringList> rows = RollCountReconcile::rolls(fixture::kMain, QStringLiteral("arr"));
+    QCOMPARE(rows.size(), size_t(1));
+    QCOMPARE(rows[0][CountColumn::SN], QString::number(y));
+    QCOMPARE(rows[0][CountColumn::PORow], QStringLiteral("0-0")); // no purchase order
+    QCOMPARE(rows[0][CountColumn::SKUID], QString::number(fixture::itemId(QStringLiteral("Yarrow"))));
+
+    CountResult r;
+    Outcome ok = RollCountReconcile::save(fixture::kMain, QDate::currentDate(), QString(), {y}, &r);
+    QCOMPARE(ok.text, kNoDescription);
+    testdb::loginAs(QStringLiteral("clerk"), QStringLiteral("Clerk"));
+    ok = RollCountReconcile::save(fixture::kMain, QDate::currentDate(), QStringLiteral("count"), {y}, &r);
+    QCOMPARE(ok.text, kNoSavePermission);
+    QCOMPARE(ok.title, kInvalidPermissionTitle);
+    QCOMPARE(deletedRolls(), QList<qint64>{});
+
+    // Filtered by "arr": the Xena roll is neither listed nor deleted.
+    testdb::loginAs(QStringLiteral("ann"));
+    QVERIFY(RollCountReconcile::save(fixture::kMain, QDate::currentDate(), QStringLiteral("count"), {y}, &r));
+    QCOMPARE(deletedRolls(), QList<qint64>{y});
+    Q_UNUSED(x);
+}
+
+void ReconcileTest::form()
+{
+    const qint64 a = fixture::addRoll({QStringLiteral("Xena"), 100});
+    const qint64 b = fixture::addRoll({QStringLiteral("Xena"), 40});
+    const qint64 c = fixture::addRoll({QStringLiteral("Yarrow"), 60});
+    RecomputeInventoryNumbers();
+    scanRoll(a);
+    scanRoll(c);
+
+    auto* form = forms::open<frmInventoryAdjustmentNew>();
+    QVERIFY(form);
+    QCOMPARE(form->windowTitle(), QStringLiteral("Inventory Adjustment"));
+    auto* grid = drive::child<Grid>(form, "vsfgItems");
+    auto* loadScans = drive::child<QPushButton>(form, "btnLoadBCInventoryCount");
+    auto* count = drive::child<QLabel>(form, "lblCount");
+    QVERIFY(!loadScans->isEnabled());
+
+    drive::click(form, "btnLoad");
+    QCOMPARE(prompter_->lastText(), kNoLocation);
+    QCOMPARE(prompter_->lastTitle(), kNoLocationTitle);
+    QVERIFY(!loadScans->isEnabled());
+
+    drive::choose(form, "cmbLocation", fixture::kMain);
+    QCOMPARE(grid->rowCount(), 0); // choosing lists nothing yet
+    drive::click(form, "btnLoad");
+    QCOMPARE(grid->rowCount(), 3);
+    QCOMPARE(grid->headings(), RollCountReconcile::headings());
+    QCOMPARE(count->text(), QStringLiteral("Count: 3"));
+    QVERIFY(loadScans->isEnabled());
+
+    // Two presses: the same ticks, the counts twice on the label.
+    loadScans->click();
+    loadScans->click();
+    QCOMPARE(count->text(), QStringLiteral("Count: 3   Scanned: 2   Yards: 160   Scanned: 2   Yards: 160"));
+    QStringList ticks;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        ticks << grid->text(r, CountColumn::SN) + QLatin1Char('=') + grid->text(r, CountColumn::Scanned);
+    QCOMPARE(ticks, (QStringList{QStringLiteral("%1=1").arg(a), QStringLiteral("%1=").arg(b), QStringLiteral("%1=1").arg(c)}));
+
+    // Ticks corrected by hand: the Xena roll of 40 was found after all, the Yarrow roll was not.
+    form->toggleScanned(1);
+    form->toggleScanned(2);
+    drive::click(form, "btnSave");
+    QCOMPARE(prompter_->lastText(), kNoDescription);
+    drive::type(form, "txtAdjDesc", QStringLiteral("Count"));
+    drive::click(form, "btnSave");
+    QCOMPARE(deletedRolls(), QList<qint64>{c});
+    QCOMPARE(fixture::onHand(), (QMap<QString, double>{{QStringLiteral("Xena@Main"), 140}}));
+    // Cleared; the label and "Load Scans" stay as they were.
+    QCOMPARE(grid->rowCount(), 0);
+    QCOMPARE(drive::child<QComboBox>(form, "cmbLocation")->currentIndex(), -1);
+    QCOMPARE(drive::child<QLineEdit>(form, "txtAdjDesc")->text(), QString());
+    QVERIFY(count->text().startsWith(QStringLiteral("Count: 3   Scanned")));
+    QVERIFY(loadScans->isEnabled());
+}

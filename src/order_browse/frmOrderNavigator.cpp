@@ -35,7 +35,6 @@
 
 using namespace order_browse;
 
-bool gOrderNavigatorOpen = false;
 
 namespace {
 

@@ -23,8 +23,6 @@ namespace order_browse {
 struct OrderSearch;
 }
 
-// True while the order browser is open; the order print dialog prints only then.
-extern bool gOrderNavigatorOpen;
 
 class frmOrderNavigator : public QWidget {
     Q_OBJECT

@@ -45,13 +45,13 @@ int orderStatus(qint64 i)
     return 5;
 }
 
+} // namespace
+
 QString locationName(qint64 k)
 {
     static const char* const names[] = {"Main Warehouse", "East", "West", "South", "North", "Dock"};
     return QString::fromLatin1(names[k % 6]) + (k >= 6 ? QString::number(k / 6) : QString());
 }
-
-} // namespace
 
 Volume Volume::scaled(double f) const
 {

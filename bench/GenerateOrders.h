@@ -20,6 +20,9 @@ struct Volume {
     Volume scaled(double factor) const;
 };
 
+// The name of the k-th location (0: "Main Warehouse").
+QString locationName(qint64 k);
+
 // Fills an empty database (opened through the database layer) in one transaction.
 void generate(const Volume& v);
 

@@ -1,5 +1,8 @@
 #include "Registration.h"
 
+#include "RegisterBilling.h"
+#include "PurchaseOrderRollLabels.h"
+#include "RegisterInquiry.h"
 #include "RegisterItems.h"
 #include "RegisterOrderBrowse.h"
 #include "RegisterOrders.h"
@@ -8,6 +11,7 @@
 #include "RegisterReportForms.h"
 #include "RegisterRolls.h"
 #include "RegisterShipping.h"
+#include "ItemReports.h"
 #include "Reports.h"
 
 void RegisterSubsystems()
@@ -16,9 +20,13 @@ void RegisterSubsystems()
     RegisterParties();
     RegisterItems();
     RegisterPurchasing();
+    RegisterInquiryReportCalls(); // the item listings the report dialogs run
     RegisterReportForms();
     RegisterRolls();
     RegisterShipping();
     RegisterOrders();
     RegisterOrderBrowse();
+    RegisterBilling();
+    ConnectRollLabelsToPurchaseOrders();
+    RegisterInquiry();
 }

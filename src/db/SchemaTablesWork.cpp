@@ -81,10 +81,14 @@ void appendWorkTables(std::vector<Table>& out)
     });
 
     // Customer statements: the invoice, payment and adjustment rows of the period, with each
-    // customer's balance brought forward.
+    // customer's balance brought forward. Each run writes its rows under a run ID of its own and removes
+    // them when it is done, so that two workstations printing statements at once never see each other's
+    // rows; RunStarted lets a later run clear the rows of a run that never finished.
     out.push_back(Table{
         "tmpCustomerStatement",
         {
+            {"RunID", Type::Text, 40},
+            {"RunStarted", Type::DateTime},
             {"BeginInvoiced", Type::Money},
             {"BeginPaid", Type::Money},
             {"Customer", Type::Text, kNameSize},
@@ -105,7 +109,7 @@ void appendWorkTables(std::vector<Table>& out)
             {"Memo", Type::Memo},
         },
         {
-            {"IX_tmpCustomerStatement_Customer", {"Customer", "Date"}},
+            {"IX_tmpCustomerStatement_Run", {"RunID", "Customer", "Date"}},
         },
     });
 
@@ -113,11 +117,13 @@ void appendWorkTables(std::vector<Table>& out)
     out.push_back(Table{
         "tmpCustomerInvoices",
         {
+            {"RunID", Type::Text, 40},
+            {"RunStarted", Type::DateTime},
             {"Customer", Type::Text, kNameSize},
             {"Invoiced", Type::Money},
         },
         {
-            {"IX_tmpCustomerInvoices_Customer", {"Customer"}},
+            {"IX_tmpCustomerInvoices_Run", {"RunID", "Customer"}},
         },
     });
 
@@ -125,11 +131,13 @@ void appendWorkTables(std::vector<Table>& out)
     out.push_back(Table{
         "tmpCustomerPayments",
         {
+            {"RunID", Type::Text, 40},
+            {"RunStarted", Type::DateTime},
             {"Customer", Type::Text, kNameSize},
             {"Payments", Type::Money},
         },
         {
-            {"IX_tmpCustomerPayments_Customer", {"Customer"}},
+            {"IX_tmpCustomerPayments_Run", {"RunID", "Customer"}},
         },
     });
 

@@ -611,6 +611,12 @@ void frmItemEntry::ClearForm()
     loadedRecord_ = recordState();
 }
 
+void frmItemEntry::ShowItem(qint64 itemId)
+{
+    txtItemID->setText(QString::number(itemId));
+    FillForm();
+}
+
 void frmItemEntry::FillForm()
 {
     const QString id = txtItemID->text();

@@ -35,6 +35,8 @@ public:
     // Public members other forms call.
     void UpdateItemGrid();
     void FillForm();
+    // Shows the item of that ID as the item navigator hands it over: its ID into txtItemID, then FillForm.
+    Q_INVOKABLE void ShowItem(qint64 itemId);
     void ClearForm();
     void UpdateLocationGrid();
     void UpdateContGrid();

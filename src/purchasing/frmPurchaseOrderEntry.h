@@ -39,7 +39,7 @@ public:
     void RefreshGrid();
     // Shows the stored order for change, or (while gCopyingPurchaseOrder is set) as a new copy of it. The
     // window is reset first: nothing of the order shown before stays.
-    void OpenPurchaseOrder(qint64 po);
+    Q_INVOKABLE void OpenPurchaseOrder(qint64 po);
 
     // Roll-label printing for a saved order's lines is the rolls screens' work: they register how to open
     // it (purchase order number, line number "1"). Until then "Print Roll Labels" stays disabled.

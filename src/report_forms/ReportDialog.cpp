@@ -84,11 +84,11 @@ QComboBox* ReportDialog::addKeyedPickList(const char* name, const char* keysName
     return c;
 }
 
-QListWidget* ReportDialog::addCheckList(const char* name, const QString& label, const QString& fillSql)
+QListWidget* ReportDialog::checkList(const char* name, const QString& label, const QStringList& entries)
 {
     auto* list = new QListWidget(this);
     list->setObjectName(QString::fromLatin1(name));
-    for (const QString& entry : fillFrom(fillSql)) {
+    for (const QString& entry : entries) {
         auto* item = new QListWidgetItem(entry, list);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         item->setCheckState(Qt::Unchecked);
@@ -96,6 +96,23 @@ QListWidget* ReportDialog::addCheckList(const char* name, const QString& label, 
     list->setMaximumHeight(90);
     form_->addRow(label, list);
     return list;
+}
+
+QListWidget* ReportDialog::addCheckList(const char* name, const QString& label, const QString& fillSql)
+{
+    return checkList(name, label, fillFrom(fillSql));
+}
+
+QListWidget* ReportDialog::addKeyedCheckList(const char* name, const char* keysName, const QString& label,
+                                             const QString& fillSql)
+{
+    QStringList keys;
+    const QStringList entries = fillFrom(fillSql, &keys);
+    auto* hidden = new QListWidget(this);
+    hidden->setObjectName(QString::fromLatin1(keysName));
+    hidden->addItems(keys);
+    hidden->hide();
+    return checkList(name, label, entries);
 }
 
 void ReportDialog::addSelectAllNone(QListWidget* list, const char* allName, const char* noneName)
@@ -128,6 +145,14 @@ QDateEdit* ReportDialog::addDate(const char* name, const QString& label)
 QLineEdit* ReportDialog::addSearch(const QString& label)
 {
     QLineEdit* e = ui::textBox(this, "txtSearch");
+    form_->addRow(label, e);
+    return e;
+}
+
+QLineEdit* ReportDialog::addTextBox(const char* name, const QString& label, const QString& text)
+{
+    QLineEdit* e = ui::textBox(this, name);
+    e->setText(text);
     form_->addRow(label, e);
     return e;
 }
@@ -185,11 +210,13 @@ QString ReportDialog::chosenKey(const QComboBox* visible, const QComboBox* keys)
 
 void ReportDialog::btnOK_Click()
 {
+    if (choiceFirst() && !requiredChoice())
+        return;
     if (!permission_.isEmpty() && !HasPermission(permission_)) {
         prompter().tell(refusal::kRun, refusal::kTitle, Prompter::Icon::Warning);
         return;
     }
-    if (!requiredChoice())
+    if (!choiceFirst() && !requiredChoice())
         return;
     if (runReport() && !staysOpen())
         forms::close(this);

@@ -46,10 +46,14 @@ protected:
     QComboBox* addKeyedPickList(const char* name, const char* keysName, const QString& label, const QString& sentinel,
                                 const QString& sentinelKey, const QString& fillSql, bool typeAhead);
     QListWidget* addCheckList(const char* name, const QString& label, const QString& fillSql);
+    // A check-box list of the first column of `fillSql`, with a hidden list of that name holding the second
+    // column of each row, kept in step.
+    QListWidget* addKeyedCheckList(const char* name, const char* keysName, const QString& label, const QString& fillSql);
     // "Select All" and "Select None" buttons under a check-box list: they check or uncheck every entry.
     void addSelectAllNone(QListWidget* list, const char* allName, const char* noneName);
     QDateEdit* addDate(const char* name, const QString& label);
     QLineEdit* addSearch(const QString& label = QStringLiteral("Search"));
+    QLineEdit* addTextBox(const char* name, const QString& label, const QString& text = {});
     QCheckBox* addCheck(const char* name, const QString& caption, bool checked = false);
     QRadioButton* addOption(const char* name, const QString& caption, bool checked = false);
     // The OK and Cancel buttons, last.
@@ -58,8 +62,10 @@ protected:
     // The key at the chosen entry's position of a keyed list.
     static QString chosenKey(const QComboBox* visible, const QComboBox* keys);
 
-    // Checked after the permission: false when a choice is missing (the dialog has told the user).
+    // Checked after the permission (before it where choiceFirst()): false when a choice is missing (the
+    // dialog has told the user).
     virtual bool requiredChoice() { return true; }
+    virtual bool choiceFirst() const { return false; }
     // Runs the report with the controls' values; true when it was shown.
     virtual bool runReport() = 0;
     // Whether the dialog stays open after a report was shown.
@@ -67,6 +73,7 @@ protected:
 
 private:
     QStringList fillFrom(const QString& sql, QStringList* keys = nullptr);
+    QListWidget* checkList(const char* name, const QString& label, const QStringList& entries);
 
     QString permission_;
     QFormLayout* form_;

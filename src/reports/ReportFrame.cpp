@@ -58,6 +58,8 @@ bool run(const Request& request)
         if (request.before)
             request.before();
         RowSet rows = request.query.fetch();
+        if (request.reshape)
+            rows = request.reshape(std::move(rows));
         if (!request.fieldDefinitionFile.isEmpty())
             WriteFieldDefinitionFile(rows, request.fieldDefinitionFile);
         auto report = std::make_shared<Report>(request.layout());

@@ -16,6 +16,7 @@
 
 #include "ReportLayout.h"
 #include "ReportQuery.h"
+#include "RowSet.h"
 
 #include <QString>
 
@@ -52,6 +53,7 @@ struct Request {
     QString fieldDefinitionFile;              // written from the rows when not empty ("BOLReport.ttx")
     CompanyLines companyLines = CompanyLines::Four;
     std::function<void()> before;             // runs under the busy pointer, before the query
+    std::function<RowSet(RowSet)> reshape;    // what the program does with the rows before the layout gets them
     std::function<void(Report&)> fill;        // the report's texts, formulas and suppressions
     Output output = Output::Preview;
     int copies = 1;

@@ -2,7 +2,10 @@
 
 #include "Forms.h"
 #include "InventoryLogReports.h"
+#include "InventoryReports.h"
+#include "ReceivablesReports.h"
 #include "ReferenceListings.h"
+#include "ReportCalls.h"
 #include "Viewer.h"
 
 void RegisterReports()
@@ -28,4 +31,31 @@ void RegisterReports()
                               [] { ShowRollInventoryScanLogReport(false); });
     commands::registerCommand(QStringLiteral("ShowRollInventoryScanLogReport(true)"),
                               [] { ShowRollInventoryScanLogReport(true); });
+    commands::registerCommand(QStringLiteral("ShowItemContinuitySummaryReport"), [] { ShowItemContinuitySummaryReport(); });
+
+    // The entry and item history reports, run from their dialogs.
+    auto& calls = reportcalls::calls();
+    calls.ShowItemsEnteredByDateReport = [](const QString& start, const QString& end) {
+        return report::run(inventorylog::itemsEnteredByDate(start, end));
+    };
+    calls.ShowCustomersEnteredByDateReport = [](const QString& start, const QString& end) {
+        return report::run(inventorylog::customersEnteredByDate(start, end));
+    };
+    calls.ShowItemHistoryReport = [](int itemId, const QString& item, const QString& location, const QString& onHandOnly,
+                                     const QString& category, const QString& search, const QString& start,
+                                     const QString& end) {
+        return report::run(inventorylog::itemHistory(itemId, item, location, onHandOnly, category, search, start, end));
+    };
+    // The receivables reports, run from their selection dialogs.
+    calls.ShowOpenInvoices = [](const QString& asOf, const QString& customerType) {
+        return report::run(receivables::openInvoices(asOf, customerType));
+    };
+    calls.ShowOpenInvoicesByRep = [](const QString& asOf, const QString& customerType, const QString& repKey,
+                                     const QString&) {
+        return report::run(receivables::openInvoicesByRep(asOf, customerType, repKey));
+    };
+    calls.ShowCustomerPaymentsReport = [](const QString& start, const QString& end) {
+        QString from = start;
+        return report::run(receivables::customerPayments(from, end));
+    };
 }

@@ -1,13 +1,12 @@
 #include "LabelPrinter.h"
 
 #include "MainMod.h"
+#include "PrintQueue.h"
 #include "Prompter.h"
 #include "RollsText.h"
 
 #include <QFile>
 #include <QUrl>
-
-#include <cups/cups.h>
 
 #include <cerrno>
 #include <cstring>
@@ -141,37 +140,18 @@ PrintResult sendToFile(const QString& path, const QByteArray& job)
     return {};
 }
 
+// A queue of the workstation's print service, through the one path every print takes to it. A name the
+// service does not know is the message users know; anything else the service says (stopped, refusing jobs,
+// not reachable) is told in its own words.
 PrintResult sendToQueue(const QString& queue, const QByteArray& job)
 {
-    const QByteArray name = queue.toUtf8();
-    cups_dest_t* dests = nullptr;
-    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
-    cups_dest_t* dest = cupsGetDest(name.constData(), nullptr, count, dests);
-    const bool known = dest != nullptr;
-    cupsFreeDests(count, dests);
-    if (!known)
-        return notRecognized();
-
-    const QByteArray document = kLabelDocumentName.toLatin1();
-    const int jobId = cupsCreateJob(CUPS_HTTP_DEFAULT, name.constData(), document.constData(), 0, nullptr);
-    if (jobId == 0)
-        return failed(QString::fromUtf8(cupsLastErrorString()));
-    if (cupsStartDocument(CUPS_HTTP_DEFAULT, name.constData(), jobId, document.constData(), CUPS_FORMAT_RAW, 1)
-        != HTTP_STATUS_CONTINUE) {
-        const QString reason = QString::fromUtf8(cupsLastErrorString());
-        cupsCancelJob2(CUPS_HTTP_DEFAULT, name.constData(), jobId, 0);
-        return failed(reason);
+    const printing::Refusal r = printing::printRaw(queue, job, kLabelDocumentName);
+    switch (r.fault) {
+    case printing::Fault::None: return {};
+    case printing::Fault::NotFound:
+    case printing::Fault::NoPrinter: return notRecognized();
+    default: return {PrintResult::Status::Refused, r.text};
     }
-    if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, job.constData(), static_cast<size_t>(job.size()))
-        != HTTP_STATUS_CONTINUE) {
-        const QString reason = QString::fromUtf8(cupsLastErrorString());
-        cupsFinishDocument(CUPS_HTTP_DEFAULT, name.constData());
-        cupsCancelJob2(CUPS_HTTP_DEFAULT, name.constData(), jobId, 0);
-        return failed(reason);
-    }
-    if (cupsFinishDocument(CUPS_HTTP_DEFAULT, name.constData()) != IPP_STATUS_OK)
-        return failed(QString::fromUtf8(cupsLastErrorString()));
-    return {};
 }
 
 } // namespace
@@ -182,6 +162,7 @@ QString PrintResult::message() const
     case Status::Sent: return {};
     case Status::NotRecognized: return kPrinterNotRecognized;
     case Status::Failed: return kPrinterFailed.arg(reason);
+    case Status::Refused: return reason;
     }
     return {};
 }

@@ -3,7 +3,8 @@
 // (gLabelPrinterName) in one of three ways:
 //   socket://host:port   the bytes go straight to the printer's raw port (usually 9100);
 //   file:PATH            the bytes are appended to a file (a printer shared as a file, and the tests);
-//   anything else        a CUPS queue of that name, the job sent raw (no filtering), document "AAAAAA".
+//   anything else        a queue of that name on the workstation's print service (CUPS), the job sent raw (no
+//                        filtering), document "AAAAAA", through printing::printRaw like every other print.
 // One call is one job. Nothing is retried; the caller says what failed.
 
 #include <QByteArray>
@@ -12,9 +13,11 @@
 namespace rolls {
 
 struct PrintResult {
-    enum class Status { Sent, NotRecognized, Failed };
+    // NotRecognized: no printer of that name; Failed: the printer was reached but did not take the job;
+    // Refused: the print service would not take it (queue stopped or refusing jobs, service not reachable).
+    enum class Status { Sent, NotRecognized, Failed, Refused };
     Status status = Status::Sent;
-    QString reason; // why a job failed after the printer was opened
+    QString reason; // why a job failed after the printer was opened; for Refused the service's whole sentence
     bool ok() const { return status == Status::Sent; }
     // The text the user is shown, empty when the job was sent.
     QString message() const;

@@ -72,8 +72,9 @@ bool MDI::isAvailable(const QString& target)
 {
     if (target == QLatin1String("LogOff") || target == QLatin1String("CloseAndEnd"))
         return true;
+    // A form's name may stand for a command until the form itself is registered.
     if (target.startsWith(QLatin1String("frm")) || target == QLatin1String("Viewer"))
-        return forms::isRegistered(target);
+        return forms::isRegistered(target) || commands::isRegistered(target);
     return commands::isRegistered(target);
 }
 

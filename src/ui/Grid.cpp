@@ -6,6 +6,7 @@
 #include "Prompter.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -75,6 +76,7 @@ public:
         QStringList cells;
         QColor background; // invalid: none
         QColor foreground; // invalid: the default text colour
+        bool summary = false; // a summary row above its group: grey, bold
     };
     struct Column {
         Qt::Alignment alignment = Qt::AlignLeft;
@@ -151,9 +153,18 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
         return value(index.row(), index.column());
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(c.alignment | Qt::AlignVCenter);
+    case Qt::FontRole:
+        if (r.summary) {
+            QFont f;
+            f.setBold(true);
+            return f;
+        }
+        return {};
     case Qt::BackgroundRole:
         if (r.background.isValid())
             return r.background;
+        if (r.summary)
+            return Grid::kSummaryColor;
         if (c.color.isValid())
             return c.color;
         return {};
@@ -343,7 +354,7 @@ int Grid::addRow(const QStringList& cells)
 {
     const int r = rowCount();
     model_->beginInsertRows({}, r, r);
-    model_->rows.push_back({cells, {}, {}});
+    model_->rows.push_back({cells, {}, {}, false});
     model_->endInsertRows();
     return r;
 }
@@ -357,7 +368,7 @@ void Grid::insertRow(int row, const QStringList& cells)
 {
     row = std::clamp(row, 0, rowCount());
     model_->beginInsertRows({}, row, row);
-    model_->rows.insert(model_->rows.begin() + row, GridModel::Row{cells, {}, {}});
+    model_->rows.insert(model_->rows.begin() + row, GridModel::Row{cells, {}, {}, false});
     model_->endInsertRows();
 }
 
@@ -403,8 +414,37 @@ void Grid::setRows(std::vector<QStringList> rows)
     model_->rows.clear();
     model_->rows.reserve(rows.size());
     for (QStringList& cells : rows)
-        model_->rows.push_back({std::move(cells), {}, {}});
+        model_->rows.push_back({std::move(cells), {}, {}, false});
     model_->endResetModel();
+}
+
+void Grid::setRows(std::vector<QStringList> rows, const std::vector<bool>& summary)
+{
+    model_->beginResetModel();
+    model_->rows.clear();
+    model_->rows.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        model_->rows.push_back({std::move(rows[i]), {}, {}, i < summary.size() && summary[i]});
+    model_->endResetModel();
+}
+
+void Grid::insertSummaryRow(int row, const QStringList& cells)
+{
+    insertRow(row, cells);
+    setSummaryRow(row, true);
+}
+
+void Grid::setSummaryRow(int row, bool summary)
+{
+    if (row < 0 || row >= rowCount() || model_->rows[static_cast<size_t>(row)].summary == summary)
+        return;
+    model_->rows[static_cast<size_t>(row)].summary = summary;
+    model_->rowChanged(row, Qt::FontRole);
+}
+
+bool Grid::isSummaryRow(int row) const
+{
+    return row >= 0 && row < rowCount() && model_->rows[static_cast<size_t>(row)].summary;
 }
 
 void Grid::setColumnAlignment(int column, Qt::Alignment alignment)
@@ -484,6 +524,9 @@ void Grid::fitWidths()
     constexpr size_t kMeasured = 8;
     const int rows = std::min(rowCount(), kRowsScanned);
     const QFontMetrics metrics(font());
+    QFont boldFont = font();
+    boldFont.setBold(true);
+    const QFontMetrics boldMetrics(boldFont); // summary rows are bold
     const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
     std::vector<std::pair<qsizetype, int>> lengths; // (characters, row)
     lengths.reserve(static_cast<size_t>(rows));
@@ -501,7 +544,8 @@ void Grid::fitWidths()
         int width = horizontalHeader()->sectionSizeHint(c);
         for (size_t i = 0; i < measured; ++i) {
             const QString shown = model_->data(model_->index(lengths[i].second, c), Qt::DisplayRole).toString();
-            width = std::max(width, metrics.horizontalAdvance(shown) + margin);
+            const bool bold = model_->rows[static_cast<size_t>(lengths[i].second)].summary;
+            width = std::max(width, (bold ? boldMetrics : metrics).horizontalAdvance(shown) + margin);
         }
         setColumnWidth(c, std::min(width + 12, 480));
     }
@@ -563,7 +607,9 @@ QString Grid::printHtml(const QString& title) const
     for (int r = 0; r < rowCount(); ++r) {
         if (isRowHidden(r))
             continue;
-        html += QStringLiteral("<tr>");
+        html += model_->rows[static_cast<size_t>(r)].summary
+                    ? QStringLiteral("<tr style='background-color:%1; font-weight:bold'>").arg(kSummaryColor.name())
+                    : QStringLiteral("<tr>");
         for (int c = 0; c < columnCount(); ++c)
             if (!isColumnHidden(c))
                 html += QStringLiteral("<td>%1</td>")

@@ -15,6 +15,7 @@
 // Text compares without regard to case. Rows that compare equal keep their order, and a row's colours and
 // its selection travel with it.
 
+#include <QColor>
 #include <QPageLayout>
 #include <QTableView>
 
@@ -64,6 +65,16 @@ public:
     QVariant value(int row, int column) const;
     // Fills every row at once (the fast path for browsers); the rows have no colours.
     void setRows(std::vector<QStringList> rows);
+    // The same, with the rows flagged true in `summary` made summary rows.
+    void setRows(std::vector<QStringList> rows, const std::vector<bool>& summary);
+
+    // Summary rows: a row standing above its group (sums, totals) in bold text on a light grey background
+    // (a row colour of its own still shows over the grey). The flag travels with the row through inserts,
+    // removals and sorts, and a print shows it too.
+    static inline const QColor kSummaryColor = QColor(238, 238, 238);
+    void insertSummaryRow(int row, const QStringList& cells);
+    void setSummaryRow(int row, bool summary);
+    bool isSummaryRow(int row) const;
 
     // Appearance.
     void setColumnHidden(int column, bool hidden) { QTableView::setColumnHidden(column, hidden); }

@@ -8,6 +8,7 @@
 #include "Grid.h"
 #include "MainMod.h"
 #include "PrintQueue.h"
+#include "PrintTestSupport.h"
 #include "ReferenceListings.h"
 #include "Report.h"
 #include "ReportFrame.h"
@@ -28,6 +29,7 @@
 #include <cups/cups.h>
 
 using namespace printing;
+using namespace printtest;
 
 namespace {
 
@@ -36,78 +38,12 @@ const QString kRejecting = QStringLiteral("invdesk-rejecting");
 const QString kMissing = QStringLiteral("invdesk-no-such-printer");
 const QString kLabels = QStringLiteral("invdesk-labels");
 
-QString outFolder()
-{
-    return qEnvironmentVariable("INVDESK_TEST_CUPS");
-}
-
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(program, args);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAll());
-}
-
-int pdfPages(const QString& path)
-{
-    const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
-    return pages.match(run(QStringLiteral("pdfinfo"), {path})).captured(1).toInt();
-}
-
-// Where a word stands on the first page (its top left corner, in points).
-QPointF wordAt(const QString& path, const QString& word)
-{
-    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"),
-                                                          path, QStringLiteral("-")});
-    const QRegularExpression box(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>%1</word>")
-                                     .arg(QRegularExpression::escape(word)));
-    const auto m = box.match(html);
-    return m.hasMatch() ? QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QPointF(-1000, -1000);
-}
-
-QString pdfText(const QString& path, int page = 0)
-{
-    QStringList args;
-    if (page > 0)
-        args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
-    return run(QStringLiteral("pdftotext"), args << QStringLiteral("-layout") << path << QStringLiteral("-")).simplified();
-}
-
-// The one job a printer gained since `before`; 0 when it gained none or several.
-int newJob(const QString& printer, const QList<int>& before)
-{
-    QList<int> added;
-    for (int id : jobs(printer))
-        if (!before.contains(id))
-            added << id;
-    return added.size() == 1 ? added.first() : 0;
-}
-
-bool waitFinished(int id)
-{
-    return QTest::qWaitFor([id] { return jobInfo(id).finished(); }, 60000);
-}
-
-// Accepts the print dialog as soon as it shows.
-void acceptDialogWhenShown()
-{
-    QTimer::singleShot(50, [] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            dialog->accept();
-        else
-            acceptDialogWhenShown();
-    });
-}
-
 } // namespace
 
 class PrintingTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void listingPrintsAsOneJobOfCollatedCopies();
     void noCopiesPrintNothing_data();
@@ -122,28 +58,16 @@ private slots:
     void rawJobArrivesByteForByte();
 
 private:
+    DocumentsQueue documents_{QStringLiteral("test")};
     QString queue_;   // this run's documents printer, the default printer of the tests
     QString output_;  // the file its jobs print into
 };
 
 void PrintingTest::initTestCase()
 {
-    // A documents printer of this run's own, so that runs side by side do not print into one file.
-    queue_ = QStringLiteral("invdesk-test-%1-%2").arg(testdb::engineName()).arg(QCoreApplication::applicationPid());
-    output_ = QDir(outFolder()).filePath(queue_ + QStringLiteral(".pdf"));
-    run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), queue_, QStringLiteral("-E"), QStringLiteral("-v"),
-                                    QStringLiteral("file://") + output_, QStringLiteral("-P"),
-                                    qEnvironmentVariable("INVDESK_TEST_CUPS_PPD")});
-    QVERIFY2(printerState(queue_).exists, qPrintable(queue_));
-    // The system's default printer as this workstation's user sets it.
-    qputenv("LPDEST", queue_.toUtf8());
-    QCOMPARE(defaultPrinter(), queue_);
-}
-
-void PrintingTest::cleanupTestCase()
-{
-    run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue_});
-    QFile::remove(output_);
+    queue_ = documents_.name();
+    output_ = documents_.output();
+    QVERIFY2(documents_.create(), qPrintable(queue_));
 }
 
 void PrintingTest::init()

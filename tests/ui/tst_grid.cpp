@@ -4,6 +4,7 @@
 #include "Helpers.h"
 #include "TestDb.h"
 
+#include <QFont>
 #include <QAbstractItemModel>
 #include <QHeaderView>
 #include <QRandomGenerator>
@@ -189,6 +190,35 @@ private slots:
         QCOMPARE(grid.rowTextColor(2), QColor(Qt::gray));
         QCOMPARE(grid.currentRowIndex(), 1);
         QCOMPARE(grid.text(1, 1), QStringLiteral("5"));
+    }
+
+    // Summary rows: grey and bold above their group, kept through inserts, removals and the print, and a
+    // row colour of their own still shows.
+    void summaryRows()
+    {
+        Grid grid;
+        grid.setHeadings({"Item", "Qty"});
+        grid.setRows({{"Xena", ""}, {"Xena", "1"}, {"Xena", "2"}, {"Yarrow", ""}, {"Yarrow", "4"}},
+                     {true, false, false, true});
+        QVERIFY(grid.isSummaryRow(0));
+        QVERIFY(!grid.isSummaryRow(1));
+        QVERIFY(grid.isSummaryRow(3));
+        QVERIFY(!grid.isSummaryRow(4)); // past the flags given
+        QCOMPARE(grid.model()->index(0, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(238, 238, 238));
+        QVERIFY(grid.model()->index(0, 1).data(Qt::FontRole).value<QFont>().bold());
+        QVERIFY(!grid.model()->index(1, 0).data(Qt::FontRole).isValid());
+        QVERIFY(!grid.model()->index(1, 0).data(Qt::BackgroundRole).isValid());
+
+        grid.removeRow(1);
+        grid.insertSummaryRow(0, {"Total", "7"});
+        QVERIFY(grid.isSummaryRow(0));
+        QVERIFY(grid.isSummaryRow(1));
+        QVERIFY(grid.isSummaryRow(3));
+        grid.setRowColor(0, Qt::yellow);
+        QCOMPARE(grid.model()->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::yellow));
+        grid.setSummaryRow(3, false);
+        QVERIFY(!grid.isSummaryRow(3));
+        QVERIFY(grid.printHtml({}).contains(QStringLiteral("font-weight:bold")));
     }
 
     void clickingAHeadingSortsWhenSortable()

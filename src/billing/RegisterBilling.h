@@ -1,0 +1,3 @@
+#pragma once
+// Registers the invoicing and payment forms, and the receivables reports' menu commands.
+void RegisterBilling();

@@ -1,0 +1,384 @@
+#include "ItemInquiry.h"
+
+#include "Db.h"
+#include "Helpers.h"
+#include "MainMod.h"
+#include "SqlRound.h"
+#include "Values.h"
+
+#include <QDate>
+
+#include <cmath>
+
+namespace inquiry {
+
+namespace {
+
+// The earliest date the user may see, as a bound value.
+QDate accessDate()
+{
+    const QDate d = ParseShortDate(gAccessDate);
+    return d.isValid() ? d : QDate(2000, 1, 1);
+}
+
+QString dateCell(const QVariant& v)
+{
+    if (db::isNull(v))
+        return {};
+    const QDate d = db::toDate(v);
+    return d.isValid() ? ShortDate(d) : db::text(v);
+}
+
+// A number as plain decimal text without the noise of binary fractions (10.1 - 3.2 is "6.9").
+QString plainNumber(double v)
+{
+    if (!std::isfinite(v))
+        return QStringLiteral("0");
+    double r = std::round(v * 1e8) / 1e8;
+    if (r == 0)
+        r = 0; // no "-0"
+    QString s = QString::number(r, 'f', 8);
+    while (s.endsWith(u'0'))
+        s.chop(1);
+    if (s.endsWith(u'.'))
+        s.chop(1);
+    return s;
+}
+
+std::vector<QStringList> run(const QString& sql, const QVariantList& values,
+                             const std::function<QStringList(const db::Query&)>& row)
+{
+    db::Query q(sql);
+    for (const QVariant& v : values)
+        q.bind(v);
+    q.exec();
+    std::vector<QStringList> rows;
+    while (q.next())
+        rows.push_back(row(q));
+    return rows;
+}
+
+} // namespace
+
+QStringList ItemInquiry::stockHeadings(StockKind kind)
+{
+    QStringList h{QStringLiteral("Item"),        QStringLiteral("Description"),   QStringLiteral("Factory Cost"),
+                  QStringLiteral("Landed Cost"), QStringLiteral("FOB Price"),     QStringLiteral("Warehouse Price"),
+                  QStringLiteral("Location"),    QStringLiteral("Qty On Hand"),   QStringLiteral("Qty Committed"),
+                  QStringLiteral("Qty On Order"), QStringLiteral("Qty Avail"),    QStringLiteral("Weight"),
+                  kind == StockKind::Navigator ? QStringLiteral("ID") : QString()};
+    if (kind == StockKind::Navigator)
+        h << QStringLiteral("Roll Qty");
+    return h;
+}
+
+QString ItemInquiry::stockQuery(const StockFilter& f, StockKind kind, QVariantList* values)
+{
+    const bool nav = kind == StockKind::Navigator;
+    QString sql = QStringLiteral("SELECT Item.ID, Item.Name, Item.Description, Item.FactoryCost, Item.LandedCost, "
+                                 "Item.FOBPrice, Item.WarehousePrice, ItemLocation.Location, ");
+    sql += nav ? sqlround::rounded(QStringLiteral("ItemLocation.Quantity"), 2, sqlround::Ties::AwayFromZero)
+               : QStringLiteral("ItemLocation.Quantity");
+    sql += QStringLiteral(" AS Quantity, ItemLocation.SpokenFor, ItemLocation.OnOrder, Item.Weight");
+    if (nav)
+        sql += QStringLiteral(", COALESCE(Roll.TotalYards, 0) AS TotalYards");
+    sql += QStringLiteral(" FROM Item LEFT JOIN ItemLocation ON Item.ID = ItemLocation.Item");
+    if (nav)
+        sql += QStringLiteral(
+            " LEFT JOIN (SELECT ItemID, Location, SUM(Yards) AS TotalYards FROM RollSN WHERE COALESCE(Received, 0) = 1"
+            " AND COALESCE(Shipped, 0) = 0 AND COALESCE(Deleted, 0) = 0 GROUP BY ItemID, Location) Roll"
+            " ON Item.ID = Roll.ItemID AND ItemLocation.Location = Roll.Location");
+    sql += QStringLiteral(" WHERE Item.NonInventory = 0");
+    if (!f.location.isEmpty()) {
+        sql += QStringLiteral(" AND ItemLocation.Location = ?");
+        *values << f.location;
+    }
+    if (!f.partNumber.isEmpty()) {
+        sql += QStringLiteral(" AND Item.Name = ?");
+        *values << f.partNumber;
+    }
+    if (!f.search.isEmpty()) {
+        sql += QStringLiteral(" AND Item.Name LIKE ?");
+        *values << QStringLiteral("%") + f.search + QStringLiteral("%");
+    }
+    sql += QStringLiteral(" ORDER BY Item.Name, COALESCE(ItemLocation.Location, '')");
+    return sql;
+}
+
+std::vector<QStringList> ItemInquiry::stockRows(const StockFilter& f, StockKind kind)
+{
+    QVariantList values;
+    const QString sql = stockQuery(f, kind, &values);
+    const bool nav = kind == StockKind::Navigator;
+    return run(sql, values, [nav](const db::Query& q) {
+        QStringList r;
+        r.reserve(StockColumn::Count);
+        r << db::text(q.value(1)) << db::text(q.value(2)) << db::numberText(q.value(3)) << db::numberText(q.value(4))
+          << db::numberText(q.value(5)) << db::numberText(q.value(6)) << db::text(q.value(7))
+          << db::numberText(q.value(8)) << db::numberText(q.value(9)) << db::numberText(q.value(10)) << QString()
+          << db::numberText(q.value(11)) << db::numberText(q.value(0));
+        if (nav)
+            r << db::numberText(q.value(12));
+        return r;
+    });
+}
+
+QString ItemInquiry::available(const QString& onHand, const QString& committed)
+{
+    return plainNumber(LeadingNumber(onHand) - LeadingNumber(committed));
+}
+
+std::vector<StockRow> ItemInquiry::withSummaries(const std::vector<QStringList>& rows, StockKind kind)
+{
+    const bool nav = kind == StockKind::Navigator;
+    std::vector<StockRow> out;
+    out.reserve(rows.size() * 2);
+    const auto money2 = [](double v) { return QString::number(v, 'f', 2); };
+    for (size_t i = 0; i < rows.size();) {
+        const QString item = rows[i].value(StockColumn::Item);
+        size_t end = i;
+        double onHand = 0, committed = 0, onOrder = 0, rollQty = 0, ids = 0;
+        for (; end < rows.size() && rows[end].value(StockColumn::Item) == item; ++end) {
+            onHand += LeadingNumber(rows[end].value(StockColumn::OnHand));
+            committed += LeadingNumber(rows[end].value(StockColumn::Committed));
+            onOrder += LeadingNumber(rows[end].value(StockColumn::OnOrder));
+            rollQty += LeadingNumber(rows[end].value(StockColumn::RollQty));
+            ids += LeadingNumber(rows[end].value(StockColumn::ID));
+        }
+        QStringList s;
+        for (int c = 0; c < rows[i].size(); ++c)
+            s << QString();
+        s[StockColumn::Item] = item;
+        if (nav)
+            s[StockColumn::Description] = rows[i].value(StockColumn::Description);
+        s[StockColumn::OnHand] = money2(onHand);
+        s[StockColumn::Committed] = money2(committed);
+        s[StockColumn::OnOrder] = money2(onOrder);
+        s[StockColumn::ID] = plainNumber(ids / double(end - i));
+        if (nav)
+            s[StockColumn::RollQty] = money2(rollQty);
+        s[StockColumn::Avail] = available(s[StockColumn::OnHand], s[StockColumn::Committed]);
+        out.push_back({s, true});
+        for (; i < end; ++i) {
+            QStringList r = rows[i];
+            r[StockColumn::Avail] = available(r[StockColumn::OnHand], r[StockColumn::Committed]);
+            out.push_back({r, false});
+        }
+    }
+    return out;
+}
+
+QStringList ItemInquiry::salesLineHeadings()
+{
+    return {QStringLiteral("Location"), QStringLiteral("Order"),      QStringLiteral("Customer"),
+            QStringLiteral("Phone"),    QStringLiteral("Order Date"), QStringLiteral("Req. Ship Date"),
+            QStringLiteral("ETA"),      QStringLiteral("Qty Open"),   QStringLiteral("Status"),
+            QStringLiteral("Sales Type"), QStringLiteral("Sales Rep"), QStringLiteral("Term"),
+            QStringLiteral("Subtotal"), QStringLiteral("Freight"),    QStringLiteral("Misc"),
+            QStringLiteral("Total"),    QStringLiteral("Memo"),       QString()};
+}
+
+QString ItemInquiry::salesLineQuery(QVariantList* values, qint64 itemId)
+{
+    *values << accessDate() << itemId;
+    return QStringLiteral(
+        "SELECT Orders.Location, Orders.OrderNumber, Orders.Customer, Orders.BillToPhone, Orders.OrderDate, "
+        "Orders.RequestedShipDate, Orders.ETA, OrderItems.Quantity - OrderItems.Shipped AS QtyOpen, Orders.Status, "
+        "Orders.SalesType, Orders.SalesRep, Orders.Terms, Orders.SubTotal, Orders.Freight, Orders.Miscellaneous, "
+        "Orders.Total, Orders.Memo, Orders.ID FROM Orders INNER JOIN OrderItems ON Orders.ID = OrderItems.OrderID "
+        "WHERE Orders.OrderDate >= ? AND NOT ((OrderItems.Quantity - OrderItems.Shipped) < 0.001 AND "
+        "(OrderItems.Quantity - OrderItems.Shipped) > -0.001) AND OrderItems.Item = ? AND "
+        "COALESCE(Orders.Status, '') <> 'Void' ORDER BY Orders.OrderDate, Orders.ID, OrderItems.ItemNumber");
+}
+
+std::vector<QStringList> ItemInquiry::salesLines(qint64 itemId)
+{
+    QVariantList values;
+    const QString sql = salesLineQuery(&values, itemId);
+    return run(sql, values, [](const db::Query& q) {
+        QStringList r;
+        for (int c = 0; c < SalesLineColumn::Count; ++c) {
+            const QVariant v = q.value(c);
+            if (c == SalesLineColumn::OrderDate || c == SalesLineColumn::ReqShipDate || c == SalesLineColumn::ETA)
+                r << dateCell(v);
+            else if (c == SalesLineColumn::QtyOpen || (c >= SalesLineColumn::Subtotal && c <= SalesLineColumn::Total) ||
+                     c == SalesLineColumn::OrderId)
+                r << plainNumber(db::number(v));
+            else
+                r << db::text(v);
+        }
+        return r;
+    });
+}
+
+QStringList ItemInquiry::purchaseLineHeadings()
+{
+    return {QStringLiteral("PO"),       QStringLiteral("Vendor"),   QStringLiteral("Order Date"),
+            QStringLiteral("Ship Date"), QStringLiteral("ETA"),     QStringLiteral("Status"),
+            QStringLiteral("Ship Location"), QStringLiteral("Subtotal"), QStringLiteral("Freight"),
+            QStringLiteral("Miscellaneous"), QStringLiteral("Total"), QStringLiteral("Memo"),
+            QStringLiteral("Qty Open"), QStringLiteral("Due Date"), QStringLiteral("Notes")};
+}
+
+QString ItemInquiry::purchaseLineQuery(QVariantList* values, qint64 itemId)
+{
+    *values << accessDate() << itemId;
+    return QStringLiteral(
+        "SELECT PurchaseOrder.PO, PurchaseOrder.Vendor, PurchaseOrder.PODate, PurchaseOrder.ShipDate, "
+        "PurchaseOrder.ETA, PurchaseOrder.Status, PurchaseOrder.ShipToLocation, PurchaseOrder.SubTotal, "
+        "PurchaseOrder.Freight, PurchaseOrder.Misc, PurchaseOrder.Total, PurchaseOrder.Memo, "
+        "PurchaseOrderItems.Quantity - PurchaseOrderItems.Received AS QtyOnOrder, PurchaseOrderItems.DueDate, "
+        "PurchaseOrderItems.Note FROM PurchaseOrder INNER JOIN PurchaseOrderItems "
+        "ON PurchaseOrder.PO = PurchaseOrderItems.PO WHERE PurchaseOrder.PODate >= ? AND "
+        "COALESCE(PurchaseOrder.Status, '') <> 'Void' AND PurchaseOrderItems.Quantity - PurchaseOrderItems.Received "
+        "<> 0 AND PurchaseOrderItems.Item = ? ORDER BY PurchaseOrder.PO, PurchaseOrderItems.ItemNumber");
+}
+
+std::vector<QStringList> ItemInquiry::purchaseLines(qint64 itemId)
+{
+    QVariantList values;
+    const QString sql = purchaseLineQuery(&values, itemId);
+    return run(sql, values, [](const db::Query& q) {
+        QStringList r;
+        for (int c = 0; c < PurchaseLineColumn::Count; ++c) {
+            const QVariant v = q.value(c);
+            if (c >= PurchaseLineColumn::OrderDate && c <= PurchaseLineColumn::ETA)
+                r << dateCell(v);
+            else if (c == PurchaseLineColumn::PO || (c >= PurchaseLineColumn::Subtotal && c <= PurchaseLineColumn::Total) ||
+                     c == PurchaseLineColumn::QtyOpen)
+                r << plainNumber(db::number(v));
+            else
+                r << db::text(v);
+        }
+        return r;
+    });
+}
+
+QStringList ItemInquiry::rollHeadings()
+{
+    return {QStringLiteral("SN"),        QStringLiteral("ALU"),           QStringLiteral("Receiver Number"),
+            QStringLiteral("PO/Line"),   QStringLiteral("Yards"),         QStringLiteral("Received Date"),
+            QStringLiteral("Location"),  QStringLiteral("Warehouse Location"), QStringLiteral("Printed")};
+}
+
+QString ItemInquiry::rollQuery(QVariantList* values, qint64 itemId)
+{
+    *values << itemId;
+    return QStringLiteral(
+        "SELECT ID, ALU, ReceiverNumber, POID, PORow, Yards, ReceivedDate, Location, WarehouseLocation, PrintedBy, "
+        "PrintedDate FROM RollSN WHERE ItemID = ? AND Shipped = 0 AND Received = 1 AND Deleted = 0 AND "
+        "COALESCE(Yards, 0) <> 0 ORDER BY Location, Yards, WarehouseLocation, ID");
+}
+
+std::vector<QStringList> ItemInquiry::rolls(qint64 itemId)
+{
+    QVariantList values;
+    const QString sql = rollQuery(&values, itemId);
+    return run(sql, values, [](const db::Query& q) {
+        const auto num = [&](int c) { return db::isNull(q.value(c)) ? QString() : db::numberText(q.value(c)); };
+        return QStringList{num(0),
+                           db::text(q.value(1)),
+                           db::text(q.value(2)),
+                           num(3) + QStringLiteral("/") + num(4),
+                           num(5),
+                           dateCell(q.value(6)),
+                           db::text(q.value(7)),
+                           db::text(q.value(8)),
+                           db::text(q.value(9)) + QStringLiteral(" - ") + dateCell(q.value(10))};
+    });
+}
+
+QStringList ItemInquiry::shipmentHeadings()
+{
+    return {QStringLiteral("Location"),  QStringLiteral("Customer"),  QStringLiteral("Shipment"),
+            QStringLiteral("OrderID"),   QStringLiteral("Ship Date"), QStringLiteral("Line Item"),
+            QStringLiteral("Qty"),       QStringLiteral("Memo")};
+}
+
+QStringList ItemInquiry::receiptHeadings()
+{
+    return {QStringLiteral("Ship Location"), QStringLiteral("PO"),        QStringLiteral("Vendor"),
+            QStringLiteral("Order Date"),    QStringLiteral("Ship Date"), QStringLiteral("Receipt Date Date"),
+            QStringLiteral("Qty")};
+}
+
+QStringList ItemInquiry::adjustmentHeadings()
+{
+    return {QStringLiteral("Location"), QStringLiteral("ID"),    QStringLiteral("Date"),
+            QStringLiteral("Qty"),      QStringLiteral("Notes"), QStringLiteral("Adj. By")};
+}
+
+QString ItemInquiry::shipmentQuery(QVariantList* values, qint64 itemId)
+{
+    *values << accessDate() << itemId;
+    return QStringLiteral(
+        "SELECT Shipment.Location, Shipment.Customer, Shipment.ID, Shipment.OrderID, Shipment.ShipDate, "
+        "ShipmentItems.OrderLineItem, ShipmentItems.Qty, Shipment.Memo FROM ShipmentItems INNER JOIN Shipment "
+        "ON ShipmentItems.ShipmentID = Shipment.ID WHERE Shipment.ShipDate >= ? AND ShipmentItems.Qty <> 0 AND "
+        "ShipmentItems.Item = ? ORDER BY Shipment.ShipDate, Shipment.ID, ShipmentItems.OrderLineItem");
+}
+
+std::vector<QStringList> ItemInquiry::shipments(qint64 itemId)
+{
+    QVariantList values;
+    const QString sql = shipmentQuery(&values, itemId);
+    return run(sql, values, [](const db::Query& q) {
+        return QStringList{db::text(q.value(0)),       db::text(q.value(1)),       db::numberText(q.value(2)),
+                           db::numberText(q.value(3)), dateCell(q.value(4)),       db::numberText(q.value(5)),
+                           db::numberText(q.value(6)), db::text(q.value(7))};
+    });
+}
+
+QString ItemInquiry::receiptQuery(QVariantList* values, qint64 itemId)
+{
+    *values << accessDate() << itemId;
+    return QStringLiteral(
+        "SELECT PurchaseOrder.ShipToLocation, PurchaseOrder.PO, PurchaseOrder.Vendor, PurchaseOrder.PODate, "
+        "PurchaseOrder.ShipDate, POH.ReceiptDate, POH.Received FROM PurchaseOrderItems INNER JOIN PurchaseOrder "
+        "ON PurchaseOrderItems.PO = PurchaseOrder.PO LEFT JOIN PurchaseOrderReceiptHistory POH "
+        "ON PurchaseOrderItems.PO = POH.PO AND PurchaseOrderItems.ItemNumber = POH.ItemNumber "
+        "WHERE PurchaseOrder.PODate >= ? AND PurchaseOrderItems.Item = ? "
+        "ORDER BY PurchaseOrder.ShipDate, PurchaseOrder.PO, PurchaseOrderItems.ItemNumber, POH.ReceiptDate");
+}
+
+std::vector<QStringList> ItemInquiry::receipts(qint64 itemId)
+{
+    QVariantList values;
+    const QString sql = receiptQuery(&values, itemId);
+    return run(sql, values, [](const db::Query& q) {
+        return QStringList{db::text(q.value(0)), db::numberText(q.value(1)), db::text(q.value(2)),
+                           dateCell(q.value(3)), dateCell(q.value(4)),       dateCell(q.value(5)),
+                           db::isNull(q.value(6)) ? QString() : db::numberText(q.value(6))};
+    });
+}
+
+QString ItemInquiry::adjustmentQuery(QVariantList* values, qint64 itemId)
+{
+    *values << accessDate() << itemId;
+    return QStringLiteral(
+        "SELECT Location, ID, EntryDate, AdjQty, Notes, AdjBy FROM Adjustments WHERE EntryDate >= ? AND Item = ? "
+        "AND NOT (COALESCE(Notes, '') LIKE 'Ship%' OR COALESCE(Notes, '') LIKE 'Purc%' OR "
+        "COALESCE(Notes, '') LIKE 'Orde%') ORDER BY EntryDate, ID");
+}
+
+std::vector<QStringList> ItemInquiry::adjustments(qint64 itemId)
+{
+    QVariantList values;
+    const QString sql = adjustmentQuery(&values, itemId);
+    return run(sql, values, [](const db::Query& q) {
+        return QStringList{db::text(q.value(0)),       db::numberText(q.value(1)), dateCell(q.value(2)),
+                           db::numberText(q.value(3)), db::text(q.value(4)),       db::text(q.value(5))};
+    });
+}
+
+QStringList ItemInquiry::locationNames()
+{
+    return db::column(QStringLiteral("SELECT Name FROM Location WHERE InActive = 0 ORDER BY Name"));
+}
+
+QStringList ItemInquiry::stockedItemNames()
+{
+    return db::column(QStringLiteral("SELECT Name FROM Item WHERE NonInventory = 0 ORDER BY Name"));
+}
+
+} // namespace inquiry

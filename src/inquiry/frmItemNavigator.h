@@ -1,0 +1,48 @@
+#pragma once
+// Inventory > "Item Navigator": stock per item and location with a summary row per item; for the item of the
+// row the user moves to, its open sales order lines, open purchase order lines and rolls in stock. A
+// double-click opens the item, the order or the purchase order; four buttons print.
+
+#include <QWidget>
+
+class Grid;
+class QPushButton;
+class QTabWidget;
+class StockArea;
+
+class frmItemNavigator : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmItemNavigator(QWidget* parent = nullptr);
+
+    void UpdateItemGrid();
+    void UpdateSalesOrderGrid(qint64 itemId);
+    void UpdatePurchaseOrderGrid(qint64 itemId);
+    void UpdateRollGrid(qint64 itemId);
+
+    // Handlers (public so that tests drive the form as its events do).
+    void vsfgItems_DblClick(int row);
+    void vsfgSalesOrders_DblClick();
+    void vsfgPurchaseOrders_DblClick();
+    void btnPrintSO_Click();
+    void Command1_Click();
+    void btnPrintPickTicket_Click();
+    void btnPrintRollGrid_Click();
+
+    StockArea* stock() const { return area_; }
+    QSize sizeHint() const override { return {1100, 760}; }
+
+    QPushButton* btnPrintSO;
+    QPushButton* Command1;
+    QPushButton* btnPrintPickTicket;
+    QPushButton* btnPrintRollGrid;
+    QTabWidget* SSTab1;
+    Grid* vsfgSalesOrders;
+    Grid* vsfgPurchaseOrders;
+    Grid* vsfgRolls;
+
+private:
+    void ClearFilters();
+    QString documentName() const;
+    StockArea* area_;
+};

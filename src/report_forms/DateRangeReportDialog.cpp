@@ -1,0 +1,16 @@
+#include "DateRangeReportDialog.h"
+
+#include <QDateEdit>
+
+DateRangeReportDialog::DateRangeReportDialog(const QString& caption, const QString& permission, Run run, QWidget* parent)
+    : ReportDialog(caption, permission, parent), run_(std::move(run))
+{
+    dtStart = addDate("dtStart", QStringLiteral("Begin Date"));
+    dtEnd = addDate("dtEnd", QStringLiteral("End Date"));
+    addButtons();
+}
+
+bool DateRangeReportDialog::runReport()
+{
+    return run_(dateText(dtStart), dateText(dtEnd));
+}

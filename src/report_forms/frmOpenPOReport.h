@@ -1,0 +1,20 @@
+#pragma once
+// The open purchase orders dialog (Reports > Purchasing > "Open PO Report").
+
+#include "ReportDialog.h"
+
+class QComboBox;
+class QListWidget;
+
+class frmOpenPOReport : public ReportDialog {
+    Q_OBJECT
+public:
+    explicit frmOpenPOReport(QWidget* parent = nullptr);
+
+protected:
+    bool runReport() override;
+
+private:
+    QListWidget* lstVendor;
+    QComboBox* cmbLocation;
+};

@@ -1,0 +1,184 @@
+// Two workstations at once, on PostgreSQL and on one SQLite file: this test process and a second process of the
+// same executable, each with its own connection. The first holds its transaction open while the second starts.
+
+#include "BillingFixture.h"
+#include "BillingTests.h"
+#include "Db.h"
+#include "MainMod.h"
+#include "PaymentDraft.h"
+#include "ReceiptSave.h"
+#include "RowSet.h"
+#include "Schema.h"
+#include "StatementWork.h"
+#include "TestDb.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <cstdio>
+
+using namespace billing;
+using namespace billfix;
+
+namespace {
+
+const char* const kWorkstationSwitch = "--billing-second-workstation";
+
+QString connectString()
+{
+    const QSqlDatabase c = db::connection();
+    if (db::engine() == db::Engine::SQLite)
+        return QStringLiteral("Driver=SQLite;Database=%1;").arg(c.databaseName());
+    return QStringLiteral("Driver=PostgreSQL;Server=%1;Port=%2;Database=%3;UID=%4;PWD=%5;")
+        .arg(c.hostName())
+        .arg(c.port())
+        .arg(c.databaseName(), c.userName(), c.password());
+}
+
+// The in-memory database of the SQLite run has no second connection: the test runs on a file of its own.
+class SqliteFile {
+public:
+    SqliteFile()
+    {
+        db::close();
+        db::ConnectionSettings s;
+        s.engine = db::Engine::SQLite;
+        s.database = dir_.filePath(QStringLiteral("workstations.db"));
+        db::open(s);
+        schema::apply();
+    }
+    ~SqliteFile()
+    {
+        db::close();
+        bool skip = false;
+        testdb::open(&skip);
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+QProcess* startSecondWorkstation(const QStringList& args)
+{
+    auto* p = new QProcess;
+    p->start(QCoreApplication::applicationFilePath(), QStringList{QString::fromLatin1(kWorkstationSwitch), connectString()} + args);
+    if (!p->waitForStarted(10000))
+        return p;
+    QThread::msleep(1500); // it connects and waits on what this one holds, or runs past it
+    return p;
+}
+
+std::unique_ptr<SqliteFile> ownDatabase()
+{
+    if (testdb::isPostgres())
+        return {};
+    auto file = std::make_unique<SqliteFile>();
+    addStandardRows();
+    return file;
+}
+
+} // namespace
+
+// The second workstation. "pay INVOICE AMOUNT": a payment of AMOUNT on the invoice (exit 0 saved, 3 refused).
+// "statements RUN CUSTOMER START END": the statement rows of its own run; prints their number and removes them.
+int runSecondWorkstation(int argc, char** argv)
+{
+    if (argc < 4)
+        return 1;
+    try {
+        db::open(db::parseConnectString(QString::fromLocal8Bit(argv[2])));
+        gUserName = QStringLiteral("second");
+        gUserType = QStringLiteral("Admin");
+        const QString mode = QString::fromLocal8Bit(argv[3]);
+        int rc = 1;
+        if (mode == QLatin1String("pay") && argc >= 6) {
+            Receipt r;
+            r.customer = kCustomer;
+            r.date = QDate(2026, 11, 21);
+            r.amount = Money::fromString(QString::fromLocal8Bit(argv[5]));
+            r.method = QStringLiteral("Wire");
+            r.reference = QStringLiteral("W-2");
+            r.applications.push_back({QString::fromLocal8Bit(argv[4]).toLongLong(), r.amount, {}});
+            const ReceiptResult result = saveReceipt(r);
+            std::printf("%s\n", qPrintable(result.outcome.text));
+            rc = result.outcome.ok ? 0 : 3;
+        } else if (mode == QLatin1String("statements") && argc >= 8) {
+            const QString run = QString::fromLocal8Bit(argv[4]);
+            statements::fill(run, QString::fromLocal8Bit(argv[5]), QDate::fromString(QString::fromLocal8Bit(argv[6]), Qt::ISODate),
+                             QDate::fromString(QString::fromLocal8Bit(argv[7]), Qt::ISODate));
+            const int rows = statements::rows(run).fetch().rowCount();
+            statements::clear(run);
+            std::printf("%d\n", rows);
+            rc = 0;
+        }
+        db::close();
+        return rc;
+    } catch (const db::DbError& e) {
+        std::printf("%s\n", qPrintable(e.message()));
+        return 1;
+    }
+}
+
+bool isSecondWorkstation(int argc, char** argv)
+{
+    return argc > 1 && qstrcmp(argv[1], kWorkstationSwitch) == 0;
+}
+
+void PaymentTest::twoWorkstationsPayOneInvoice()
+{
+    const auto file = ownDatabase();
+    const qint64 invoice = addInvoice(kCustomer, "300");
+    std::unique_ptr<QProcess> second;
+    {
+        db::Transaction t;
+        PaymentDraft d;
+        d.fill(kCustomer, 0);
+        d.setApplied(0, "100");
+        PaymentHeader h;
+        h.customer = kCustomer;
+        h.date = QDate(2026, 11, 20);
+        h.amount = QStringLiteral("100");
+        h.reference = QStringLiteral("1042");
+        h.method = QStringLiteral("Check");
+        QVERIFY(d.save(h).outcome.ok);
+        second.reset(startSecondWorkstation({QStringLiteral("pay"), QString::number(invoice), QStringLiteral("50")}));
+        QCOMPARE(second->state(), QProcess::Running); // waiting on this transaction
+        t.commit();
+    }
+    QVERIFY(second->waitForFinished(30000));
+    QCOMPARE(second->exitCode(), 0);
+    QCOMPARE(billfix::paid(invoice), QStringLiteral("150.00"));
+    QCOMPARE(billfix::applications(invoice), 2);
+    QCOMPARE(applied(invoice).toString(2), QStringLiteral("150.00"));
+    QCOMPARE(status(invoice), QStringLiteral("Partially Paid"));
+}
+
+void StatementTest::twoWorkstationsPrintAtOnce()
+{
+    const auto file = ownDatabase();
+    addInvoice(kCustomer, "100", QDate(2026, 11, 2));
+    addInvoice(kCustomer, "200", QDate(2026, 11, 9));
+    addInvoice(kOther, "300", QDate(2026, 11, 3));
+    const QString mine = statements::newRunId();
+    const QString theirs = statements::newRunId();
+    std::unique_ptr<QProcess> second;
+    int myRows = 0;
+    {
+        db::Transaction t;
+        statements::fill(mine, QStringLiteral("**All Customers**"), QDate(2026, 11, 1), QDate(2026, 11, 30));
+        second.reset(startSecondWorkstation({QStringLiteral("statements"), theirs, kOther, QStringLiteral("2026-11-01"),
+                                             QStringLiteral("2026-11-30")}));
+        myRows = statements::rows(mine).fetch().rowCount();
+        t.commit();
+    }
+    QVERIFY(second->waitForFinished(30000));
+    QCOMPARE(second->exitCode(), 0);
+    QCOMPARE(QString::fromLocal8Bit(second->readAllStandardOutput()).trimmed(), QStringLiteral("1"));
+    QCOMPARE(myRows, 3);
+    QCOMPARE(statements::rows(mine).fetch().rowCount(), 3); // the other run neither emptied nor added to mine
+    statements::clear(mine);
+    QCOMPARE(count("SELECT COUNT(*) FROM tmpCustomerStatement"), 0);
+}

@@ -187,10 +187,15 @@ std::vector<OrderRow> rows(const OrderSearch& s, const CustomerFigures& figures)
     for (const QVariant& v : values)
         q.bind(v);
     q.exec();
+    // Every row is read before the customers' figures are looked up: a statement run while a result is still
+    // being fetched would discard the rest of it on some engines (PostgreSQL fetches row by row).
+    struct Pending {
+        QString customer;
+        bool flagged = false;
+        std::optional<Money> creditLimit;
+    };
     std::vector<OrderRow> out;
-    bool haveCustomer = false;
-    QString lastCustomer;
-    Money pastDue, balance;
+    std::vector<Pending> pending;
     while (q.next()) {
         OrderRow row;
         QStringList& c = row.cells;
@@ -203,17 +208,24 @@ std::vector<OrderRow> rows(const OrderSearch& s, const CustomerFigures& figures)
                          db::text(q.value(13)), db::text(q.value(14))})
           << cleaned(db::text(q.value(15))) << cleaned(db::text(q.value(16))) << dateText(q.value(17))
           << db::numberText(q.value(18)) << flagText(q.value(19));
-        const QString customer = db::text(q.value(1));
-        if (!haveCustomer || customer != lastCustomer) {
-            pastDue = figures.pastDue(customer);
-            balance = figures.balance(customer);
-            lastCustomer = customer;
+        const QVariant limit = q.value(21);
+        pending.push_back({db::text(q.value(1)), db::flag(q.value(20)),
+                           db::isNull(limit) ? std::nullopt : std::optional<Money>(db::money(limit))});
+        out.push_back(std::move(row));
+    }
+    // The rows come sorted by customer: each customer's figures are looked up once, for its run of rows.
+    bool haveCustomer = false;
+    QString lastCustomer;
+    Money pastDue, balance;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const Pending& p = pending[i];
+        if (!haveCustomer || p.customer != lastCustomer) {
+            pastDue = figures.pastDue(p.customer);
+            balance = figures.balance(p.customer);
+            lastCustomer = p.customer;
             haveCustomer = true;
         }
-        const QVariant limit = q.value(21);
-        row.colour = rowColour(db::flag(q.value(20)), pastDue,
-                               db::isNull(limit) ? std::nullopt : std::optional<Money>(db::money(limit)), balance);
-        out.push_back(std::move(row));
+        out[i].colour = rowColour(p.flagged, pastDue, p.creditLimit, balance);
     }
     return out;
 }

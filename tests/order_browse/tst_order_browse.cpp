@@ -2,6 +2,7 @@
 // row colours, the lines' stock warning, the actions through the real form, the requisition browser's guards
 // and the order documents sent to a recording printer.
 
+#include "CustomerBalance.h"
 #include "Db.h"
 #include "FormDriver.h"
 #include "Forms.h"
@@ -250,8 +251,13 @@ private slots:
     {
         buildWorld();
         int lookups = 0;
-        CustomerFigures f{[&](const QString&) { ++lookups; return Money(); }, [](const QString&) { return Money(); }};
-        rows(OrderSearch{}, f);
+        // Each look-up runs statements of its own, as the real ones do; the search's rows are not lost to them.
+        CustomerFigures f{[&](const QString& c) {
+                              ++lookups;
+                              return db::money(db::scalar(QStringLiteral("SELECT SUM(Total) FROM Orders WHERE Customer = ?"), {c}));
+                          },
+                          [](const QString& c) { return GetCustomerBalance(c); }};
+        QCOMPARE(rows(OrderSearch{}, f).size(), size_t(4));
         QCOMPARE(lookups, 3); // Alpha (two orders), Bravo's, Nobody
     }
 

@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMetaMethod>
 #include <QPushButton>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -53,11 +54,23 @@ QDateEdit* datePicker(QWidget* parent, const char* name)
     return d;
 }
 
+// Whether the form has a procedure of that name taking one value, callable by name.
+bool hasProcedure(const QObject* form, const char* procedure)
+{
+    const QMetaObject* meta = form->metaObject();
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod m = meta->method(i);
+        if (m.name() == procedure && m.parameterCount() == 1)
+            return true;
+    }
+    return false;
+}
+
 // Opens a form by name and calls one of its procedures by name; a form without it is only opened.
 void openAndCall(const char* form, const char* procedure, const QVariant& argument)
 {
     QWidget* w = forms::open(QString::fromLatin1(form));
-    if (!w || !procedure)
+    if (!w || !procedure || !hasProcedure(w, procedure))
         return;
     if (argument.typeId() == QMetaType::QString)
         QMetaObject::invokeMethod(w, procedure, Q_ARG(QString, argument.toString()));

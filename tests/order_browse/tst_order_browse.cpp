@@ -116,6 +116,18 @@ void selectRows(Grid* grid, const QList<int>& rows)
         grid->selectionModel()->setCurrentIndex(grid->model()->index(rows.first(), 0), QItemSelectionModel::NoUpdate);
 }
 
+// Purchase order entry as the order browser sees it: a form called by name. One has the procedure the
+// browser calls, the other (a build of the form without it) has not.
+class PurchaseOrderWithCopy : public QWidget {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void CopySalesOrder(const QString& orderId) { copied << orderId; }
+    static inline QStringList copied;
+};
+class PurchaseOrderWithoutCopy : public QWidget {
+    Q_OBJECT
+};
+
 CustomerFigures noFigures()
 {
     return {[](const QString&) { return Money(); }, [](const QString&) { return Money(); }};
@@ -331,6 +343,33 @@ private slots:
         QVERIFY(drive::child<QCheckBox>(form, "chkPickTicket")->isChecked());
         drive::click(form, "btnPrintSearchShort");
         QCOMPARE(prompter_->lastText(), kNoResults);
+    }
+
+    void createPurchaseOrder()
+    {
+        const World w = buildWorld();
+        auto* form = forms::open<frmOrderNavigator>();
+        auto* orders = drive::child<Grid>(form, "vsfgOrders");
+        drive::click(form, "btnFind");
+        // No row: nothing opens.
+        forms::registerForm(QStringLiteral("frmPurchaseOrderEntry"), [] { return new PurchaseOrderWithCopy; });
+        PurchaseOrderWithCopy::copied.clear();
+        drive::click(form, "btnCreatePO");
+        QVERIFY(!forms::find(QStringLiteral("frmPurchaseOrderEntry")));
+        // The order under the cursor, by its ID under "OrderID".
+        orders->selectRow(2); // b1
+        drive::click(form, "btnCreatePO");
+        QVERIFY(forms::find(QStringLiteral("frmPurchaseOrderEntry")));
+        QCOMPARE(PurchaseOrderWithCopy::copied, QStringList{QString::number(w.b1)});
+        forms::closeAll();
+        // A purchase order form without the procedure is only opened, without a failure or a message.
+        form = forms::open<frmOrderNavigator>();
+        drive::click(form, "btnFind");
+        forms::registerForm(QStringLiteral("frmPurchaseOrderEntry"), [] { return new PurchaseOrderWithoutCopy; });
+        drive::child<Grid>(form, "vsfgOrders")->selectRow(0);
+        drive::click(form, "btnCreatePO");
+        QVERIFY(qobject_cast<PurchaseOrderWithoutCopy*>(forms::find(QStringLiteral("frmPurchaseOrderEntry"))));
+        QVERIFY(prompter_->messages.isEmpty());
     }
 
     void printDialog()

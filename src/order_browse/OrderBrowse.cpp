@@ -7,7 +7,10 @@
 #include "SqlLike.h"
 #include "Values.h"
 
+#include <QHash>
+
 #include <limits>
+#include <memory>
 
 namespace order_browse {
 
@@ -180,7 +183,48 @@ CustomerFigures defaultFigures()
             [](const QString& c) { return GetCustomerBalance(c); }};
 }
 
-std::vector<OrderRow> rows(const OrderSearch& s, const CustomerFigures& figures)
+CustomerFigures everyCustomersFigures()
+{
+    // As GetCustomerBalance and GetCustomerPastDue sum them: each invoice's total less what its payments
+    // applied, the past due only of invoices due on or before the cut-off.
+    struct Owed {
+        Money pastDue;
+        Money balance;
+    };
+    // Customer names compare as the engine compares them: SQL Server ignores case and trailing blanks.
+    const bool loose = db::engine() == db::Engine::SqlServer;
+    auto key = [loose](const QString& name) {
+        if (!loose)
+            return name;
+        QString k = name.toCaseFolded();
+        while (k.endsWith(QLatin1Char(' ')))
+            k.chop(1);
+        return k;
+    };
+    auto owed = std::make_shared<QHash<QString, Owed>>();
+    const QDate cutoff = QDate::currentDate().addDays(-gPastDueDays);
+    db::Query q(QStringLiteral("SELECT Invoice.Customer, Invoice.DueDate, Invoice.Total AS Billed, "
+                               "(SELECT SUM(COALESCE(Payments.Amount, 0) + COALESCE(Payments.Adjustment, 0)) "
+                               "FROM Payments WHERE Payments.Invoice = Invoice.ID) AS Paid FROM Invoice"));
+    q.exec();
+    while (q.next()) {
+        const Money amount = Money::fromVariant(q.value(2)) - Money::fromVariant(q.value(3));
+        Owed& o = (*owed)[key(db::text(q.value(0)))];
+        o.balance += amount;
+        const QVariant due = q.value(1);
+        if (!db::isNull(due) && db::toDate(due) <= cutoff)
+            o.pastDue += amount;
+    }
+    return {[owed, key](const QString& c) { return owed->value(key(c.trimmed())).pastDue; },
+            [owed, key](const QString& c) { return owed->value(key(c.trimmed())).balance; }};
+}
+
+std::vector<OrderRow> rows(const OrderSearch& s)
+{
+    return rows(s, {});
+}
+
+std::vector<OrderRow> rows(const OrderSearch& s, const CustomerFigures& given)
 {
     QVariantList values;
     db::Query q(query(s, &values));
@@ -212,6 +256,14 @@ std::vector<OrderRow> rows(const OrderSearch& s, const CustomerFigures& figures)
         pending.push_back({db::text(q.value(1)), db::flag(q.value(20)),
                            db::isNull(limit) ? std::nullopt : std::optional<Money>(db::money(limit))});
         out.push_back(std::move(row));
+    }
+    CustomerFigures figures = given;
+    if (!figures.pastDue || !figures.balance) {
+        int customers = 0;
+        for (size_t i = 0; i < pending.size() && customers <= kFiguresOneByOne; ++i)
+            if (i == 0 || pending[i].customer != pending[i - 1].customer)
+                ++customers;
+        figures = customers > kFiguresOneByOne ? everyCustomersFigures() : defaultFigures();
     }
     // The rows come sorted by customer: each customer's figures are looked up once, for its run of rows.
     bool haveCustomer = false;

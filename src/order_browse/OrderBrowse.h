@@ -87,9 +87,16 @@ struct CustomerFigures {
     std::function<Money(const QString&)> pastDue;
     std::function<Money(const QString&)> balance;
 };
+// Each customer's figures looked up on their own (GetCustomerPastDue, GetCustomerBalance).
 CustomerFigures defaultFigures();
-// The orders the search finds, one row per order, sorted by customer and order number, coloured.
-std::vector<OrderRow> rows(const OrderSearch& search, const CustomerFigures& figures = defaultFigures());
+// The same figures for every customer at once, from one pass over the invoices; for a search that finds the
+// orders of many customers.
+CustomerFigures everyCustomersFigures();
+// The orders the search finds, one row per order, sorted by customer and order number, coloured. Without
+// figures given, a search that finds more than kFiguresOneByOne customers reads every customer's at once.
+std::vector<OrderRow> rows(const OrderSearch& search);
+std::vector<OrderRow> rows(const OrderSearch& search, const CustomerFigures& figures);
+constexpr int kFiguresOneByOne = 20;
 
 // The lines grid.
 QStringList lineHeadings();

@@ -273,6 +273,43 @@ private slots:
         QCOMPARE(lookups, 3); // Alpha (two orders), Bravo's, Nobody
     }
 
+    void figuresOfEveryCustomerAtOnce()
+    {
+        // The one-pass figures are each customer's own: past due only of invoices due by the cut-off, empty
+        // payment parts as 0, an invoice without a due date never past due, a customer without invoices 0.
+        buildWorld();
+        gPastDueDays = 30;
+        const QDate old = QDate::currentDate().addDays(-45);
+        const QDate recent = QDate::currentDate().addDays(-5);
+        auto invoice = [](const QString& customer, double total, const QVariant& due) {
+            return db::insert(QStringLiteral("INSERT INTO Invoice (Customer, Total, DueDate) VALUES (?, ?, ?)"),
+                              {customer, total, due});
+        };
+        const qint64 i1 = invoice(QStringLiteral("Alpha"), 100.10, old);
+        invoice(QStringLiteral("Alpha"), 50, recent);
+        invoice(QStringLiteral("Alpha"), 7.25, QVariant(QMetaType(QMetaType::QDate)));
+        const qint64 i2 = invoice(QStringLiteral("Bravo's"), 80, old);
+        db::execute(QStringLiteral("INSERT INTO Payments (Invoice, Amount, Adjustment) VALUES (?, 40.05, 0), (?, NULL, 2), (?, 80, 0)"),
+                    {i1, i1, i2});
+        const CustomerFigures all = everyCustomersFigures();
+        for (const QString& c : {QStringLiteral("Alpha"), QStringLiteral("Bravo's"), QStringLiteral("Nobody"), QStringLiteral(" Alpha ")}) {
+            QCOMPARE(all.pastDue(c), GetCustomerPastDue(c));
+            QCOMPARE(all.balance(c), GetCustomerBalance(c));
+        }
+        QCOMPARE(all.pastDue(QStringLiteral("Alpha")), Money::fromDouble(58.05));
+        QCOMPARE(all.balance(QStringLiteral("Alpha")), Money::fromDouble(115.30));
+        // A search finding the orders of many customers colours them as the one-by-one look-ups do.
+        for (int n = 0; n < kFiguresOneByOne + 5; ++n)
+            addOrder(QStringLiteral("M-%1").arg(n), QStringLiteral("Many %1").arg(n), QDate(2024, 7, 1), QStringLiteral("Open"));
+        db::execute(QStringLiteral("UPDATE Customer SET CreditLimit = 100 WHERE Name = 'Alpha'"));
+        const auto many = rows(OrderSearch{});
+        const auto oneByOne = rows(OrderSearch{}, defaultFigures());
+        QCOMPARE(many.size(), oneByOne.size());
+        for (size_t r = 0; r < many.size(); ++r)
+            QCOMPARE(many[r].colour, oneByOne[r].colour);
+        QCOMPARE(many[0].colour, kYellow); // Alpha: past due
+    }
+
     void lineWarning_data()
     {
         QTest::addColumn<double>("q");

@@ -110,7 +110,8 @@ void frmOrderNavigator::buildControls()
     cmbStatus = new QListWidget(Frame1);
     cmbStatus->setObjectName(QStringLiteral("cmbStatus"));
     cmbStatus->setSelectionMode(QAbstractItemView::MultiSelection);
-    cmbStatus->setMaximumHeight(fontMetrics().height() * 5);
+    // Tall enough for the six statuses without a scroll bar.
+    cmbStatus->setFixedHeight(fontMetrics().lineSpacing() * 6 + 4 * cmbStatus->frameWidth() + 6);
     txtOrderNumber = ui::textBox(Frame1, "txtOrderNumber", 50);
     selectAllOnFocus(txtOrderNumber);
     txtID = ui::textBox(Frame1, "txtID", 12);
@@ -180,6 +181,7 @@ void frmOrderNavigator::buildControls()
     btnPrintSearchShort = ui::button(this, "btnPrintSearchShort", QStringLiteral("Print Res. - Short"));
     Command1 = ui::button(this, "Command1", QStringLiteral("P"));
     Command1->setToolTip(QStringLiteral("Print the orders grid"));
+    Command1->setFixedWidth(Command1->fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 16);
     btnClear = ui::button(this, "btnClear", QStringLiteral("Clear"));
     btnExit = ui::button(this, "btnExit", QStringLiteral("Exit"));
     auto* buttons = new QHBoxLayout;

@@ -87,6 +87,7 @@ frmOrderReqNavigator::frmOrderReqNavigator(QWidget* parent) : QWidget(parent)
     dates->addWidget(dtStartDate);
     dates->addWidget(new QLabel(QStringLiteral("to"), Frame1));
     dates->addWidget(dtEndDate);
+    dates->addStretch(); // the dates keep their own width
     fields->addLayout(dates, 2, 1, 1, 3);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {btnFind, btnClear, btnDeny, cmbConvert})

@@ -355,6 +355,7 @@ private slots:
         QCOMPARE(items->rowCount(), 3);
         QCOMPARE(items->rowColor(0), kPink);
         QCOMPARE(items->rowColor(2), QColor());
+        drive::shoot(form, QStringLiteral("order-navigator"));
         // Flag twice: the search runs again each time and the flag comes back.
         orders->selectRow(0);
         drive::click(form, "btnFlag");
@@ -430,6 +431,8 @@ private slots:
         drive::type(dialog, "txtPickTicketQty", QStringLiteral("1"));
         drive::type(dialog, "txtSalesOrderQty", QString());
         drive::child<QCheckBox>(dialog, "chkAcknowledgement")->setChecked(true);
+        drive::shoot(dialog, QStringLiteral("order-print"));
+        drive::shoot(form, QStringLiteral("order-navigator-paid"));
         dialog->btnPrint_Click();
         QCOMPARE(printer.calls,
                  (QStringList{"crptSalesOrderReport x2 rows3 SALES ORDER", "crptSalesOrderReport x2 rows1 SALES ORDER",
@@ -449,6 +452,9 @@ private slots:
         dialog->PresetOrder(QString::number(w.a1));
         QCOMPARE(dialog->cmbRow->count(), 3);
         QCOMPARE(dialog->cmbRow->item(0)->text(), QStringLiteral("1 - Twill - 100"));
+        drive::shoot(dialog, QStringLiteral("pick-ticket-dialog"));
+        drive::shoot(forms::open<frmSalesOrderRpt>(), QStringLiteral("sales-order-dialog"));
+        drive::shoot(forms::open<frmSalesOrderBORpt>(), QStringLiteral("back-order-dialog"));
         const auto request = orderdocs::pickTicket(QString::number(w.a1), -1, 1, QString());
         QCOMPARE(request.permission, QStringLiteral("Pick Ticket Report"));
     }
@@ -475,6 +481,8 @@ private slots:
         drive::type(form, "txtOrderNumber", QString());
         drive::click(form, "btnFind");
         QCOMPARE(form->vsfgOrders->rowCount(), 2);
+        form->vsfgOrders->chooseRow(0);
+        drive::shoot(form, QStringLiteral("requisition-navigator"));
         // Settled at another workstation after the grid was loaded: told, nothing written, grid refreshed.
         form->vsfgOrders->selectRow(0);
         db::execute(QStringLiteral("UPDATE OrderReqs SET Status = 'Approved' WHERE ID = ?"), {r1});

@@ -84,4 +84,9 @@ void bulkInsert(const QString& table, const QStringList& columns, qint64 rowCoun
     }
 }
 
+qint64 count(const char* table)
+{
+    return db::scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toLongLong();
+}
+
 } // namespace bench

@@ -17,6 +17,9 @@ void openSqlite(const QString& path);
 void bulkInsert(const QString& table, const QStringList& columns, qint64 rowCount,
                 const std::function<void(qint64, QVariantList&)>& row);
 
+// The number of rows in `table` (a table name of the benchmark's own, not typed by anyone).
+qint64 count(const char* table);
+
 // Seconds since `start` (QElapsedTimer::nsecsElapsed based).
 double seconds(qint64 startNs);
 qint64 nowNs();

@@ -71,10 +71,7 @@ void removeDatabase(const QString& path)
         QFile::remove(path + QLatin1String(suffix));
 }
 
-qint64 count(const char* table)
-{
-    return db::scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toLongLong();
-}
+using bench::count;
 
 const QString kLocation = QStringLiteral("Main Warehouse");
 

@@ -63,10 +63,7 @@ void freshCopy(const QString& from, const QString& to)
     bench::openSqlite(to);
 }
 
-qint64 count(const char* table)
-{
-    return db::scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toLongLong();
-}
+using bench::count;
 
 // A fingerprint of the rebuilt figures, to see that both ways computed the same.
 QString figures()

@@ -29,21 +29,25 @@ qint64 insertInvoice(const InvoiceRow& r)
         .insert();
 }
 
+qint64 insertPaymentRow(const PaymentRow& r)
+{
+    return db::Row(QStringLiteral("Payments"))
+        .set(QStringLiteral("Invoice"), r.invoice)
+        .set(QStringLiteral("ReceivePaymentID"), r.receivePaymentId.isValid() ? r.receivePaymentId
+                                                                               : QVariant(QMetaType(QMetaType::LongLong)))
+        .set(QStringLiteral("EntryDate"), r.entryDate)
+        .set(QStringLiteral("Amount"), r.amount.toVariant())
+        .set(QStringLiteral("Adjustment"), r.adjustment.toVariant())
+        .set(QStringLiteral("Method"), r.method)
+        .set(QStringLiteral("CheckNum"), r.checkNumber)
+        .set(QStringLiteral("Customer"), r.customer)
+        .set(QStringLiteral("EnteredBy"), gUserName)
+        .insert();
+}
+
 qint64 insertPayment(const PaymentRow& r)
 {
-    const qint64 id = db::Row(QStringLiteral("Payments"))
-                          .set(QStringLiteral("Invoice"), r.invoice)
-                          .set(QStringLiteral("ReceivePaymentID"), r.receivePaymentId.isValid()
-                                                                      ? r.receivePaymentId
-                                                                      : QVariant(QMetaType(QMetaType::LongLong)))
-                          .set(QStringLiteral("EntryDate"), r.entryDate)
-                          .set(QStringLiteral("Amount"), r.amount.toVariant())
-                          .set(QStringLiteral("Adjustment"), r.adjustment.toVariant())
-                          .set(QStringLiteral("Method"), r.method)
-                          .set(QStringLiteral("CheckNum"), r.checkNumber)
-                          .set(QStringLiteral("Customer"), r.customer)
-                          .set(QStringLiteral("EnteredBy"), gUserName)
-                          .insert();
+    const qint64 id = insertPaymentRow(r);
     db::execute(QStringLiteral("UPDATE Invoice SET Paid = COALESCE(Paid, 0) + ? WHERE ID = ?"),
                 {(r.amount + r.adjustment).toVariant(), r.invoice});
     return id;

@@ -50,5 +50,7 @@ struct PaymentRow {
 
 // Inserts the application and raises the invoice's `Paid` by its amount and adjustment.
 qint64 insertPayment(const PaymentRow& row);
+// Inserts the application only: for a save that moves `Paid` itself (by the net change of several rows).
+qint64 insertPaymentRow(const PaymentRow& row);
 
 } // namespace billing

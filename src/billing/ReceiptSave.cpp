@@ -2,6 +2,7 @@
 
 #include "BillingText.h"
 #include "Db.h"
+#include "InvoiceRows.h"
 #include "MainMod.h"
 #include "OrderStatus.h"
 #include "Row.h"
@@ -134,17 +135,17 @@ ReceiptResult saveReceipt(const Receipt& receipt, const QDateTime& now)
         for (const Application& a : receipt.applications) {
             if (a.amount.isZero() && a.adjustment.isZero())
                 continue;
-            db::Row(QStringLiteral("Payments"))
-                .set(QStringLiteral("ReceivePaymentID"), id)
-                .set(QStringLiteral("Invoice"), a.invoice)
-                .set(QStringLiteral("Amount"), a.amount.toVariant())
-                .set(QStringLiteral("EntryDate"), receipt.date)
-                .set(QStringLiteral("Adjustment"), a.adjustment.toVariant())
-                .set(QStringLiteral("Method"), receipt.method)
-                .set(QStringLiteral("CheckNum"), receipt.reference)
-                .set(QStringLiteral("Customer"), receipt.customer)
-                .set(QStringLiteral("EnteredBy"), gUserName)
-                .insert();
+            PaymentRow row;
+            row.invoice = a.invoice;
+            row.receivePaymentId = id;
+            row.entryDate = receipt.date;
+            row.amount = a.amount;
+            row.adjustment = a.adjustment;
+            row.method = receipt.method;
+            row.checkNumber = receipt.reference;
+            row.customer = receipt.customer;
+            // Paid moved above, by each invoice's net change.
+            insertPaymentRow(row);
         }
         recomputeStatuses(locked);
         t.commit();

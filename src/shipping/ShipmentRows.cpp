@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace shipping {
 
 qint64 insertShipment(const ShipmentRow& r)
@@ -45,16 +47,33 @@ qint64 insertShipment(const ShipmentRow& r)
 
 void insertShipmentLines(qint64 shipmentId, qint64 orderId, const std::vector<ShipmentLineRow>& lines)
 {
+    std::vector<QVariantList> rows;
+    rows.reserve(lines.size());
     for (const ShipmentLineRow& l : lines)
-        db::Row(QStringLiteral("ShipmentItems"))
-            .set(QStringLiteral("ShipmentID"), shipmentId)
-            .set(QStringLiteral("OrderID"), orderId)
-            .set(QStringLiteral("OrderLineItem"), l.orderLine)
-            .set(QStringLiteral("Qty"), l.qty)
-            .set(QStringLiteral("Item"), l.item)
-            .set(QStringLiteral("ItemName"), l.itemName)
-            .set(QStringLiteral("CostExt"), l.costExt.toVariant())
-            .insertPlain();
+        rows.push_back({shipmentId, orderId, l.orderLine, l.qty, l.item, l.itemName, l.costExt.toVariant()});
+    insertRows(QStringLiteral("ShipmentItems"),
+               {QStringLiteral("ShipmentID"), QStringLiteral("OrderID"), QStringLiteral("OrderLineItem"), QStringLiteral("Qty"),
+                QStringLiteral("Item"), QStringLiteral("ItemName"), QStringLiteral("CostExt")},
+               rows);
+}
+
+void insertRows(const QString& table, const QStringList& columns, const std::vector<QVariantList>& rows)
+{
+    constexpr int kRowsPerStatement = 40;
+    const QString marks = QStringLiteral("(") + QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))
+                          + QStringLiteral(")");
+    const QString head = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + columns.join(QStringLiteral(", "))
+                         + QStringLiteral(") VALUES ");
+    for (size_t first = 0; first < rows.size(); first += kRowsPerStatement) {
+        const size_t last = std::min(rows.size(), first + kRowsPerStatement);
+        QStringList parts;
+        QVariantList values;
+        for (size_t i = first; i < last; ++i) {
+            parts << marks;
+            values += rows[i];
+        }
+        db::execute(head + parts.join(QStringLiteral(", ")), values);
+    }
 }
 
 } // namespace shipping

@@ -1,11 +1,14 @@
 #pragma once
-// Writing a shipment row and its lines from given values: for the saves that ship without the shipment
-// window (a direct sale). Callers run these inside their own transaction.
+// Writing a shipment row and its lines from given values. The shipment header here is the one of the saves
+// that ship without the shipment window (a direct sale); the lines are written this way by every save that
+// ships. Callers run these inside their own transaction.
 
 #include "Money.h"
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 
 #include <vector>
 
@@ -43,6 +46,10 @@ struct ShipmentLineRow {
     Money costExt;
 };
 
+// Inserts the lines (`ShipmentItems`), several rows per statement.
 void insertShipmentLines(qint64 shipmentId, qint64 orderId, const std::vector<ShipmentLineRow>& lines);
+
+// Inserts rows of one table, several per statement; each row's values in the order of `columns`.
+void insertRows(const QString& table, const QStringList& columns, const std::vector<QVariantList>& rows);
 
 } // namespace shipping

@@ -2,12 +2,14 @@
 
 #include "Db.h"
 #include "Helpers.h"
+#include "InvoiceRows.h"
 #include "InvoiceTotals.h"
 #include "MainMod.h"
 #include "Money.h"
 #include "OrderStatus.h"
 #include "Permissions.h"
 #include "Row.h"
+#include "ShipmentRows.h"
 #include "StockFigures.h"
 #include "Values.h"
 
@@ -38,26 +40,6 @@ Money moneyOf(const QString& text)
 QString plain(const QString& s)
 {
     return s.isNull() ? QStringLiteral("") : s;
-}
-
-// Inserts rows of one table, several per statement.
-void insertRows(const QString& table, const QStringList& columns, const std::vector<QVariantList>& rows)
-{
-    constexpr int kRowsPerStatement = 40;
-    const QString marks = QStringLiteral("(") + QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))
-                          + QStringLiteral(")");
-    const QString head = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + columns.join(QStringLiteral(", "))
-                         + QStringLiteral(") VALUES ");
-    for (size_t first = 0; first < rows.size(); first += kRowsPerStatement) {
-        const size_t last = std::min(rows.size(), first + kRowsPerStatement);
-        QStringList parts;
-        QVariantList values;
-        for (size_t i = first; i < last; ++i) {
-            parts << marks;
-            values += rows[i];
-        }
-        db::execute(head + parts.join(QStringLiteral(", ")), values);
-    }
 }
 
 qint64 writeShipment(const ShipmentDraft& d)
@@ -106,18 +88,15 @@ void writeLines(const ShipmentDraft& d, qint64 id)
 {
     const qint64 order = d.orderId();
     db::execute(QStringLiteral("DELETE FROM ShipmentItems WHERE ShipmentID = ?"), {id});
-    std::vector<QVariantList> lines;
+    std::vector<ShipmentLineRow> lines;
     for (const ShipRow& r : d.rows) {
         const double q = r.number(Col::ThisShipment);
         if (!r.isMain() || q == 0)
             continue;
-        lines.push_back({id, order, r.lineNumber(), static_cast<qint64>(r.number(Col::ItemId)), plain(r[Col::ItemRoll]), q,
-                         (Money::fromDouble(q) * r.number(Col::CostEach)).toVariant()});
+        lines.push_back({r.lineNumber(), q, static_cast<int>(r.number(Col::ItemId)), plain(r[Col::ItemRoll]),
+                         Money::fromDouble(q) * r.number(Col::CostEach)});
     }
-    insertRows(QStringLiteral("ShipmentItems"),
-               {QStringLiteral("ShipmentID"), QStringLiteral("OrderID"), QStringLiteral("OrderLineItem"), QStringLiteral("Item"),
-                QStringLiteral("ItemName"), QStringLiteral("Qty"), QStringLiteral("CostExt")},
-               lines);
+    insertShipmentLines(id, order, lines);
 
     db::execute(QStringLiteral("DELETE FROM ShipmentItemsDetail WHERE ShipmentID = ?"), {id});
     std::vector<QVariantList> detail;
@@ -367,18 +346,16 @@ void moveDownPayment(const ShipmentDraft& d, qint64 invoice)
                                .set(QStringLiteral("ReferenceNumber"), checkNo)
                                .set(QStringLiteral("Note"), kDownPaymentNote)
                                .insert();
-    db::execute(QStringLiteral("UPDATE Invoice SET Paid = COALESCE(Paid, 0) + ? WHERE ID = ?"), {amount.toVariant(), invoice});
-    db::Row(QStringLiteral("Payments"))
-        .set(QStringLiteral("ReceivePaymentID"), receipt)
-        .set(QStringLiteral("Invoice"), invoice)
-        .set(QStringLiteral("Amount"), amount.toVariant())
-        .set(QStringLiteral("EntryDate"), d.header.shipDate)
-        .set(QStringLiteral("Adjustment"), Money().toVariant())
-        .set(QStringLiteral("Method"), method)
-        .set(QStringLiteral("CheckNum"), checkNo)
-        .set(QStringLiteral("Customer"), d.header.customer)
-        .set(QStringLiteral("EnteredBy"), gUserName)
-        .insert();
+    // The invoice's row is this transaction's already (written above): raising its Paid here takes no new lock.
+    billing::PaymentRow payment;
+    payment.invoice = invoice;
+    payment.receivePaymentId = receipt;
+    payment.entryDate = d.header.shipDate;
+    payment.amount = amount;
+    payment.method = method;
+    payment.checkNumber = checkNo;
+    payment.customer = d.header.customer;
+    billing::insertPayment(payment);
 }
 
 } // namespace

@@ -5,7 +5,8 @@
 // reach the raw label queue byte for byte; a pick ticket of 2 copies likewise, and a pick ticket the printer
 // cannot print is told and not marked printed; a stopped or missing label queue is told, and the form carries on
 // as it was. Purchase order entry's save prints the receipt on the default printer; order entry's direct sale
-// prints its invoice with the company's copy count after the printer setup.
+// prints its invoice with the company's copy count after the printer setup. A customer's statement printed
+// straight to the default printer holds the customer's invoice.
 
 #include "CurrencyBox.h"
 #include "Db.h"
@@ -13,12 +14,14 @@
 #include "FormDriver.h"
 #include "Forms.h"
 #include "Grid.h"
+#include "Helpers.h"
 #include "MainMod.h"
 #include "OrderDocuments.h"
 #include "OrdersFixture.h"
 #include "PrintQueue.h"
 #include "PrintTestSupport.h"
 #include "PurchaseOrderRollLabels.h"
+#include "ReceivablesReports.h"
 #include "RegisterOrders.h"
 #include "RegisterPurchasing.h"
 #include "RegisterRolls.h"
@@ -29,7 +32,9 @@
 #include "ScriptedPrompter.h"
 #include "ShipmentDocuments.h"
 #include "ShippingFixture.h"
+#include "StatementWork.h"
 #include "TestDb.h"
+#include "Values.h"
 #include "Viewer.h"
 #include "frmOrderEntry.h"
 #include "frmPrintRollLabelFromPO.h"
@@ -41,6 +46,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -140,6 +146,7 @@ private slots:
     void receiptPrintsOnTheDefaultPrinterAfterTheSave_data();
     void receiptPrintsOnTheDefaultPrinterAfterTheSave();
     void directSaleInvoiceAfterThePrinterSetup();
+    void statementPrintsOnTheDefaultPrinter();
 
 private:
     // Purchase order entry showing a stored purchase order of one line of a roll item named for this run.
@@ -529,6 +536,44 @@ void DocumentJobsTest::directSaleInvoiceAfterThePrinterSetup()
                                         QStringLiteral("Canvas"), ordfix::kCustomer})
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in: ") + text));
     }
+}
+
+// A customer's statement printed without the viewer: one job on the default printer that completes and holds
+// the statement of the customer's invoice.
+void DocumentJobsTest::statementPrintsOnTheDefaultPrinter()
+{
+    const QString accessDate = gAccessDate;
+    const auto restore = qScopeGuard([&] { gAccessDate = accessDate; });
+    gAccessDate = QStringLiteral("1/1/2000");
+    const QString invoice = shipLines(3);
+    const qint64 invoiceId = invoice.toLongLong();
+    const QDate invoiced =
+        db::toDate(db::scalar(QStringLiteral("SELECT InvoiceDate FROM Invoice WHERE ID = ?"), {invoiceId}));
+    const QString total =
+        db::money(db::scalar(QStringLiteral("SELECT Total FROM Invoice WHERE ID = ?"), {invoiceId})).toString(2);
+    const QString from = ShortDate(invoiced.addDays(-7));
+    const QString to = ShortDate(invoiced.addDays(7));
+    const QString runId = statements::newRunId();
+    report::Request r = receivables::customerStatements(shipfix::kCustomer, from, to, 0, runId);
+    r.output = report::Output::Print;
+    const QList<int> before = jobs(documents_.name());
+    QVERIFY(report::run(r));
+    QVERIFY2(prompter_->messages.isEmpty(), qPrintable(prompter_->lastText()));
+
+    const int id = newJob(documents_.name(), before);
+    QVERIFY(id > 0);
+    QCOMPARE(jobInfo(id).copies, 1);
+    QVERIFY(waitFinished(id));
+    QCOMPARE(jobInfo(id).state, JobInfo::State::Completed);
+    const QString out = documents_.output();
+    QCOMPARE(pdfPages(out), 1);
+    const QString text = pdfText(out);
+    for (const QString& expected : {QStringLiteral("STATEMENT"), QStringLiteral("Customer: ") + shipfix::kCustomer,
+                                    from + QStringLiteral(" - ") + to, ShortDate(invoiced) + QStringLiteral(" ") + invoice,
+                                    QStringLiteral("Ending Balance ") + total})
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in: ") + text));
+    // The run's work rows went with the print.
+    QCOMPARE(shipfix::count(QStringLiteral("SELECT COUNT(*) FROM tmpCustomerStatement")), 0);
 }
 
 INVDESK_TEST(DocumentJobsTest)

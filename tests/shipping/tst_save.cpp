@@ -132,6 +132,11 @@ void downPayment(Case& c)
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM ReceivePayment WHERE Note = 'Downpayment' AND Amount = 100")), 1);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Payments WHERE Amount = 100 AND Method = 'Check' AND CheckNum = '1042'")), 1);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM SODownPayment WHERE MovedToPayment = 1")), 1);
+    // The application belongs to the receipt, adjusts nothing, and the invoice's Paid holds it once.
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Payments JOIN ReceivePayment ON Payments.ReceivePaymentID = "
+                                  "ReceivePayment.ID WHERE Payments.Adjustment = 0 AND Payments.Invoice IS NOT NULL")),
+             1);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE Paid = 100")), 1);
     // A second shipment moves nothing more.
     ShipmentDraft d = startShipment(c.order);
     typeRolls(d, 2, 1, 10);

@@ -182,11 +182,8 @@ int main(int argc, char** argv)
         gUserType = QStringLiteral("Admin");
         gAccessDate = QStringLiteral("1/1/2000");
         std::printf("Database: %lld orders, %lld order lines, %lld customers, %lld invoices, %lld payments\n",
-                    db::scalar(QStringLiteral("SELECT COUNT(*) FROM Orders")).toLongLong(),
-                    db::scalar(QStringLiteral("SELECT COUNT(*) FROM OrderItems")).toLongLong(),
-                    db::scalar(QStringLiteral("SELECT COUNT(*) FROM Customer")).toLongLong(),
-                    db::scalar(QStringLiteral("SELECT COUNT(*) FROM Invoice")).toLongLong(),
-                    db::scalar(QStringLiteral("SELECT COUNT(*) FROM Payments")).toLongLong());
+                    bench::count("Orders"), bench::count("OrderItems"), bench::count("Customer"), bench::count("Invoice"),
+                    bench::count("Payments"));
 
         // The navigator as a user opens it: no filter, the access date far back.
         frmOrderNavigator form;

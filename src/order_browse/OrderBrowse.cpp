@@ -112,8 +112,12 @@ QString query(const OrderSearch& s, QVariantList* values)
         where << QStringLiteral("Orders.Status IN (%1)").arg(marks.join(QLatin1Char(',')));
     }
     const QDate from = lowerBound(s);
+    // The access date alone passes nearly every order: the orders are read in table order, not through the
+    // date index.
     if (from.isValid())
-        add(QStringLiteral("Orders.OrderDate >= ?"), from);
+        add((s.byOrderDate ? QStringLiteral("Orders.OrderDate") : db::dialect().unindexed(QStringLiteral("Orders.OrderDate")))
+                + QStringLiteral(" >= ?"),
+            from);
     if (s.byOrderDate)
         add(QStringLiteral("Orders.OrderDate <= ?"), s.end);
     if (s.pickTicketNotPrinted)

@@ -114,13 +114,18 @@ void measure(frmOrderNavigator& form, bool showPaid, int runs)
     form.findChild<QCheckBox*>(QStringLiteral("chkShowPaid"))->setChecked(showPaid);
     order_browse::OrderSearch s;
     s.showPaid = showPaid;
-    Timing bare, rules, find, firstRows;
+    Timing bare, figures, rules, find, firstRows;
     int rows = 0;
     for (int run = 0; run < runs; ++run) {
         double c0 = cpuNow();
         qint64 t0 = bench::nowNs();
         rows = bareQuery(s);
         bare.add(t0, c0);
+
+        c0 = cpuNow();
+        t0 = bench::nowNs();
+        order_browse::everyCustomersFigures();
+        figures.add(t0, c0);
 
         c0 = cpuNow();
         t0 = bench::nowNs();
@@ -140,6 +145,8 @@ void measure(frmOrderNavigator& form, bool showPaid, int runs)
                 showPaid ? ", \"Show Paid Amount\" ticked" : "", rows, runs);
     std::printf("                            elapsed     processor\n");
     std::printf("  bare SQL                %8.1f ms  %8.1f ms\n", bare.ms(), bare.cpuMs());
+    std::printf("  customers' figures      %8.1f ms  %8.1f ms  (every customer's past due and balance, one pass)\n",
+                figures.ms(), figures.cpuMs());
     std::printf("  rows with colours       %8.1f ms  %8.1f ms  (the search and each customer's figures)\n", rules.ms(),
                 rules.cpuMs());
     std::printf("  Find into the grid      %8.1f ms  %8.1f ms  (%.2fx the bare SQL; goal 1.5x)\n", find.ms(), find.cpuMs(),

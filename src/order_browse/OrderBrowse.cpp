@@ -207,9 +207,10 @@ CustomerFigures everyCustomersFigures()
     };
     auto owed = std::make_shared<QHash<QString, Owed>>();
     const QDate cutoff = QDate::currentDate().addDays(-gPastDueDays);
-    db::Query q(QStringLiteral("SELECT Invoice.Customer, Invoice.DueDate, Invoice.Total AS Billed, "
-                               "(SELECT SUM(COALESCE(Payments.Amount, 0) + COALESCE(Payments.Adjustment, 0)) "
-                               "FROM Payments WHERE Payments.Invoice = Invoice.ID) AS Paid FROM Invoice"));
+    db::Query q(QStringLiteral("SELECT Invoice.Customer, Invoice.DueDate, Invoice.Total AS Billed, Applied.Paid "
+                               "FROM Invoice LEFT JOIN (SELECT Payments.Invoice, SUM(COALESCE(Payments.Amount, 0) "
+                               "+ COALESCE(Payments.Adjustment, 0)) AS Paid FROM Payments GROUP BY Payments.Invoice) "
+                               "Applied ON Applied.Invoice = Invoice.ID"));
     q.exec();
     while (q.next()) {
         const Money amount = Money::fromVariant(q.value(2)) - Money::fromVariant(q.value(3));

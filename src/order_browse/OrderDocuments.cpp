@@ -258,7 +258,14 @@ void addOrderHeading(Layout& l, const std::vector<parts::Heading>& headings)
          {QStringLiteral("Ship Via"), QStringLiteral("ShipMethod")},
          {QStringLiteral("Terms"), QStringLiteral("Terms")},
          {QStringLiteral("Ship From"), QStringLiteral("Location")}}));
-    l.sections.push_back(parts::pageHeader(l, QString(), headings));
+    // The page header carries the company and the title; the column headings stand right above the lines,
+    // under the order's own block, and again at the top of each further page of the order.
+    Section page = parts::pageHeader(l, QString(), {});
+    page.height = parts::kTitleBlockHeight + 4;
+    page.objects.erase(std::remove_if(page.objects.begin(), page.objects.end(),
+                                      [](const Object& o) { return o.kind == ObjectKind::Line; }),
+                       page.objects.end());
+    l.sections.push_back(page);
     Section heading = section(SectionKind::GroupHeader, 40,
                               {
                                   formula(QStringLiteral("OrderFacts"), {0, 4, 200, kRow}).grow(),
@@ -270,6 +277,13 @@ void addOrderHeading(Layout& l, const std::vector<parts::Heading>& headings)
                               QStringLiteral("GroupHeaderOrder"));
     l.groups.push_back({QStringLiteral("ID")});
     l.sections.push_back(heading);
+    std::vector<Object> columns;
+    for (const parts::Heading& h : headings)
+        columns.push_back(text(h.text, {h.x, 4, h.width, 11}, Style{8.5, true, false, h.align}));
+    columns.push_back(hline(0, 17, l.bodyWidth(), 0.8));
+    Section columnHeadings = section(SectionKind::GroupHeader, 21, std::move(columns), QStringLiteral("GroupHeaderColumns"));
+    columnHeadings.repeatOnNewPage = true;
+    l.sections.push_back(columnHeadings);
 }
 
 } // namespace

@@ -43,6 +43,10 @@ public:
         if (r.hasObject(QStringLiteral("txtTitle")))
             call += QStringLiteral(" ") + r.text(QStringLiteral("txtTitle"));
         calls << call;
+        // The documents to look at, when pictures are asked for.
+        const QString dir = qEnvironmentVariable("INVDESK_SCREENSHOTS");
+        if (!dir.isEmpty())
+            r.writePdf(QDir(dir).filePath(QStringLiteral("%1-%2.pdf").arg(r.name()).arg(calls.size())));
     }
     bool printWithDialog(const report::Report&, QWidget*) override { return false; }
     QStringList calls;

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -86,6 +87,42 @@ struct Timing {
     double cpuMs() const { return median(cpu) * 1000; }
 };
 
+// Notes when the grid first paints rows after `start`: the first rows on screen.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(Grid* grid) : grid_(grid) { grid->viewport()->installEventFilter(this); }
+    void start()
+    {
+        t0_ = bench::nowNs();
+        c0_ = cpuNow();
+        seen_ = false;
+    }
+    void addTo(Timing& t) const
+    {
+        t.elapsed.push_back(elapsed_);
+        t.cpu.push_back(cpu_);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!seen_ && event->type() == QEvent::Paint && grid_->rowCount() > 0) {
+            seen_ = true;
+            elapsed_ = bench::seconds(t0_);
+            cpu_ = cpuNow() - c0_;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    Grid* grid_;
+    qint64 t0_ = 0;
+    double c0_ = 0;
+    bool seen_ = false;
+    double elapsed_ = 0;
+    double cpu_ = 0;
+};
+
 // The navigator's query run bare: prepared, bound, every value of every row read.
 int bareQuery(const order_browse::OrderSearch& s)
 {
@@ -115,6 +152,7 @@ void measure(frmOrderNavigator& form, bool showPaid, int runs)
     order_browse::OrderSearch s;
     s.showPaid = showPaid;
     Timing bare, figures, rules, find, firstRows;
+    FirstPaint paint(grid);
     int rows = 0;
     for (int run = 0; run < runs; ++run) {
         double c0 = cpuNow();
@@ -134,10 +172,11 @@ void measure(frmOrderNavigator& form, bool showPaid, int runs)
 
         c0 = cpuNow();
         t0 = bench::nowNs();
+        paint.start();
         form.btnFind_Click();
         find.add(t0, c0);
-        grid->viewport()->repaint(); // the first rows on screen
-        firstRows.add(t0, c0);
+        grid->viewport()->repaint(); // every row on screen
+        paint.addTo(firstRows);
         if (grid->rowCount() != rows || int(found.size()) != rows)
             throw std::runtime_error("the grid and the bare query disagree");
     }

@@ -224,15 +224,35 @@ CustomerFigures everyCustomersFigures()
             [owed, key](const QString& c) { return owed->value(key(c.trimmed())).balance; }};
 }
 
+namespace {
+
+std::vector<OrderRow> read(const OrderSearch& s, const CustomerFigures& given, int limit);
+
+} // namespace
+
 std::vector<OrderRow> rows(const OrderSearch& s)
 {
-    return rows(s, {});
+    return read(s, {}, 0);
 }
 
 std::vector<OrderRow> rows(const OrderSearch& s, const CustomerFigures& given)
 {
+    return read(s, given, 0);
+}
+
+std::vector<OrderRow> firstRows(const OrderSearch& s, int count)
+{
+    return read(s, {}, count);
+}
+
+namespace {
+
+// The search's rows, all of them or the first `limit`.
+std::vector<OrderRow> read(const OrderSearch& s, const CustomerFigures& given, int limit)
+{
     QVariantList values;
-    db::Query q(query(s, &values));
+    const QString sql = query(s, &values);
+    db::Query q(limit > 0 ? db::dialect().firstRows(sql, limit) : sql);
     for (const QVariant& v : values)
         q.bind(v);
     q.exec();
@@ -286,6 +306,8 @@ std::vector<OrderRow> rows(const OrderSearch& s, const CustomerFigures& given)
     }
     return out;
 }
+
+} // namespace
 
 QStringList lineHeadings()
 {

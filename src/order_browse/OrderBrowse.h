@@ -97,6 +97,9 @@ CustomerFigures everyCustomersFigures();
 std::vector<OrderRow> rows(const OrderSearch& search);
 std::vector<OrderRow> rows(const OrderSearch& search, const CustomerFigures& figures);
 constexpr int kFiguresOneByOne = 20;
+// The first `count` rows of the same search (fewer when it finds fewer): a long search shows them at once.
+std::vector<OrderRow> firstRows(const OrderSearch& search, int count);
+constexpr int kFirstScreen = 100;
 
 // The lines grid.
 QStringList lineHeadings();

@@ -348,33 +348,44 @@ void frmOrderNavigator::UpdateGrids()
         return; // the grid keeps its rows
     guarded([&] {
         BusyCursor busy;
-        std::vector<OrderRow> found = rows(s);
-        filling_ = true;
-        const QStringList h = headings(s.showPaid);
-        vsfgOrders->clearRows();
-        vsfgOrders->setHeadings(h);
-        std::vector<QStringList> cells;
-        cells.reserve(found.size());
-        for (OrderRow& r : found)
-            cells.push_back(r.cells);
-        vsfgOrders->setRows(std::move(cells));
-        for (int i = 0; i < int(found.size()); ++i)
-            if (found[i].colour.isValid())
-                vsfgOrders->setRowColor(i, found[i].colour);
-        const int last = s.showPaid ? h.size() - 1 : h.size();
-        for (int c = 0; c < h.size(); ++c)
-            vsfgOrders->setColumnAlignment(c, c < last ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-        vsfgOrders->setColumnDisplayFormat(7, moneyCell);
-        if (s.showPaid)
-            vsfgOrders->setColumnDisplayFormat(8, moneyCell);
-        vsfgOrders->fitWidths();
-        if (found.size() <= 2000)
-            vsfgOrders->resizeRowsToContents();
-        vsfgItems->clearRows();
-        vsfgItems->setHeadings({});
-        Frame3->setTitle(QStringLiteral("Line Items"));
-        filling_ = false;
+        // A long search shows its first screenful at once, then every row.
+        std::vector<OrderRow> found = firstRows(s, kFirstScreen);
+        const bool more = found.size() >= size_t(kFirstScreen);
+        showRows(std::move(found), s.showPaid);
+        if (more) {
+            vsfgOrders->viewport()->repaint();
+            showRows(rows(s), s.showPaid);
+        }
     });
+    filling_ = false;
+}
+
+void frmOrderNavigator::showRows(std::vector<OrderRow> found, bool showPaid)
+{
+    filling_ = true;
+    const QStringList h = headings(showPaid);
+    vsfgOrders->clearRows();
+    vsfgOrders->setHeadings(h);
+    std::vector<QStringList> cells;
+    cells.reserve(found.size());
+    for (OrderRow& r : found)
+        cells.push_back(std::move(r.cells));
+    vsfgOrders->setRows(std::move(cells));
+    for (int i = 0; i < int(found.size()); ++i)
+        if (found[i].colour.isValid())
+            vsfgOrders->setRowColor(i, found[i].colour);
+    const int last = showPaid ? h.size() - 1 : h.size();
+    for (int c = 0; c < h.size(); ++c)
+        vsfgOrders->setColumnAlignment(c, c < last ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    vsfgOrders->setColumnDisplayFormat(7, moneyCell);
+    if (showPaid)
+        vsfgOrders->setColumnDisplayFormat(8, moneyCell);
+    vsfgOrders->fitWidths();
+    if (found.size() <= 2000)
+        vsfgOrders->resizeRowsToContents();
+    vsfgItems->clearRows();
+    vsfgItems->setHeadings({});
+    Frame3->setTitle(QStringLiteral("Line Items"));
     filling_ = false;
 }
 

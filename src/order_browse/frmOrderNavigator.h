@@ -21,6 +21,7 @@ class QPushButton;
 
 namespace order_browse {
 struct OrderSearch;
+struct OrderRow;
 }
 
 
@@ -68,6 +69,7 @@ private:
     QString statusList() const;
     QString salesRepIdText() const;
     void emptyGrids();
+    void showRows(std::vector<order_browse::OrderRow> found, bool showPaid);
 
     bool filling_ = false;
     QStringList customerInactive_; // index-parallel to cmbCustomer

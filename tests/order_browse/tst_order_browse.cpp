@@ -314,6 +314,25 @@ private slots:
         QCOMPARE(many[0].colour, kYellow); // Alpha: past due
     }
 
+    void longSearch()
+    {
+        // A search finding more than a screenful shows its first rows, then every row, in the same order.
+        buildWorld();
+        for (int n = 0; n < kFirstScreen + 5; ++n)
+            addOrder(QStringLiteral("L-%1").arg(n, 3, 10, QLatin1Char('0')), QStringLiteral("Long"), QDate(2024, 8, 1),
+                     QStringLiteral("Open"));
+        const auto all = rows(OrderSearch{});
+        QCOMPARE(all.size(), size_t(kFirstScreen + 9));
+        const auto first = firstRows(OrderSearch{}, kFirstScreen);
+        QCOMPARE(first.size(), size_t(kFirstScreen));
+        for (int r = 0; r < kFirstScreen; ++r)
+            QCOMPARE(first[size_t(r)].cells, all[size_t(r)].cells);
+        QCOMPARE(firstRows(OrderSearch{}, 1000).size(), all.size());
+        auto* form = forms::open<frmOrderNavigator>();
+        drive::click(form, "btnFind");
+        QCOMPARE(drive::child<Grid>(form, "vsfgOrders")->rowCount(), kFirstScreen + 9);
+    }
+
     void lineWarning_data()
     {
         QTest::addColumn<double>("q");

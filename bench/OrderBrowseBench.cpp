@@ -22,6 +22,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QEvent>
+#include <QThread>
+#include <QWindow>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -235,6 +237,13 @@ int main(int argc, char** argv)
         frmOrderNavigator form;
         form.resize(1250, 800);
         form.show();
+        // Until the window is on screen nothing paints.
+        for (int i = 0; i < 20 && !form.windowHandle()->isExposed(); ++i) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QThread::msleep(10);
+        }
+        if (!form.windowHandle()->isExposed())
+            throw std::runtime_error("the navigator's window never showed");
         measure(form, false, o.runs);
         measure(form, true, o.runs);
         db::close();

@@ -242,7 +242,8 @@ std::vector<OrderRow> rows(const OrderSearch& s, const CustomerFigures& given)
 
 std::vector<OrderRow> firstRows(const OrderSearch& s, int count)
 {
-    return read(s, {}, count);
+    // A screenful names few customers: their own look-ups beat a pass over every invoice.
+    return read(s, defaultFigures(), count);
 }
 
 namespace {

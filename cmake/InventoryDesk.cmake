@@ -53,17 +53,19 @@ function(invdesk_subsystem name)
 endfunction()
 
 # invdesk_test(<folder> LIBS <libs...>): the .cpp files of tests/<folder> form one test executable, run by
-# CTest once on SQLite and once on PostgreSQL (the PostgreSQL run is skipped when no server is configured).
+# CTest on SQLite, on PostgreSQL and on PostgreSQL through ODBC (the server runs are skipped when no server is
+# configured). Each run carries its engine as a CTest label: ctest -L odbc.
 function(invdesk_test folder)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h)
   set(exe test_${folder})
   add_executable(${exe} ${sources})
   target_link_libraries(${exe} PRIVATE testsupport ${ARG_LIBS} Qt6::Test)
-  foreach(engine sqlite postgresql)
+  foreach(engine sqlite postgresql odbc)
     add_test(NAME ${folder}-${engine} COMMAND ${exe})
     set_tests_properties(${folder}-${engine} PROPERTIES
       ENVIRONMENT "INVDESK_TEST_ENGINE=${engine};QT_QPA_PLATFORM=offscreen"
+      LABELS ${engine}
       SKIP_RETURN_CODE 77
       TIMEOUT 180)
   endforeach()

@@ -3,6 +3,7 @@
 #include "Money.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 
@@ -60,7 +61,8 @@ bool connectionAnswers()
     QSqlQuery probe(d);
     if (probe.exec(QStringLiteral("SELECT 1")))
         return true;
-    return probe.lastError().nativeErrorCode() == QLatin1String("25P02");
+    return probe.lastError().nativeErrorCode() == QLatin1String("25P02")
+        || probe.lastError().text().contains(QLatin1String("current transaction is aborted"));
 }
 
 // The failure of a statement (or of a begin or commit) as the DbError the program acts on.
@@ -71,7 +73,10 @@ DbError failure(const QSqlError& e, const QString& sql)
     const Engine engine = state().dialect ? state().dialect->engine() : Engine::SQLite;
     using Kind = DbError::Kind;
     Kind kind = Kind::Other;
-    if (engine == Engine::PostgreSQL) {
+    const bool odbc = state().settings && state().settings->odbc;
+    // Through ODBC the code is the driver's own number, so the engine's words decide.
+    const auto says = [&text](const char* words) { return text.contains(QLatin1String(words), Qt::CaseInsensitive); };
+    if (engine == Engine::PostgreSQL && !odbc) {
         if (code == QLatin1String("23505"))
             kind = Kind::UniqueViolation;
         else if (code == QLatin1String("55P03"))
@@ -80,6 +85,26 @@ DbError failure(const QSqlError& e, const QString& sql)
             kind = Kind::Retryable;
         else if (code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P"))
                  || e.type() == QSqlError::ConnectionError || !connectionAnswers())
+            kind = Kind::ConnectionLost;
+    } else if (engine == Engine::PostgreSQL) { // psqlODBC
+        if (says("duplicate key value violates unique constraint"))
+            kind = Kind::UniqueViolation;
+        else if (says("canceling statement due to lock timeout") || says("could not obtain lock"))
+            kind = Kind::LockTimeout;
+        else if (says("deadlock detected") || says("could not serialize access"))
+            kind = Kind::Retryable;
+        else if (e.type() == QSqlError::ConnectionError || !connectionAnswers())
+            kind = Kind::ConnectionLost;
+    } else if (engine == Engine::SqlServer) {
+        const QStringList codes = code.split(';', Qt::SkipEmptyParts);
+        const auto has = [&codes](const char* c) { return codes.contains(QLatin1String(c)); };
+        if (has("2601") || has("2627") || says("duplicate key"))
+            kind = Kind::UniqueViolation;
+        else if (has("1222") || says("lock request time out"))
+            kind = Kind::LockTimeout;
+        else if (has("1205") || has("3960") || says("deadlock"))
+            kind = Kind::Retryable;
+        else if (e.type() == QSqlError::ConnectionError || says("communication link failure") || !connectionAnswers())
             kind = Kind::ConnectionLost;
     } else if (engine == Engine::SQLite) {
         if (text.contains(QLatin1String("UNIQUE constraint failed"), Qt::CaseInsensitive) || code == QLatin1String("2067")
@@ -114,6 +139,52 @@ QVariant bindable(const QVariant& v)
     if (v.typeId() == QMetaType::Bool)
         return QVariant(v.toBool() ? 1 : 0);
     return v;
+}
+
+// The connection through the ODBC driver manager. Qt's driver takes a whole connection string as the
+// database name when it holds "DRIVER=" or "SERVER="; a bare data source name is given without its key.
+QSqlDatabase addOdbcDatabase(const ConnectionSettings& settings)
+{
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC")))
+        throw DbError(QStringLiteral("ODBC is not installed on this computer, so the database named in config.txt "
+                                     "cannot be reached. %1")
+                          .arg(supportedDriversText()));
+    QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), kConnectionName);
+    QString name = settings.odbcString;
+    if (!name.contains(QLatin1String("DRIVER="), Qt::CaseInsensitive)
+        && !name.contains(QLatin1String("SERVER="), Qt::CaseInsensitive)
+        && name.startsWith(QLatin1String("DSN="), Qt::CaseInsensitive))
+        name = name.mid(4);
+    if (name.endsWith(';'))
+        name.chop(1);
+    d.setDatabaseName(name);
+    d.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=15"));
+    return d;
+}
+
+// Why an ODBC connection failed, in the driver manager's words; a driver or data source that is not
+// installed also gets the list of what the program works with.
+QString odbcOpenError(const QSqlError& e)
+{
+    // The driver manager hands back each of its diagnostic records, often the same one twice: keep one of each.
+    static const QRegularExpression recordStart(QStringLiteral("\\s+(?=\\[[^\\]]+\\])"));
+    QStringList records;
+    for (const QString& r : errorText(e).split(recordStart, Qt::SkipEmptyParts))
+        if (!records.contains(r.trimmed()))
+            records << r.trimmed();
+    QString text = records.join('\n');
+    const QString codes = e.nativeErrorCode();
+    const bool missing = codes.contains(QLatin1String("IM002")) || codes.contains(QLatin1String("IM003"))
+        || text.contains(QLatin1String("not found"), Qt::CaseInsensitive)
+        || text.contains(QLatin1String("could not be loaded"), Qt::CaseInsensitive)
+        || text.contains(QLatin1String("Can't open lib"), Qt::CaseInsensitive);
+    if (text.isEmpty())
+        text = QStringLiteral("The ODBC connection failed.");
+    if (!missing)
+        return QStringLiteral("The database could not be opened through ODBC:\n%1").arg(text);
+    return QStringLiteral("The ODBC driver or data source named in config.txt is not installed on this computer. %1\n\n"
+                          "ODBC said: %2")
+        .arg(supportedDriversText(), text);
 }
 
 } // namespace
@@ -164,76 +235,15 @@ QString DbError::userText() const
     }
     return sentence + QStringLiteral("\n\n") + message_;
 }
-ConnectionSettings parseConnectString(const QString& text)
-{
-    ConnectionSettings s;
-    QString driver;
-    QString typedDriver; // as the configuration spells it, for the message
-    for (const QString& part : text.split(';', Qt::SkipEmptyParts)) {
-        const qsizetype eq = part.indexOf('=');
-        if (eq < 0)
-            continue;
-        const QString key = part.left(eq).trimmed().toLower();
-        const QString value = part.mid(eq + 1).trimmed();
-        if (key == "driver" || key == "provider") {
-            driver = value.toLower();
-            typedDriver = value;
-        }
-        else if (key == "database" || key == "initial catalog" || key == "dbname")
-            s.database = value;
-        else if (key == "server" || key == "host" || key == "data source" || key == "address")
-            s.host = value;
-        else if (key == "port")
-            s.port = value.toInt();
-        else if (key == "uid" || key == "user id" || key == "user" || key == "username")
-            s.user = value;
-        else if (key == "pwd" || key == "password")
-            s.password = value;
-    }
-    driver.remove('{').remove('}');
-    const QString word = driver.trimmed();
-    if (driver.contains("postgres") || driver == "qpsql" || driver == "pg")
-        s.engine = Engine::PostgreSQL;
-    else if (driver.contains("sql server") || driver.startsWith("sqloledb") || driver.startsWith("sqlncli")
-             || driver.startsWith("msoledbsql") || driver.contains("odbc") || driver.contains("freetds"))
-        s.engine = Engine::SqlServer;
-    else if (word.isEmpty() || word.contains("sqlite") || word == "qsqlite")
-        s.engine = Engine::SQLite;
-    else
-        s.problem = QStringLiteral("The connection string names the driver \"%1\", which this program does not know. "
-                                   "The supported drivers are %2.")
-                        .arg(typedDriver.trimmed(), supportedDrivers());
-    if (s.problem.isEmpty() && s.engine != Engine::SqlServer && s.database.trimmed().isEmpty())
-        s.problem = QStringLiteral("The connection string names no database (Database=...). The supported drivers "
-                                   "are %1.")
-                        .arg(supportedDrivers());
-    s.odbcString = text;
-    return s;
-}
-
-bool hasOwnPassword(const QString& text)
-{
-    for (const QString& part : text.split(';', Qt::SkipEmptyParts)) {
-        const QString key = part.left(part.indexOf('=')).trimmed().toLower();
-        if (part.contains('=') && (key == "pwd" || key == "password"))
-            return true;
-    }
-    return false;
-}
-
-QString supportedDrivers()
-{
-    return QStringLiteral("Driver=SQLite (a database file), Driver=PostgreSQL (a shared server) and "
-                          "Driver=SQL Server (through ODBC)");
-}
-
 void open(const ConnectionSettings& settings, const QString& baseFolder)
 {
     if (!settings.problem.isEmpty())
         throw DbError(settings.problem);
     close();
     QSqlDatabase d;
-    switch (settings.engine) {
+    if (settings.odbc)
+        d = addOdbcDatabase(settings);
+    else switch (settings.engine) {
     case Engine::SQLite: {
         d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnectionName);
         QString path = settings.database.isEmpty() ? QStringLiteral("inventory.db") : settings.database;
@@ -252,19 +262,36 @@ void open(const ConnectionSettings& settings, const QString& baseFolder)
         d.setUserName(settings.user);
         d.setPassword(settings.password);
         break;
-    case Engine::SqlServer:
-        throw DbError(QStringLiteral("Microsoft SQL Server connections are not supported by this version."));
+    case Engine::SqlServer: // always reached through ODBC
+        throw DbError(supportedDriversText());
     }
     if (!d.open()) {
         const QSqlError error = d.lastError();
-        const QString msg = errorText(error);
+        const QString msg = settings.odbc ? odbcOpenError(error) : errorText(error);
         d = QSqlDatabase();
         QSqlDatabase::removeDatabase(kConnectionName);
         const bool locked = msg.contains(QLatin1String("database is locked"));
         throw DbError(msg.isEmpty() ? QStringLiteral("The database could not be opened.") : msg, {},
                       locked ? DbError::Kind::Locked : DbError::Kind::Other);
     }
-    state().dialect = std::make_unique<Dialect>(settings.engine);
+    Engine engine = settings.engine;
+    if (settings.odbc) {
+        // The dialect is the server's own, whatever the string led us to expect.
+        switch (d.driver()->dbmsType()) {
+        case QSqlDriver::MSSqlServer: engine = Engine::SqlServer; break;
+        case QSqlDriver::PostgreSQL: engine = Engine::PostgreSQL; break;
+        default:
+            if (settings.engineFromServer) {
+                d.close();
+                d = QSqlDatabase();
+                QSqlDatabase::removeDatabase(kConnectionName);
+                throw DbError(QStringLiteral("The ODBC data source in config.txt is neither a Microsoft SQL Server nor "
+                                             "a PostgreSQL database. %1")
+                                  .arg(supportedDriversText()));
+            }
+        }
+    }
+    state().dialect = std::make_unique<Dialect>(engine);
     state().transactionDepth = 0;
     state().rollbackOnly = false;
     state().settings = settings;
@@ -431,25 +458,32 @@ QStringList column(const QString& sql, std::initializer_list<QVariant> values)
 
 qint64 insert(const QString& sql, const QVariantList& values, const QString& idColumn)
 {
-    const Engine e = engine();
-    if (e == Engine::PostgreSQL) {
-        // lastInsertId() on PostgreSQL is lastval(), which another insert (a trigger, a sequence) can move.
-        Query q(sql + QStringLiteral(" RETURNING ") + idColumn);
+    // The identity is read back by the statement batch that inserts (RETURNING, SCOPE_IDENTITY()): a row that
+    // a trigger or another workstation inserts meanwhile can never be read instead.
+    const QString batch = dialect().insertReadingIdentity(sql, idColumn);
+    if (batch.isEmpty()) { // SQLite: the connection's last insert, which a trigger's insert does not move
+        Query q(sql);
         for (const auto& v : values)
             q.bind(v);
         q.exec();
-        if (!q.next())
+        const QVariant id = q.raw().lastInsertId();
+        if (!id.isValid())
             throw DbError(QStringLiteral("The new row's identity was not returned."), sql);
-        return q.value(0).toLongLong();
+        return id.toLongLong();
     }
-    Query q(sql);
+    Query q(batch);
     for (const auto& v : values)
         q.bind(v);
     q.exec();
-    const QVariant id = q.raw().lastInsertId();
-    if (!id.isValid())
-        throw DbError(QStringLiteral("The new row's identity was not returned."), sql);
-    return id.toLongLong();
+    // The batch's first results may be the insert's row count; the identity is the first row after them.
+    QSqlQuery& r = q.raw();
+    for (;;) {
+        if (r.isSelect() && r.next())
+            return r.value(0).toLongLong();
+        if (!r.nextResult())
+            break;
+    }
+    throw DbError(QStringLiteral("The new row's identity was not returned."), sql);
 }
 
 qint64 insert(const QString& sql, std::initializer_list<QVariant> values, const QString& idColumn)

@@ -16,6 +16,7 @@
 //   shows its own "already exists" message. Any other failure is shown by DbError::userText().
 // - Writers of several tables take them in one order (kLockOrder below).
 
+#include "ConnectString.h"
 #include "Dialect.h"
 
 #include <QDate>
@@ -61,31 +62,6 @@ private:
     QString sql_;
     Kind kind_ = Kind::Other;
 };
-
-// What a connection string of the configuration file says: "Driver=SQLite;Database=inventory.db;" or
-// "Driver=PostgreSQL;Server=host;Port=5432;Database=inv;UID=user;PWD=secret;". Keys are case-insensitive;
-// a later key replaces an earlier one (the program appends its own password part last).
-struct ConnectionSettings {
-    Engine engine = Engine::SQLite;
-    QString database;  // SQLite: file path (relative to baseFolder); servers: database name
-    QString host;
-    int port = 0;
-    QString user;
-    QString password;
-    QString odbcString; // SQL Server: the whole string, handed to ODBC
-    // Why the string cannot be used (an unknown driver word, no database), empty when it can; open() refuses
-    // such settings with this text.
-    QString problem;
-    int busyTimeoutMs = 10000; // SQLite: how long a statement waits for another program's lock
-};
-
-// A `Driver=` word the program does not know, or a SQLite or PostgreSQL string without a database, sets
-// `problem`. A string without any `Driver=` means SQLite.
-ConnectionSettings parseConnectString(const QString& text);
-// Whether the string carries a password of its own (`PWD=` or `Password=`).
-bool hasOwnPassword(const QString& text);
-// The drivers a connection string may name, for messages.
-QString supportedDrivers();
 
 // Opens the process-wide connection (throws DbError). Relative SQLite paths are taken from baseFolder.
 void open(const ConnectionSettings& settings, const QString& baseFolder = {});

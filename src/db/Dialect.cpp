@@ -87,8 +87,14 @@ QString Dialect::unindexed(const QString& column) const
 
 QString Dialect::concat(const QStringList& parts) const
 {
-    if (engine_ == Engine::SqlServer)
-        return '(' + parts.join(" + ") + ')';
+    if (engine_ == Engine::SqlServer) {
+        // "+" joins texts only: a number or a date is made text first, as "||" does on the other engines.
+        // A null part makes the whole null on every engine.
+        QStringList texts;
+        for (const QString& p : parts)
+            texts << (p.startsWith('\'') && p.endsWith('\'') ? p : QStringLiteral("CAST(%1 AS nvarchar(max))").arg(p));
+        return '(' + texts.join(" + ") + ')';
+    }
     return '(' + parts.join(" || ") + ')';
 }
 
@@ -194,6 +200,32 @@ QString Dialect::insertUnlessPresent(const QString& table, const QStringList& co
     return sql;
 }
 
+QString Dialect::insertReadingIdentity(const QString& insertSql, const QString& idColumn) const
+{
+    switch (engine_) {
+    case Engine::SQLite: return {};
+    case Engine::PostgreSQL: return insertSql + QStringLiteral(" RETURNING ") + idColumn;
+    case Engine::SqlServer:
+        // SCOPE_IDENTITY() is this batch's own insert: neither a trigger's insert (which @@IDENTITY would give)
+        // nor another session's. Unlike OUTPUT INSERTED it also works on a table that has triggers.
+        return insertSql + QStringLiteral("; SELECT CAST(SCOPE_IDENTITY() AS bigint) AS %1").arg(quote(idColumn));
+    }
+    return {};
+}
+
+QString Dialect::roundWhole(const QString& expr) const
+{
+    if (engine_ == Engine::SqlServer)
+        return QStringLiteral("ROUND(%1, 0)").arg(expr);
+    return QStringLiteral("ROUND(%1)").arg(expr);
+}
+
+QString Dialect::substring(const QString& expr, int start, int length) const
+{
+    const QString fn = engine_ == Engine::SqlServer ? QStringLiteral("SUBSTRING") : QStringLiteral("SUBSTR");
+    return QStringLiteral("%1(%2, %3, %4)").arg(fn, expr).arg(start).arg(length);
+}
+
 QString Dialect::columnType(const schema::Column& column) const
 {
     using schema::Type;
@@ -244,20 +276,38 @@ QStringList Dialect::createTable(const schema::Table& table) const
         QStringList names;
         for (const char* c : ix.columns)
             names << quote(QString::fromUtf8(c));
-        QString sql = QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-                          .arg(ix.unique ? QStringLiteral("UNIQUE ") : QString(), quote(ix.name), quote(table.name),
-                               names.join(", "));
+        QString index = QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                            .arg(ix.unique ? QStringLiteral("UNIQUE ") : QString(), quote(ix.name), quote(table.name),
+                                 names.join(", "));
+        QStringList conditions;
         if (ix.where)
-            sql += QStringLiteral(" WHERE ") + translate(QString::fromUtf8(ix.where));
-        out << sql;
+            conditions << translate(QString::fromUtf8(ix.where));
+        // SQL Server's unique index admits one null; the other engines never count nulls as equal. Rows with
+        // a null key are left out of the index there, so that every engine holds the same rows.
+        if (ix.unique && engine_ == Engine::SqlServer) {
+            for (const char* c : ix.columns)
+                for (const auto& col : table.columns)
+                    if (qstricmp(col.name, c) == 0 && !col.notNull && col.type != schema::Type::Id)
+                        conditions << quote(QString::fromUtf8(col.name)) + QStringLiteral(" IS NOT NULL");
+        }
+        if (!conditions.isEmpty())
+            index += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+        out << index;
     }
     return out;
+}
+
+QString Dialect::explicitIdentities(const QString& table, bool allow) const
+{
+    if (engine_ != Engine::SqlServer)
+        return {};
+    return QStringLiteral("SET IDENTITY_INSERT %1 %2").arg(quote(table), allow ? QStringLiteral("ON") : QStringLiteral("OFF"));
 }
 
 QString Dialect::dropTableIfExists(const QString& table) const
 {
     if (engine_ == Engine::SqlServer)
-        return QStringLiteral("IF OBJECT_ID('%1') IS NOT NULL DROP TABLE %2").arg(table, quote(table));
+        return QStringLiteral("IF OBJECT_ID('%1', 'U') IS NOT NULL DROP TABLE %2").arg(table, quote(table));
     return QStringLiteral("DROP TABLE IF EXISTS %1").arg(quote(table));
 }
 
@@ -269,7 +319,11 @@ QStringList Dialect::sessionSetup() const
         // A save waits at most 15 s for a row another workstation holds, then fails with a plain message.
         return {QStringLiteral("SET client_min_messages = WARNING"), QStringLiteral("SET datestyle = 'ISO, MDY'"),
                 QStringLiteral("SET lock_timeout = '15s'")};
-    return {};
+    // A failing statement ends its whole transaction, as on PostgreSQL, so that no half of a save can be
+    // committed; dates typed as text read year first; a save waits at most 15 s for a row another
+    // workstation holds.
+    return {QStringLiteral("SET XACT_ABORT ON"), QStringLiteral("SET DATEFORMAT ymd"),
+            QStringLiteral("SET LOCK_TIMEOUT 15000")};
 }
 
 QStringList Dialect::databaseSetup() const

@@ -48,9 +48,21 @@ public:
     // of `columns` in order, then the values of `keyColumns` in order.
     QString insertUnlessPresent(const QString& table, const QStringList& columns, const QStringList& keyColumns) const;
 
+    // An INSERT of one row extended so that running it returns one row holding the identity the database
+    // gave the new row (column idColumn), read in the same statement batch; empty where the engine reads it
+    // from the connection instead (SQLite's last insert, which a trigger's own insert does not move).
+    QString insertReadingIdentity(const QString& insertSql, const QString& idColumn) const;
+    // A number rounded to a whole number (ROUND with no places; SQL Server wants the places written).
+    QString roundWhole(const QString& expr) const;
+    // The `length` characters of a text from position `start` (the first is 1); SQL Server has no SUBSTR.
+    QString substring(const QString& expr, int start, int length) const;
+
     // DDL.
     QStringList createTable(const schema::Table& table) const; // CREATE TABLE then its indexes
     QString dropTableIfExists(const QString& table) const;
+    // The statement that lets (allow) or stops inserts giving an identity column its value; empty where
+    // such inserts need no leave (SQL Server's IDENTITY_INSERT).
+    QString explicitIdentities(const QString& table, bool allow) const;
     QString columnType(const schema::Column& column) const;
     // Statements run once on a new connection (pragmas, extensions).
     QStringList sessionSetup() const;

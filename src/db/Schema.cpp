@@ -39,12 +39,23 @@ void seed()
         }
         const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                 .arg(db::dialect().quote(QString::fromUtf8(s.table)), cols.join(','), marks.join(','));
+        // A row that gives its own identity (the house user) needs leave on SQL Server.
+        bool givesIdentity = false;
+        if (const Table* t = find(s.table))
+            for (const auto& c : t->columns)
+                for (const char* given : s.columns)
+                    givesIdentity = givesIdentity || (c.type == Type::Id && qstricmp(c.name, given) == 0);
+        const QString allow = givesIdentity ? db::dialect().explicitIdentities(QString::fromUtf8(s.table), true) : QString();
+        if (!allow.isEmpty())
+            db::execute(allow);
         for (const auto& row : s.rows) {
             QVariantList values;
             for (const char* v : row)
                 values << (v ? QVariant(QString::fromUtf8(v)) : QVariant());
             db::execute(sql, values);
         }
+        if (!allow.isEmpty())
+            db::execute(db::dialect().explicitIdentities(QString::fromUtf8(s.table), false));
     }
     // A row inserted with an explicit identity (the house user) must not be handed out again.
     if (db::engine() == db::Engine::PostgreSQL) {

@@ -10,6 +10,7 @@
 #include "Helpers.h"
 #include "MainMod.h"
 #include "OrderCustomer.h"
+#include "OrderFromPurchaseOrder.h"
 #include "OrderLines.h"
 #include "OrderLists.h"
 #include "OrderOpen.h"
@@ -499,6 +500,25 @@ void frmOrderEntry::LoadRequisition(qint64 requisitionId)
     showOrder();
     for (const QString& item : loaded.missingItems)
         prompter().tell(kRequisitionItemMissing.arg(item), kRequisitionItemMissingTitle);
+}
+
+bool frmOrderEntry::MakeFromPurchaseOrder(const purchasing::PurchaseOrderDraft& po)
+{
+    readControls();
+    if (holdsOrder(d_) && !prompter().ask(kReplaceOrder.arg(po.header.poNumber), kReplaceOrderTitle))
+        return false;
+    bool made = false;
+    guarded([&] {
+        BusyCursor busy;
+        OrderDraft d = orderFromPurchaseOrder(po, QDate::currentDate());
+        d_ = std::move(d);
+        made = true;
+    });
+    if (!made)
+        return false;
+    showOrder();
+    cmbSalesType->setEnabled(false);
+    return true;
 }
 
 void frmOrderEntry::ContinueWithOrder(bool ok)

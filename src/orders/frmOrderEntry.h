@@ -17,6 +17,7 @@
 
 #include "HandBack.h"
 #include "OrderDraft.h"
+#include "PurchaseOrderDraft.h"
 
 #include <QWidget>
 
@@ -50,6 +51,10 @@ public:
     // approved when that order is saved.
     Q_INVOKABLE void LoadRequisition(qint64 requisitionId);
     void ContinueWithOrder(bool ok);
+    // A new container order for the lines of the saved purchase order (its "Create Sales Order"). When the
+    // window already holds an order, the user is asked first; No leaves it as it was. Returns whether the
+    // window now shows the new order.
+    bool MakeFromPurchaseOrder(const purchasing::PurchaseOrderDraft& po);
 
     // The order as the window holds it (tests).
     const orders::OrderDraft& draft() const { return d_; }

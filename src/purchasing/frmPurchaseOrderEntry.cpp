@@ -13,6 +13,7 @@
 #include "Prompter.h"
 #include "PurchaseOrderChoice.h"
 #include "PurchaseOrderDocuments.h"
+#include "PurchaseOrderFromSalesOrder.h"
 #include "PurchaseOrderLines.h"
 #include "PurchaseOrderOpen.h"
 #include "PurchaseOrderSave.h"
@@ -401,6 +402,34 @@ void frmPurchaseOrderEntry::OpenPurchaseOrder(qint64 po)
         }
         showOrder();
     });
+}
+
+void frmPurchaseOrderEntry::CopySalesOrder(const QString& orderId)
+{
+    readControls();
+    if (holdsPurchaseOrder(d_)
+        && !prompter().ask(kReplacePurchaseOrder.arg(orderId), kReplacePurchaseOrderTitle))
+        return;
+    std::vector<PoLine> lines;
+    if (!guarded([&] {
+            BusyCursor busy;
+            lines = linesFromSalesOrder(orderId.toLongLong());
+        }))
+        return;
+    if (holdsPurchaseOrder(d_)) {
+        for (QWidget* w : findChildren<QWidget*>())
+            if (w != txtPONumber && w != txtOrgPO)
+                w->setEnabled(true);
+        vendorLocked_ = false;
+        setNewOrderDefaults();
+    }
+    d_.lines = std::move(lines);
+    d_.entry = LineEntry{};
+    d_.entry.eta = QDate::currentDate().addDays(kEtaDays);
+    updateTotals(d_);
+    showOrder();
+    // The lines wait for the vendor: choosing it enables the grid again.
+    vsfgItems->setEnabled(false);
 }
 
 namespace {

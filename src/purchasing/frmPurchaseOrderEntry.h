@@ -40,6 +40,9 @@ public:
     // Shows the stored order for change, or (while gCopyingPurchaseOrder is set) as a new copy of it. The
     // window is reset first: nothing of the order shown before stays.
     Q_INVOKABLE void OpenPurchaseOrder(qint64 po);
+    // A new purchase order for the goods of the sales order `orderId` (the order browser's "Create PO"). When
+    // the window already holds an order, the user is asked first; No leaves it as it was.
+    Q_INVOKABLE void CopySalesOrder(const QString& orderId);
 
     // Roll-label printing for a saved order's lines is the rolls screens' work: they register how to open
     // it (purchase order number, line number "1"). Until then "Print Roll Labels" stays disabled.

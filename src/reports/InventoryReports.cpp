@@ -285,6 +285,7 @@ Request availableInventoryAsOf(const QStringList& locations, bool showZero, bool
     // Today's on-hand yards less the journal changes, less the receipts, plus the shipments after the as-of
     // day. Shipments and receipts are taken from their own tables, so the journal rows they wrote are left
     // out; each shipment line counts once, through its own order.
+    const QString notesStart = db::dialect().substring(QStringLiteral("Notes"), 1, 4);
     Sql q(QStringLiteral(
               "SELECT ItemLocation.Location, Item.ID, Item.Name, Item.Category, Item.Description, Item.FactoryCost, "
               "Item.LandedCost, Item.FOBPrice, Item.WarehousePrice, Item.Inactive, COALESCE(ItemLocation.Quantity, 0) - "
@@ -292,7 +293,7 @@ Request availableInventoryAsOf(const QStringList& locations, bool showZero, bool
               "COALESCE(ItemLocationShipped.QtyShipped, 0) AS Qty "
               "FROM ItemLocation LEFT JOIN Item ON ItemLocation.Item = Item.ID "
               "LEFT JOIN (SELECT Location, Item, SUM(COALESCE(AdjQty, 0)) AS QtyAdj FROM Adjustments WHERE EntryDate > ? "
-              "AND SUBSTR(Notes, 1, 4) <> 'Ship' AND SUBSTR(Notes, 1, 4) <> 'Purc' AND SUBSTR(Notes, 1, 4) <> 'Orde' "
+              "AND %2 <> 'Ship' AND %2 <> 'Purc' AND %2 <> 'Orde' "
               "AND Location%1 GROUP BY Location, Item) ItemLocationAdj ON ItemLocation.Location = ItemLocationAdj.Location "
               "AND ItemLocation.Item = ItemLocationAdj.Item "
               "LEFT JOIN (SELECT PurchaseOrder.ShipToLocation AS Location, PurchaseOrderReceiptHistory.Item, "
@@ -306,7 +307,7 @@ Request availableInventoryAsOf(const QStringList& locations, bool showZero, bool
               "ShipmentItems.OrderID = Orders.ID WHERE Orders.Status <> 'Void' AND Shipment.ShipDate > ? AND "
               "Shipment.Location%1 GROUP BY Shipment.Location, ShipmentItems.Item) ItemLocationShipped ON "
               "ItemLocation.Location = ItemLocationShipped.Location AND ItemLocation.Item = ItemLocationShipped.Item")
-              .arg(in),
+              .arg(in, notesStart),
           v);
     q.in(QStringLiteral("ItemLocation.Location"), locations, report::WhenEmpty::NoRows);
     if (activeOnly)

@@ -3,6 +3,7 @@
 #include "Forms.h"
 #include "InventoryLogReports.h"
 #include "InventoryReports.h"
+#include "PurchasingReports.h"
 #include "ReceivablesReports.h"
 #include "ReferenceListings.h"
 #include "ReportCalls.h"
@@ -58,4 +59,8 @@ void RegisterReports()
         QString from = start;
         return report::run(receivables::customerPayments(from, end));
     };
+    // The purchasing reports, run from their selection dialogs.
+    calls.ShowPurchasingReport = ShowPurchasingReport;
+    calls.ShowVendorPurchasesReport = ShowVendorPurchasesReport;
+    calls.ShowOpenPOReport = ShowOpenPOReport;
 }

@@ -11,6 +11,7 @@
 #include "Schema.h"
 #include "StatementWork.h"
 #include "TestDb.h"
+#include "Workstations.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -29,13 +30,7 @@ const char* const kWorkstationSwitch = "--billing-second-workstation";
 
 QString connectString()
 {
-    const QSqlDatabase c = db::connection();
-    if (db::engine() == db::Engine::SQLite)
-        return QStringLiteral("Driver=SQLite;Database=%1;").arg(c.databaseName());
-    return QStringLiteral("Driver=PostgreSQL;Server=%1;Port=%2;Database=%3;UID=%4;PWD=%5;")
-        .arg(c.hostName())
-        .arg(c.port())
-        .arg(c.databaseName(), c.userName(), c.password());
+    return testdb::connectString(); // the ODBC run's second workstation goes through ODBC as well
 }
 
 // The in-memory database of the SQLite run has no second connection: the test runs on a file of its own.
@@ -61,13 +56,18 @@ private:
     QTemporaryDir dir_;
 };
 
-QProcess* startSecondWorkstation(const QStringList& args)
+// A payment waits on what this one holds: the test goes on once the server shows it waiting. Statements run
+// past it; the test goes on once the second has connected and read.
+QProcess* startSecondWorkstation(const QStringList& args, bool waitsOnLock)
 {
     auto* p = new QProcess;
     p->start(QCoreApplication::applicationFilePath(), QStringList{QString::fromLatin1(kWorkstationSwitch), connectString()} + args);
     if (!p->waitForStarted(10000))
         return p;
-    QThread::msleep(1500); // it connects and waits on what this one holds, or runs past it
+    if (waitsOnLock)
+        testdb::waitForAnotherWorkstationToWait(p);
+    else
+        QThread::msleep(1500);
     return p;
 }
 
@@ -102,6 +102,7 @@ int runSecondWorkstation(int argc, char** argv)
             r.method = QStringLiteral("Wire");
             r.reference = QStringLiteral("W-2");
             r.applications.push_back({QString::fromLocal8Bit(argv[4]).toLongLong(), r.amount, {}});
+            testdb::tellReady();
             const ReceiptResult result = saveReceipt(r);
             std::printf("%s\n", qPrintable(result.outcome.text));
             rc = result.outcome.ok ? 0 : 3;
@@ -144,7 +145,7 @@ void PaymentTest::twoWorkstationsPayOneInvoice()
         h.reference = QStringLiteral("1042");
         h.method = QStringLiteral("Check");
         QVERIFY(d.save(h).outcome.ok);
-        second.reset(startSecondWorkstation({QStringLiteral("pay"), QString::number(invoice), QStringLiteral("50")}));
+        second.reset(startSecondWorkstation({QStringLiteral("pay"), QString::number(invoice), QStringLiteral("50")}, true));
         QCOMPARE(second->state(), QProcess::Running); // waiting on this transaction
         t.commit();
     }
@@ -170,7 +171,7 @@ void StatementTest::twoWorkstationsPrintAtOnce()
         db::Transaction t;
         statements::fill(mine, QStringLiteral("**All Customers**"), QDate(2026, 11, 1), QDate(2026, 11, 30));
         second.reset(startSecondWorkstation({QStringLiteral("statements"), theirs, kOther, QStringLiteral("2026-11-01"),
-                                             QStringLiteral("2026-11-30")}));
+                                             QStringLiteral("2026-11-30")}, false));
         myRows = statements::rows(mine).fetch().rowCount();
         t.commit();
     }

@@ -13,6 +13,7 @@
 #include "OrdersTests.h"
 #include "Schema.h"
 #include "TestDb.h"
+#include "Workstations.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -31,13 +32,7 @@ const char* const kWorkstationSwitch = "--order-as-second-workstation";
 
 QString connectString()
 {
-    const QSqlDatabase c = db::connection();
-    if (db::engine() == db::Engine::SQLite)
-        return QStringLiteral("Driver=SQLite;Database=%1;").arg(c.databaseName());
-    return QStringLiteral("Driver=PostgreSQL;Server=%1;Port=%2;Database=%3;UID=%4;PWD=%5;")
-        .arg(c.hostName())
-        .arg(c.port())
-        .arg(c.databaseName(), c.userName(), c.password());
+    return testdb::connectString();
 }
 
 // The test on a database file of its own: the in-memory database of the SQLite run has no second
@@ -70,7 +65,7 @@ QProcess* startSecondWorkstation(const QString& what)
     p->start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kWorkstationSwitch), connectString(), what});
     if (!p->waitForStarted(10000))
         return p;
-    QThread::msleep(1500); // it connects, builds its order and blocks on what this save holds
+    testdb::waitForAnotherWorkstationToWait(p); // it connects, builds its order and blocks on what this save holds
     return p;
 }
 
@@ -99,6 +94,7 @@ int runSecondWorkstation(int argc, char** argv)
             d.entry.qty = numberText(d.lines[0].number(Col::Qty) + 3);
             insertLine(d);
         }
+        testdb::tellReady();
         const SaveResult r = saveOrder(d);
         std::printf("%s\n", qPrintable(r.outcome.text));
         db::close();

@@ -87,3 +87,35 @@ private slots:
 private:
     std::unique_ptr<ScriptedPrompter> prompter_;
 };
+
+// The two conversions: a container sales order from a saved purchase order, a purchase order from a sales
+// order; neither throws away an order its target window holds.
+class ConversionTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void salesOrderLinesFromPurchaseOrder();
+    void salesOrderWindowIsNotOverwritten();
+    void purchaseOrderFromSalesOrder();
+    void purchaseOrderWindowIsNotOverwritten();
+
+private:
+    std::unique_ptr<ScriptedPrompter> prompter_;
+};
+
+// The purchase order browser's search and the print dialogs' lists.
+class BrowserTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void filters();
+    void numberFragmentIsText();
+    void navigatorWindow();
+    void printDialogs();
+    void purchasingReports();
+
+private:
+    std::unique_ptr<ScriptedPrompter> prompter_;
+};

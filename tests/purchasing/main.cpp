@@ -2,6 +2,7 @@
 
 #include "PurchasingTests.h"
 #include "RegisterItems.h"
+#include "RegisterOrders.h"
 #include "RegisterParties.h"
 #include "RegisterPurchasing.h"
 #include "Reports.h"
@@ -13,8 +14,11 @@ INVDESK_TEST_SETUP(RegisterReports)
 INVDESK_TEST_SETUP(RegisterItems)
 INVDESK_TEST_SETUP(RegisterParties)
 INVDESK_TEST_SETUP(RegisterPurchasing)
+INVDESK_TEST_SETUP(RegisterOrders)
 INVDESK_TEST(BookkeepingTest)
 INVDESK_TEST(SaveTest)
 INVDESK_TEST(LinesTest)
 INVDESK_TEST(FormTest)
+INVDESK_TEST(ConversionTest)
+INVDESK_TEST(BrowserTest)
 INVDESK_TEST_MAIN_ALL()

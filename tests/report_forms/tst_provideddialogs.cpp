@@ -8,6 +8,7 @@
 #include "Helpers.h"
 #include "MainMod.h"
 #include "RegisterReportForms.h"
+#include "Report.h"
 #include "ReportCalls.h"
 #include "ReportDialog.h"
 #include "ReportTestSupport.h"
@@ -112,6 +113,7 @@ private slots:
     void priceListJoinsTheCheckedIds();
     void purchasingNeedsAVendorAndStaysOpen();
     void openPOJoinsTheTickedVendors();
+    void purchasingReportsRunThroughTheirDialogs();
 };
 
 void ProvidedDialogsTest::init()
@@ -265,6 +267,66 @@ void ProvidedDialogsTest::openPOJoinsTheTickedVendors()
     drive::click(f, "btnOK");
     settle();
     QCOMPARE(calls, QStringList{QStringLiteral("ShowOpenPOReport|Loomworks,Millhouse|East Dock")});
+}
+
+// The engine's own purchasing reports behind the dialogs, as the menu runs them: the report previewed holds the
+// rows the dialog's choices select.
+void ProvidedDialogsTest::purchasingReportsRunThroughTheirDialogs()
+{
+    RegisterReports();  // the engine's procedures in place of the stand-ins
+    const QDate today = QDate::currentDate();
+    auto addPO = [&](const QString& vendor, const QString& status, const QString& location, const char* item,
+                     double quantity, double received) {
+        const qint64 po = db::insert(QStringLiteral("INSERT INTO PurchaseOrder (Vendor, Status, PODate, ShipToLocation, Total) "
+                                                    "VALUES (?, ?, ?, ?, 100)"),
+                                     {vendor, status, today, location}, QStringLiteral("PO"));
+        db::execute(QStringLiteral("INSERT INTO PurchaseOrderItems (PO, ItemNumber, Item, ItemName, Quantity, Received, PriceEach, "
+                                   "PriceExt) SELECT ?, 1, ID, Name, ?, ?, 2, ? FROM Item WHERE Name = ?"),
+                    {po, quantity, received, quantity * 2, QString::fromUtf8(item)});
+        return po;
+    };
+    const qint64 openPO = addPO(QStringLiteral("Loomworks"), QStringLiteral("Open"), QStringLiteral("East Dock"), "Men's Twill", 100, 30);
+    addPO(QStringLiteral("Millhouse"), QStringLiteral("Open"), QStringLiteral("Main Warehouse"), "Canvas 10oz", 10, 0);
+    addPO(QStringLiteral("Loomworks"), QStringLiteral("Closed"), QStringLiteral("East Dock"), "Denim Blue", 5, 5);
+    db::execute(QStringLiteral("INSERT INTO PurchaseOrderReceiptHistory (PO, ReceiptDate, PODateCount, ItemNumber, Item, ItemName, "
+                               "Received, PriceEach, PriceExt) SELECT ?, ?, 1, 1, ID, Name, 30, 2, 60 FROM Item WHERE Name = ?"),
+                {openPO, today, QStringLiteral("Men's Twill")});
+    ScriptedPrompter p;
+
+    QWidget* f = open("frmOpenPOReport");
+    drive::choose(f, "cmbLocation", QStringLiteral("East Dock"));
+    drive::click(f, "btnOK");
+    settle();
+    QVERIFY2(p.messages.isEmpty(), qPrintable(p.lastText()));
+    auto r = shownReport();
+    QVERIFY(r);
+    QCOMPARE(r->name(), QStringLiteral("crptOpenPOReport"));
+    QCOMPARE(r->rows().rowCount(), 1);  // the closed order and the other location's are left out
+    QCOMPARE(r->rows().value(0, QStringLiteral("PO")).toLongLong(), openPO);
+    QCOMPARE(r->rows().value(0, QStringLiteral("Balance")).toDouble(), 70.0);
+    if (QWidget* viewer = forms::find(QStringLiteral("Viewer"))) {
+        viewer->resize(1100, 800);
+        drive::shoot(viewer, QStringLiteral("Viewer-OpenPOReport"));
+    }
+
+    f = open("frmVendorPurchaseReport");
+    drive::choose(f, "cmbVendor", QStringLiteral("Loomworks"));
+    drive::click(f, "btnOK");
+    settle();
+    r = shownReport();
+    QCOMPARE(r->name(), QStringLiteral("crptVendorPurchasesReport"));
+    QCOMPARE(r->rows().rowCount(), 2);  // both of the vendor's orders of today
+
+    f = open("frmPurchasingReport");
+    drive::choose(f, "cmbVendor", QStringLiteral("***All Vendors***"));
+    drive::click(f, "btnOK");
+    settle();
+    QVERIFY2(p.messages.isEmpty(), qPrintable(p.lastText()));
+    r = shownReport();
+    QCOMPARE(r->name(), QStringLiteral("crptPurchasingReport"));
+    QCOMPARE(r->rows().rowCount(), 1);  // today's one receipt
+    QCOMPARE(r->rows().value(0, QStringLiteral("Received")).toDouble(), 30.0);
+    QVERIFY(calls.isEmpty());           // no stand-in ran
 }
 
 static testdb::TestRegistrar providedDialogs([] { return new ProvidedDialogsTest; });

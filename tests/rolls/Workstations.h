@@ -30,7 +30,7 @@ private:
 using Statement = QPair<QString, QVariantList>;
 
 // The second workstation: runs the statements in one transaction on its own connection and commits
-// `holdMs` milliseconds after they ran. start() returns once they ran (the rows they wrote stay locked until
+// `holdMs` milliseconds after they ran (on a server, not before the test's connection waits on a lock). start() returns once they ran (the rows they wrote stay locked until
 // the commit); join() waits for the commit.
 class SecondWorkstation {
 public:

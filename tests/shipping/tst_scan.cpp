@@ -9,6 +9,7 @@
 #include "ShippingFixture.h"
 #include "ShippingTests.h"
 #include "TestDb.h"
+#include "Workstations.h"
 #include "Values.h"
 #include "Forms.h"
 #include "Report.h"
@@ -222,6 +223,7 @@ int runSecondStation(int argc, char** argv)
         gUserName = QStringLiteral("second");
         ScanStation station;
         station.scan(QStringLiteral("PT") + QString::fromLocal8Bit(argv[3]));
+        testdb::tellReady();
         const ScanOutcome out = station.scan(QStringLiteral("SN") + QString::fromLocal8Bit(argv[4]));
         std::printf("%s\n", qPrintable(out.text));
         db::close();
@@ -256,7 +258,7 @@ void ScanTest::twoStationsScanOneRoll()
         second->start(QCoreApplication::applicationFilePath(),
                       {QString::fromLatin1(kStationSwitch), connectString(), QString::number(theirs), QString::number(roll)});
         QVERIFY(second->waitForStarted(10000));
-        QThread::msleep(1500);
+        QVERIFY(testdb::waitForAnotherWorkstationToWait(second.get())); // it has the order and waits on the roll
         QCOMPARE(second->state(), QProcess::Running); // waiting on the roll this station holds
         t.commit();
     }

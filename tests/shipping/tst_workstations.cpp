@@ -11,6 +11,7 @@
 #include "ShippingFixture.h"
 #include "ShippingTests.h"
 #include "TestDb.h"
+#include "Workstations.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -34,7 +35,7 @@ QProcess* startSecondWorkstation(qint64 order)
              {QString::fromLatin1(kWorkstationSwitch), connectString(), QString::number(order)});
     if (!p->waitForStarted(10000))
         return p;
-    QThread::msleep(1500); // it connects, reads the order and blocks on the stock row this save holds
+    testdb::waitForAnotherWorkstationToWait(p); // it connects, reads the order and blocks on the stock row this save holds
     return p;
 }
 
@@ -51,6 +52,7 @@ int runSecondWorkstation(int argc, char** argv)
         gUserType = QStringLiteral("Admin");
         ShipmentDraft d = startShipment(QString::fromLocal8Bit(argv[3]).toLongLong());
         loadScans(d);
+        testdb::tellReady();
         const SaveResult r = saveShipment(d);
         std::printf("%s\n", qPrintable(r.outcome.text));
         db::close();

@@ -46,13 +46,7 @@ void HoldingWriter::run()
 
 QString testConnectString()
 {
-    const QSqlDatabase c = db::connection();
-    if (db::engine() == db::Engine::SQLite)
-        return QStringLiteral("Driver=SQLite;Database=%1;").arg(c.databaseName());
-    return QStringLiteral("Driver=PostgreSQL;Server=%1;Port=%2;Database=%3;UID=%4;PWD=%5;")
-        .arg(c.hostName())
-        .arg(c.port())
-        .arg(c.databaseName(), c.userName(), c.password());
+    return testdb::connectString();
 }
 
 SharedTestDatabase::SharedTestDatabase(int busyTimeoutMs)

@@ -53,7 +53,34 @@ QString engineName()
 
 bool isPostgres()
 {
-    return engineName() == QLatin1String("postgresql");
+    return engineName() == QLatin1String("postgresql") || isOdbc();
+}
+
+bool isOdbc()
+{
+    return engineName() == QLatin1String("odbc");
+}
+
+namespace {
+// The test database on the server, as the program's own connection string names it.
+QString serverConnectString()
+{
+    QString s = isOdbc() ? QStringLiteral("Driver={PostgreSQL Unicode};") : QStringLiteral("Driver=PostgreSQL;");
+    s += QStringLiteral("Server=%1;").arg(g_server.host);
+    if (g_server.port)
+        s += QStringLiteral("Port=%1;").arg(g_server.port);
+    s += QStringLiteral("Database=%1;UID=%2;").arg(g_pgDatabase, g_server.user);
+    if (!g_server.password.isEmpty())
+        s += QStringLiteral("PWD=%1;").arg(g_server.password);
+    return s;
+}
+} // namespace
+
+QString connectString()
+{
+    if (isPostgres())
+        return serverConnectString();
+    return QStringLiteral("Driver=SQLite;Database=%1;").arg(db::connection().databaseName());
 }
 
 bool open(bool* skip)
@@ -73,9 +100,7 @@ bool open(bool* skip)
                                .arg(QRandomGenerator::global()->bounded(1000000));
             if (!adminExec(QStringLiteral("CREATE DATABASE %1").arg(g_pgDatabase)))
                 return false;
-            db::ConnectionSettings s = g_server;
-            s.database = g_pgDatabase;
-            db::open(s);
+            db::open(db::parseConnectString(serverConnectString()));
         } else {
             db::ConnectionSettings s;
             s.engine = db::Engine::SQLite;

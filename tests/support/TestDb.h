@@ -2,7 +2,9 @@
 // The database of a test executable. INVDESK_TEST_ENGINE picks the engine: "sqlite" (the default; an
 // in-memory database) or "postgresql" (a fresh database created on the server that INVDESK_TEST_PG names,
 // as a connection string like "Driver=PostgreSQL;Server=127.0.0.1;Port=54329;Database=postgres;UID=me;",
-// and dropped at the end). A PostgreSQL run without a server is skipped (exit code 77).
+// and dropped at the end), or "odbc" (the same PostgreSQL database reached through ODBC with the psqlODBC
+// driver, so that binding, identities, transactions and type conversions through ODBC are exercised). A
+// server run without a server is skipped (exit code 77).
 
 #include <QString>
 
@@ -13,7 +15,11 @@ namespace testdb {
 bool open(bool* skip);
 void close();
 QString engineName();
+// True for both server runs (PostgreSQL reached directly or through ODBC).
 bool isPostgres();
+bool isOdbc();
+// The connection string that reaches the test database (for a second workstation's process).
+QString connectString();
 
 // Empties every table and applies the reference rows again, and puts the globals back.
 void reset();

@@ -19,6 +19,7 @@
 #include "Startup.h"
 #include "TestDb.h"
 #include "UserAdmin.h"
+#include "Workstations.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -107,7 +108,8 @@ struct Pair {
                         QStringList{QString::fromLatin1(kSwitch), connect, go} + *task);
         }
         QVERIFY(a->waitForStarted(10000) && b->waitForStarted(10000));
-        QThread::msleep(800); // both connect and wait
+        // Both have connected and wait for the go file.
+        QVERIFY(testdb::waitForReady(a.get()) && testdb::waitForReady(b.get()));
         QFile f(go);
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
@@ -137,6 +139,7 @@ int runWorkstation(int argc, char** argv)
         db::open(db::parseConnectString(QString::fromLocal8Bit(argv[2])));
         gUserName = QStringLiteral("other");
         gUserType = QStringLiteral("Admin");
+        testdb::tellReady();
         const QString go = QString::fromLocal8Bit(argv[3]);
         for (int i = 0; i < 2000 && !QFile::exists(go); ++i)
             QThread::msleep(5);
@@ -216,7 +219,8 @@ private slots:
             QSqlQuery q(db::connection());
             QVERIFY2(q.exec(QStringLiteral("CREATE DATABASE %1").arg(database)), qPrintable(q.lastError().text()));
             connect = testConnectString();
-            connect.replace(db::connection().databaseName(), database);
+            const QString testDatabase = db::parseConnectString(connect).database;
+            connect.replace(QStringLiteral("Database=%1;").arg(testDatabase), QStringLiteral("Database=%1;").arg(database));
         } else {
             connect = QStringLiteral("Driver=SQLite;Database=%1;").arg(dir.filePath(QStringLiteral("first.db")));
         }
@@ -226,7 +230,13 @@ private slots:
         QVERIFY2(exits == (QList<int>{0, 0}), qPrintable(printed));
         {
             QSqlDatabase d = QSqlDatabase::cloneDatabase(db::connection().connectionName(), QStringLiteral("firstcheck"));
-            d.setDatabaseName(testdb::isPostgres() ? database : dir.filePath(QStringLiteral("first.db")));
+            if (testdb::isOdbc()) { // the whole ODBC string names the database
+                QString odbc = db::parseConnectString(connect).odbcString;
+                odbc.chop(1);
+                d.setDatabaseName(odbc);
+            } else {
+                d.setDatabaseName(testdb::isPostgres() ? database : dir.filePath(QStringLiteral("first.db")));
+            }
             QVERIFY(d.open());
             QSqlQuery q(d);
             QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM Permission")) && q.next());

@@ -1,0 +1,310 @@
+#include "frmPurchaseOrderNavigator.h"
+
+#include "BusyCursor.h"
+#include "Db.h"
+#include "FormHelpers.h"
+#include "Forms.h"
+#include "Grid.h"
+#include "Guard.h"
+#include "Helpers.h"
+#include "MainMod.h"
+#include "Permissions.h"
+#include "PurchaseOrderBrowser.h"
+#include "PurchaseOrderDocuments.h"
+#include "SelectOnFocus.h"
+#include "Values.h"
+#include "frmPurchaseOrderEntry.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace purchasing;
+
+namespace {
+
+const QString kLineItems = QStringLiteral("Line Items");
+
+// Dollars and cents always ("$#,###.##" would show 3 as "$3." and 0 as "$.").
+QString moneyText(const QString& raw)
+{
+    double v = 0;
+    if (!IsNumber(raw, &v))
+        return raw;
+    return FormatNumber(v, QStringLiteral("$#,##0.00"));
+}
+
+QDateEdit* datePicker(QWidget* parent, const char* name)
+{
+    auto* d = new QDateEdit(QDate::currentDate(), parent);
+    d->setObjectName(QString::fromLatin1(name));
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+    return d;
+}
+
+} // namespace
+
+frmPurchaseOrderNavigator::frmPurchaseOrderNavigator(QWidget* parent) : QWidget(parent)
+{
+    gPurchaseOrderNavigatorOpen = true;
+    buildControls();
+    wireSignals();
+    guarded([this] { FillFilterLists(); });
+    vsfgOrders->clearRows();
+    vsfgOrders->setHeadings({});
+    vsfgItems->clearRows();
+    vsfgItems->setHeadings({});
+}
+
+frmPurchaseOrderNavigator::~frmPurchaseOrderNavigator()
+{
+    gPurchaseOrderNavigatorOpen = false;
+}
+
+QSize frmPurchaseOrderNavigator::sizeHint() const
+{
+    // Wide enough for every column of the order grid (where the work area allows), nine tenths of the work
+    // area high.
+    int width = 1000;
+    int height = 640;
+    if (QMdiArea* a = forms::area()) {
+        width = std::min(width, a->viewport()->width());
+        height = static_cast<int>(a->viewport()->height() * 0.9);
+    }
+    return {width, height};
+}
+
+void frmPurchaseOrderNavigator::buildControls()
+{
+    setWindowTitle(QStringLiteral("Purchase Order Navigator"));
+
+    Frame1 = new QGroupBox(QStringLiteral("Search Criteria"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    cmbVendor = ui::pickList(Frame1, "cmbVendor", true);
+    cmbStatus = ui::pickList(Frame1, "cmbStatus", true);
+    txtPONumber = ui::textBox(Frame1, "txtPONumber", 20);
+    selectAllOnFocus(txtPONumber);
+    chkPODate = new QCheckBox(QStringLiteral("PO Date"), Frame1);
+    chkPODate->setObjectName(QStringLiteral("chkPODate"));
+    dtStartDate = datePicker(Frame1, "dtStartDate");
+    dtEndDate = datePicker(Frame1, "dtEndDate");
+    btnFind = ui::button(Frame1, "btnFind", QStringLiteral("Find"));
+    btnClear = ui::button(Frame1, "btnClear", QStringLiteral("Clear"));
+    btnNewPO = ui::button(Frame1, "btnNewPO", QStringLiteral("New"));
+    btnCopy = ui::button(Frame1, "btnCopy", QStringLiteral("Copy"));
+    btnPrint = ui::button(Frame1, "btnPrint", QStringLiteral("Print"));
+    cmdPrintRed = ui::button(Frame1, "cmdPrintRed", QStringLiteral("Print Red."));
+    btnExit = ui::button(Frame1, "btnExit", QStringLiteral("Exit"));
+
+    auto* f1 = new QGridLayout(Frame1);
+    f1->addWidget(new QLabel(QStringLiteral("Vendor"), Frame1), 0, 0, Qt::AlignRight);
+    f1->addWidget(cmbVendor, 0, 1, 1, 3);
+    f1->addWidget(new QLabel(QStringLiteral("Status"), Frame1), 1, 0, Qt::AlignRight);
+    f1->addWidget(cmbStatus, 1, 1);
+    f1->addWidget(new QLabel(QStringLiteral("PO Number"), Frame1), 1, 2, Qt::AlignRight);
+    f1->addWidget(txtPONumber, 1, 3);
+    f1->addWidget(chkPODate, 2, 0, Qt::AlignRight);
+    f1->addWidget(dtStartDate, 2, 1);
+    f1->addWidget(new QLabel(QStringLiteral("to"), Frame1), 2, 2, Qt::AlignCenter);
+    f1->addWidget(dtEndDate, 2, 3);
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(btnFind, 0, 0);
+    buttons->addWidget(btnClear, 0, 1);
+    buttons->addWidget(btnNewPO, 1, 0);
+    buttons->addWidget(btnCopy, 1, 1);
+    buttons->addWidget(btnPrint, 2, 0);
+    buttons->addWidget(cmdPrintRed, 2, 1);
+    buttons->addWidget(btnExit, 3, 1);
+    f1->addLayout(buttons, 0, 4, 4, 1);
+    f1->setColumnStretch(1, 1);
+    f1->setColumnStretch(3, 1);
+
+    Frame2 = new QGroupBox(QStringLiteral("Purchase Orders"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    vsfgOrders = new Grid(Frame2);
+    vsfgOrders->setObjectName(QStringLiteral("vsfgOrders"));
+    (new QVBoxLayout(Frame2))->addWidget(vsfgOrders);
+
+    Frame3 = new QGroupBox(kLineItems, this);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    vsfgItems = new Grid(Frame3);
+    vsfgItems->setObjectName(QStringLiteral("vsfgItems"));
+    (new QVBoxLayout(Frame3))->addWidget(vsfgItems);
+
+    // The search criteria keep their size; the two grids share the rest of the height.
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(Frame1);
+    v->addWidget(Frame2, 1);
+    v->addWidget(Frame3, 1);
+}
+
+void frmPurchaseOrderNavigator::wireSignals()
+{
+    connect(btnFind, &QPushButton::clicked, this, &frmPurchaseOrderNavigator::btnFind_Click);
+    connect(btnClear, &QPushButton::clicked, this, &frmPurchaseOrderNavigator::btnClear_Click);
+    connect(btnNewPO, &QPushButton::clicked, this, &frmPurchaseOrderNavigator::btnNewPO_Click);
+    connect(btnCopy, &QPushButton::clicked, this, &frmPurchaseOrderNavigator::btnCopy_Click);
+    connect(btnPrint, &QPushButton::clicked, this, &frmPurchaseOrderNavigator::btnPrint_Click);
+    connect(cmdPrintRed, &QPushButton::clicked, this, &frmPurchaseOrderNavigator::cmdPrintRed_Click);
+    connect(btnExit, &QPushButton::clicked, this, &frmPurchaseOrderNavigator::btnExit_Click);
+    connect(vsfgOrders, &Grid::currentRowChanged, this, &frmPurchaseOrderNavigator::ShowOrderItems);
+    connect(vsfgOrders, &Grid::rowActivated, this, [this](int) { vsfgOrders_DblClick(); });
+}
+
+void frmPurchaseOrderNavigator::FillFilterLists()
+{
+    ui::fill(cmbStatus, {QStringLiteral("Open"), QStringLiteral("Closed"), QStringLiteral("Void")});
+    cmbStatus->setCurrentIndex(-1);
+    QStringList vendors;
+    db::Query q(QStringLiteral("SELECT Name FROM Vendor ORDER BY Name"));
+    q.exec();
+    while (q.next())
+        vendors << db::text(q.value(0));
+    ui::fill(cmbVendor, vendors);
+    cmbVendor->setCurrentIndex(-1);
+    dtStartDate->setDate(QDate::currentDate());
+    dtEndDate->setDate(QDate::currentDate());
+}
+
+void frmPurchaseOrderNavigator::UpdateGrids()
+{
+    BusyCursor busy;
+    PurchaseOrderFilter f;
+    f.vendor = ui::chosenText(cmbVendor);
+    f.status = ui::chosenText(cmbStatus);
+    f.poNumber = txtPONumber->text();
+    f.byDate = chkPODate->isChecked();
+    f.start = dtStartDate->date();
+    f.end = dtEndDate->date();
+    std::vector<QStringList> rows;
+    // A failing search leaves the grid as it was.
+    if (!guarded([&] { rows = findPurchaseOrders(f, ParseShortDate(gAccessDate)); }))
+        return;
+    vsfgOrders->setHeadings(orderHeadings());
+    vsfgOrders->setRows(std::move(rows));
+    for (int c = 0; c < orderHeadings().size(); ++c)
+        vsfgOrders->setColumnAlignment(c, Qt::AlignCenter);
+    vsfgOrders->setColumnDisplayFormat(kOrderTotalColumn, moneyText);
+    vsfgOrders->setColumnHidden(kOrderTotalColumn, !HasPermission(QStringLiteral("Item Entry")));
+    vsfgOrders->fitWidths();
+    vsfgItems->clearRows();
+    vsfgItems->setHeadings({});
+}
+
+void frmPurchaseOrderNavigator::ShowOrderItems(int row)
+{
+    if (row < 0 || row >= vsfgOrders->rowCount())
+        return;
+    const QString po = vsfgOrders->text(row, 0);
+    Frame3->setTitle(QStringLiteral("PO ") + po + QStringLiteral(" Line Items"));
+    std::vector<QStringList> rows;
+    if (!guarded([&] { rows = purchaseOrderLineRows(po.toLongLong()); }))
+        return;
+    vsfgItems->setHeadings(lineHeadings());
+    vsfgItems->setRows(std::move(rows));
+    for (int c = 0; c <= 8; ++c)
+        vsfgItems->setColumnAlignment(c, Qt::AlignCenter);
+    vsfgItems->setColumnDisplayFormat(kLinePriceEachColumn, moneyText);
+    vsfgItems->setColumnDisplayFormat(kLinePriceExtColumn, moneyText);
+    const bool prices = HasPermission(QStringLiteral("Item Entry"));
+    vsfgItems->setColumnHidden(kLinePriceEachColumn, !prices);
+    vsfgItems->setColumnHidden(kLinePriceExtColumn, !prices);
+    vsfgItems->fitWidths();
+}
+
+QString frmPurchaseOrderNavigator::selectedPO() const
+{
+    const int row = vsfgOrders->currentRowIndex();
+    if (row < 0 || row >= vsfgOrders->rowCount())
+        return {};
+    return vsfgOrders->text(row, 0);
+}
+
+void frmPurchaseOrderNavigator::openSelected(bool copying)
+{
+    const QString po = selectedPO();
+    if (po.isEmpty())
+        return;
+    if (copying)
+        gCopyingPurchaseOrder = true;
+    if (auto* entry = forms::open<frmPurchaseOrderEntry>())
+        entry->OpenPurchaseOrder(po.toLongLong());
+}
+
+void frmPurchaseOrderNavigator::printSelected(bool redacted)
+{
+    const QString po = selectedPO();
+    if (po.isEmpty())
+        return;
+    guarded([&] { PrintPurchaseOrder(po, 1, -1, redacted); });
+}
+
+void frmPurchaseOrderNavigator::btnFind_Click()
+{
+    UpdateGrids();
+}
+
+void frmPurchaseOrderNavigator::btnClear_Click()
+{
+    cmbVendor->setCurrentIndex(-1);
+    cmbStatus->setCurrentIndex(-1);
+    txtPONumber->clear();
+    chkPODate->setChecked(false);
+    vsfgOrders->clearRows();
+    vsfgOrders->setHeadings({});
+    vsfgItems->clearRows();
+    vsfgItems->setHeadings({});
+    Frame3->setTitle(kLineItems);
+    dtStartDate->setDate(QDate::currentDate());
+    dtEndDate->setDate(QDate::currentDate());
+}
+
+void frmPurchaseOrderNavigator::btnNewPO_Click()
+{
+    if (HasPermission(QStringLiteral("Item Entry")))
+        forms::open<frmPurchaseOrderEntry>();
+}
+
+void frmPurchaseOrderNavigator::btnCopy_Click()
+{
+    openSelected(true);
+}
+
+void frmPurchaseOrderNavigator::vsfgOrders_DblClick()
+{
+    openSelected(false);
+}
+
+void frmPurchaseOrderNavigator::btnPrint_Click()
+{
+    printSelected(false);
+}
+
+void frmPurchaseOrderNavigator::cmdPrintRed_Click()
+{
+    printSelected(true);
+}
+
+void frmPurchaseOrderNavigator::btnExit_Click()
+{
+    forms::close(this);
+}
+
+void frmPurchaseOrderNavigator::closeEvent(QCloseEvent* event)
+{
+    gPurchaseOrderNavigatorOpen = false;
+    QWidget::closeEvent(event);
+}

@@ -20,6 +20,7 @@
 #include "frmOrderDialogs.h"
 #include "frmOrderNavigator.h"
 #include "frmOrderReqNavigator.h"
+#include "frmPurchaseOrderEntry.h"
 
 #include <QCheckBox>
 #include <QItemSelectionModel>
@@ -431,6 +432,9 @@ private slots:
         drive::click(form, "btnCreatePO");
         QVERIFY(qobject_cast<PurchaseOrderWithoutCopy*>(forms::find(QStringLiteral("frmPurchaseOrderEntry"))));
         QVERIFY(prompter_->messages.isEmpty());
+        // The program's own purchase order entry answers to the name the browser calls.
+        QVERIFY(frmPurchaseOrderEntry::staticMetaObject.indexOfMethod(
+                    QMetaObject::normalizedSignature("CopySalesOrder(const QString&)").constData()) >= 0);
     }
 
     void printDialog()

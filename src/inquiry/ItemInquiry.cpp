@@ -8,6 +8,7 @@
 
 #include <QDate>
 
+#include <charconv>
 #include <cmath>
 
 namespace inquiry {
@@ -27,6 +28,35 @@ QString dateCell(const QVariant& v)
         return {};
     const QDate d = db::toDate(v);
     return d.isValid() ? ShortDate(d) : db::text(v);
+}
+
+// The number a cell shows, by the leading-number rule (an empty text is 0). The cells of the stock grid hold
+// plain decimals, read here without building a text of their digits; anything else takes the general rule.
+double cellNumber(const QString& text)
+{
+    const qsizetype n = text.size();
+    qsizetype i = n > 0 && (text[0] == u'-' || text[0] == u'+') ? 1 : 0;
+    bool digit = false, point = false;
+    for (; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9')
+            digit = true;
+        else if (c == u'.' && !point)
+            point = true;
+        else
+            break;
+    }
+    if (i == n && digit && n < 64) {
+        char latin[64];
+        qsizetype from = text[0] == u'+' ? 1 : 0;
+        for (qsizetype k = from; k < n; ++k)
+            latin[k - from] = static_cast<char>(text[k].unicode());
+        double v = 0;
+        const auto [end, error] = std::from_chars(latin, latin + (n - from), v);
+        if (error == std::errc() && end == latin + (n - from))
+            return v;
+    }
+    return LeadingNumber(text);
 }
 
 // A number as plain decimal text without the noise of binary fractions (10.1 - 3.2 is "6.9").
@@ -80,14 +110,15 @@ QString ItemInquiry::stockQuery(const StockFilter& f, StockKind kind, QVariantLi
     sql += nav ? sqlround::rounded(QStringLiteral("ItemLocation.Quantity"), 2, sqlround::Ties::AwayFromZero)
                : QStringLiteral("ItemLocation.Quantity");
     sql += QStringLiteral(" AS Quantity, ItemLocation.SpokenFor, ItemLocation.OnOrder, Item.Weight");
-    if (nav)
-        sql += QStringLiteral(", COALESCE(Roll.TotalYards, 0) AS TotalYards");
-    sql += QStringLiteral(" FROM Item LEFT JOIN ItemLocation ON Item.ID = ItemLocation.Item");
+    // The yards in stock of each stock row's rolls, summed per row: the roll flags are never null, so the
+    // sum reads only the rolls in stock, straight from the index on item, location and flags (rather than
+    // grouping every roll of the database first).
     if (nav)
         sql += QStringLiteral(
-            " LEFT JOIN (SELECT ItemID, Location, SUM(Yards) AS TotalYards FROM RollSN WHERE COALESCE(Received, 0) = 1"
-            " AND COALESCE(Shipped, 0) = 0 AND COALESCE(Deleted, 0) = 0 GROUP BY ItemID, Location) Roll"
-            " ON Item.ID = Roll.ItemID AND ItemLocation.Location = Roll.Location");
+            ", COALESCE((SELECT SUM(RollSN.Yards) FROM RollSN WHERE RollSN.ItemID = Item.ID"
+            " AND RollSN.Location = ItemLocation.Location AND RollSN.Received = 1 AND RollSN.Shipped = 0"
+            " AND RollSN.Deleted = 0), 0) AS TotalYards");
+    sql += QStringLiteral(" FROM Item LEFT JOIN ItemLocation ON Item.ID = ItemLocation.Item");
     sql += QStringLiteral(" WHERE Item.NonInventory = 0");
     if (!f.location.isEmpty()) {
         sql += QStringLiteral(" AND ItemLocation.Location = ?");
@@ -125,27 +156,30 @@ std::vector<QStringList> ItemInquiry::stockRows(const StockFilter& f, StockKind 
 
 QString ItemInquiry::available(const QString& onHand, const QString& committed)
 {
-    return plainNumber(LeadingNumber(onHand) - LeadingNumber(committed));
+    return plainNumber(cellNumber(onHand) - cellNumber(committed));
 }
 
-std::vector<StockRow> ItemInquiry::withSummaries(const std::vector<QStringList>& rows, StockKind kind)
+std::vector<StockRow> ItemInquiry::withSummaries(std::vector<QStringList> rows, StockKind kind)
 {
     const bool nav = kind == StockKind::Navigator;
     std::vector<StockRow> out;
-    out.reserve(rows.size() * 2);
+    out.reserve(rows.size() + rows.size() / 2);
     const auto money2 = [](double v) { return QString::number(v, 'f', 2); };
+    const auto number = [](const QStringList& r, int c) { return c < r.size() ? cellNumber(r[c]) : 0.0; };
     for (size_t i = 0; i < rows.size();) {
         const QString item = rows[i].value(StockColumn::Item);
         size_t end = i;
         double onHand = 0, committed = 0, onOrder = 0, rollQty = 0, ids = 0;
         for (; end < rows.size() && rows[end].value(StockColumn::Item) == item; ++end) {
-            onHand += LeadingNumber(rows[end].value(StockColumn::OnHand));
-            committed += LeadingNumber(rows[end].value(StockColumn::Committed));
-            onOrder += LeadingNumber(rows[end].value(StockColumn::OnOrder));
-            rollQty += LeadingNumber(rows[end].value(StockColumn::RollQty));
-            ids += LeadingNumber(rows[end].value(StockColumn::ID));
+            const QStringList& r = rows[end];
+            onHand += number(r, StockColumn::OnHand);
+            committed += number(r, StockColumn::Committed);
+            onOrder += number(r, StockColumn::OnOrder);
+            rollQty += number(r, StockColumn::RollQty);
+            ids += number(r, StockColumn::ID);
         }
         QStringList s;
+        s.reserve(rows[i].size());
         for (int c = 0; c < rows[i].size(); ++c)
             s << QString();
         s[StockColumn::Item] = item;
@@ -158,11 +192,11 @@ std::vector<StockRow> ItemInquiry::withSummaries(const std::vector<QStringList>&
         if (nav)
             s[StockColumn::RollQty] = money2(rollQty);
         s[StockColumn::Avail] = available(s[StockColumn::OnHand], s[StockColumn::Committed]);
-        out.push_back({s, true});
+        out.push_back({std::move(s), true});
         for (; i < end; ++i) {
-            QStringList r = rows[i];
+            QStringList& r = rows[i];
             r[StockColumn::Avail] = available(r[StockColumn::OnHand], r[StockColumn::Committed]);
-            out.push_back({r, false});
+            out.push_back({std::move(r), false});
         }
     }
     return out;

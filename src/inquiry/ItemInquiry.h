@@ -64,7 +64,7 @@ public:
     static std::vector<QStringList> stockRows(const StockFilter& filter, StockKind kind);
     // The location rows with a summary row above each item's rows (sums of the quantities as "0.00", the
     // item's ID, for the navigator the description) and "Qty Avail" filled on every row.
-    static std::vector<StockRow> withSummaries(const std::vector<QStringList>& rows, StockKind kind);
+    static std::vector<StockRow> withSummaries(std::vector<QStringList> rows, StockKind kind);
     // On hand minus committed, each read by its leading number (an empty text is 0), as plain decimal text.
     static QString available(const QString& onHand, const QString& committed);
 

@@ -8,12 +8,16 @@
 #include "ReportCalls.h"
 #include "ReportQuery.h"
 
+#include <QBuffer>
+#include <QImageReader>
+
 namespace inquiry {
 
 using namespace report;
 
 namespace {
 constexpr double kRow = 12;
+constexpr double kPictureHeight = 60;  // points; pictures are drawn in a 4:3 box
 }
 
 Layout crptItemNavSOReport()
@@ -58,7 +62,7 @@ Layout crptItemNavSOReport()
 
 namespace {
 
-Layout itemDetailLayout(const QString& name, const QString& title, bool yardsAndWeight)
+Layout itemDetailLayout(const QString& name, const QString& title, bool yardsAndWeight, bool withPicture = false)
 {
     Layout l;
     l.name = name;
@@ -92,6 +96,23 @@ Layout itemDetailLayout(const QString& name, const QString& title, bool yardsAnd
     }
     l.sections.push_back(parts::pageHeader(l, title, headings));
     l.sections.push_back(section(SectionKind::Detail, kRow, row, QStringLiteral("Detail")));
+    if (withPicture) {
+        // The item's picture under its name; an item without one (or whose stored bytes are no picture, as
+        // far as their header tells) takes no more room than its line.
+        l.formulas.push_back({QStringLiteral("NoPicture"), {}, [](const Scope& s) -> QVariant {
+                                  QByteArray bytes = s.value(QStringLiteral("ImageBlob")).toByteArray();
+                                  if (bytes.isEmpty())
+                                      return true;
+                                  QBuffer buffer(&bytes);
+                                  QImageReader reader(&buffer);
+                                  return !reader.canRead() || !reader.size().isValid();
+                              }});
+        Section pictureRow = section(SectionKind::Detail, kPictureHeight + 6,
+                                     {picture(QStringLiteral("ImageBlob"), {0, 2, kPictureHeight * 4 / 3, kPictureHeight})},
+                                     QStringLiteral("DetailPicture"));
+        pictureRow.suppressIf = QStringLiteral("NoPicture");
+        l.sections.push_back(pictureRow);
+    }
     parts::addCountFooter(l, QStringLiteral("Items:"));
     l.sections.push_back(parts::pageFooter(l));
     return l;
@@ -104,25 +125,25 @@ Request itemDetailListing(ItemDetailKind kind)
     Request r;
     r.query = Sql(QStringLiteral("SELECT ID, Name, Category, Description, Image, Vendor, VendorPartNumber, FactoryCost, "
                                  "LandedCost, FOBPrice, WarehousePrice, Weight, YardsPerRoll, ReorderPoint, Inactive, "
-                                 "DateEntered, EnteredBy FROM Item"))
+                                 "DateEntered, EnteredBy, ImageBlob FROM Item"))
                   .where(kind == ItemDetailKind::Discontinued ? QStringLiteral("Discontinued = 1")
                                                               : QStringLiteral("Inactive = 0"))
                   .tail(QStringLiteral("ORDER BY Name"));
     r.fieldDefinitionFile = QStringLiteral("ItemDetail.ttx");
     switch (kind) {
     case ItemDetailKind::Detail:
-        r.layout = [] { return itemDetailLayout(QStringLiteral("crptItemDetailReport"), QStringLiteral("Item Listing Detail"), false); };
+        r.layout = [] { return itemDetailLayout(QStringLiteral("crptItemDetailReport"), QStringLiteral("Item Listing Detail"), false, true); };
         break;
     case ItemDetailKind::YardsAndWeight:
         r.layout = [] {
             return itemDetailLayout(QStringLiteral("crptItemDetailReport2"),
-                                    QStringLiteral("Item Listing Detail - Yards & Weight"), true);
+                                    QStringLiteral("Item Listing Detail - Yards & Weight"), true, true);
         };
         break;
     case ItemDetailKind::Discontinued:
         r.layout = [] {
             return itemDetailLayout(QStringLiteral("crptDiscontinuedItemDetailReport"),
-                                    QStringLiteral("Discontinued Item Detail Report"), false);
+                                    QStringLiteral("Discontinued Item Detail Report"), false, true);
         };
         break;
     }

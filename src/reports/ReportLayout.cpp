@@ -91,6 +91,15 @@ Object subreport(const QString& name, QRectF rect)
     return o;
 }
 
+Object picture(const QString& column, QRectF rect)
+{
+    Object o;
+    o.kind = ObjectKind::Picture;
+    o.source = column;
+    o.rect = rect;
+    return o;
+}
+
 Section section(SectionKind kind, double height, std::vector<Object> objects, const QString& name)
 {
     Section s;

@@ -58,7 +58,10 @@ enum class ObjectKind {
     PrintDate,// the day the report was made, "M/d/yyyy"
     Line,     // a line from the rectangle's top left to its bottom right (a flat rectangle: a rule)
     Box,      // a rectangle's outline
-    Subreport // the rows of a sub-report, printed below the section that holds this object
+    Subreport,// the rows of a sub-report, printed below the section that holds this object
+    Picture   // a picture kept as bytes (PNG, JPEG, ...) in a column of the current row, scaled into the
+              // rectangle with its proportions kept and centred there; nothing is drawn when the value is
+              // empty or not a picture
 };
 
 // Display formats of fields, formulas and sums:
@@ -70,7 +73,7 @@ struct Object {
     QString name;        // the object's name, when a procedure sets its text or suppresses it
     QRectF rect;         // points, relative to the section
     QString text;        // Text: the layout's own text (a procedure may replace it)
-    QString source;      // Field/Sum: column; Formula: formula name; Subreport: sub-report name
+    QString source;      // Field/Sum/Picture: column; Formula: formula name; Subreport: sub-report name
     QString format;
     Style style;
     bool canGrow = false;   // the text wraps onto further lines and the section grows to hold it
@@ -96,6 +99,7 @@ Object printDate(QRectF rect, Style style = {});
 Object hline(double x, double y, double width, double lineWidth = 0.5);
 Object box(QRectF rect, double lineWidth = 0.5);
 Object subreport(const QString& name, QRectF rect);
+Object picture(const QString& column, QRectF rect);
 
 enum class SectionKind { ReportHeader, PageHeader, GroupHeader, Detail, GroupFooter, ReportFooter, PageFooter };
 

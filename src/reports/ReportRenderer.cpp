@@ -8,6 +8,7 @@
 #include "Report.h"
 #include "ReportText.h"
 
+#include <QImage>
 #include <QPaintDevice>
 #include <QRegularExpression>
 #include <QPainter>
@@ -53,7 +54,7 @@ void checkColumns(const Layout& layout, const RowSet& rows)
         return;
     for (const auto& s : layout.sections)
         for (const auto& o : s.objects)
-            if (o.kind == ObjectKind::Field || o.kind == ObjectKind::Sum)
+            if (o.kind == ObjectKind::Field || o.kind == ObjectKind::Sum || o.kind == ObjectKind::Picture)
                 columnOrThrow(rows, layout, o.source);
     for (const auto& g : layout.groups)
         columnOrThrow(rows, layout, g.column);
@@ -300,7 +301,31 @@ QStringView firstLine(const QString& t)
 
 bool isTextKind(ObjectKind k)
 {
-    return k != ObjectKind::Line && k != ObjectKind::Box && k != ObjectKind::Subreport;
+    return k != ObjectKind::Line && k != ObjectKind::Box && k != ObjectKind::Subreport && k != ObjectKind::Picture;
+}
+
+// Draws the picture kept in the band's row, scaled into the target rectangle (device units) with its
+// proportions kept and centred there. An empty value, or bytes that are no picture, draw nothing.
+void drawPicture(const Band& band, const Object& o, const QRectF& target, QPainter& painter)
+{
+    if (band.row < 0 || target.isEmpty())
+        return;
+    const QVariant v = band.rows->value(band.row, o.source);
+    if (v.isNull() || v.typeId() != QMetaType::QByteArray)
+        return;
+    const QByteArray bytes = v.toByteArray();
+    if (bytes.isEmpty())
+        return;
+    QImage picture;
+    if (!picture.loadFromData(bytes) || picture.isNull())
+        return;
+    const QSizeF size = QSizeF(picture.size()).scaled(target.size(), Qt::KeepAspectRatio);
+    const QRectF place(target.x() + (target.width() - size.width()) / 2,
+                       target.y() + (target.height() - size.height()) / 2, size.width(), size.height());
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(place, picture);
+    painter.restore();
 }
 
 // Draws the lines of a text (one line break between two) in the object's place.
@@ -430,6 +455,10 @@ void paintPage(const Report& report, const Page& page, int pageNumber, int pageC
             if (o.kind == ObjectKind::Box) {
                 painter.setPen(QPen(Qt::black, std::max(o.lineWidth * k, 1.0)));
                 painter.drawRect(r);
+                continue;
+            }
+            if (o.kind == ObjectKind::Picture) {
+                drawPicture(band, o, r, painter);
                 continue;
             }
             const QString t = displayText(report, band, o, pageNumber, pageCount);

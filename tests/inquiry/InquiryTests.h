@@ -55,6 +55,7 @@ private slots:
     void soReportRows();
     void historyNavigator();
     void itemDetailListings();
+    void itemDetailListingPictures();
 
 private:
     std::unique_ptr<ScriptedPrompter> prompter_;

@@ -15,12 +15,18 @@
 #include "Values.h"
 #include "frmItemHistoryNavigator.h"
 #include "frmItemNavigator.h"
+#include "Report.h"
+#include "ReportRenderer.h"
+#include "Viewer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
 #include <QDialog>
 #include <QTest>
 #include <QTimer>
@@ -323,4 +329,67 @@ void FormsTest::itemDetailListings()
     QVERIFY(commands::isRegistered(QStringLiteral("ShowDiscontinuedItemDetailReport")));
     for (ItemDetailKind kind : {ItemDetailKind::Detail, ItemDetailKind::YardsAndWeight, ItemDetailKind::Discontinued})
         QVERIFY(!itemDetailListing(kind).layout().sections.empty());
+}
+
+// The detail listings print each item's picture under its line: an item with a picture, one without and one
+// whose stored bytes are no picture make a report, previewed without a message, that shows the one picture.
+void FormsTest::itemDetailListingPictures()
+{
+    QImage red(150, 100, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(red.save(&buffer, "PNG"));
+    db::execute(QStringLiteral("UPDATE Item SET ImageBlob = ? WHERE Name = 'Xena'"), {png});
+    db::execute(QStringLiteral("UPDATE Item SET ImageBlob = ? WHERE Name = 'Baker''s Twill'"),
+                {QByteArray("\xff\xd8\xff\xe0 no longer a picture", 24)});
+    fixture::addItem(QStringLiteral("Calico"));
+
+    for (ItemDetailKind kind : {ItemDetailKind::Detail, ItemDetailKind::YardsAndWeight}) {
+        prompter_->messages.clear();
+        QVERIFY(report::run(itemDetailListing(kind)));
+        QVERIFY2(prompter_->messages.isEmpty(), qPrintable(prompter_->lastText()));
+        auto* viewer = forms::find<Viewer>();
+        QVERIFY(viewer && viewer->report());
+        const report::Report& rep = *viewer->report();
+        QCOMPARE(rep.pageCount(), 1);
+        const QStringList text = rep.pageText(0);
+        const auto lineOf = [&text](const QString& start) {
+            for (int i = 0; i < text.size(); ++i)
+                if (text[i].startsWith(start))
+                    return i;
+            return -1;
+        };
+        QVERIFY(lineOf(QStringLiteral("Baker's Twill")) >= 0);
+        QCOMPARE(lineOf(QStringLiteral("Calico")), lineOf(QStringLiteral("Baker's Twill")) + 1);
+        QCOMPARE(lineOf(QStringLiteral("Xena")), lineOf(QStringLiteral("Calico")) + 1);
+
+        // The page at 72 dots per inch: the red pixels are the one picture, 3:2 in its 4:3 box of 60 points'
+        // height, under Xena's line and above the count below the rows.
+        QImage page(rep.pageSize().toSize(), QImage::Format_RGB32);
+        page.setDotsPerMeterX(static_cast<int>(std::lround(72 / 0.0254)));
+        page.setDotsPerMeterY(static_cast<int>(std::lround(72 / 0.0254)));
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            rep.paintPage(painter, 0);
+        }
+        QRect reds;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (page.pixelColor(x, y) == QColor(Qt::red))
+                    reds |= QRect(x, y, 1, 1);
+        QVERIFY(!reds.isEmpty());
+        // Baker's Twill's bytes are no picture: no room is left for one under its line.
+        int pictureRows = 0;
+        for (const report::Band& band : rep.pagination().pages[0].bands)
+            pictureRows += band.section->name == QLatin1String("DetailPicture") ? 1 : 0;
+        QCOMPARE(pictureRows, 1);
+        QVERIFY2(std::abs(reds.width() - 80) <= 1 && std::abs(reds.height() - 53) <= 1,
+                 qPrintable(QStringLiteral("%1x%2").arg(reds.width()).arg(reds.height())));
+        QCOMPARE(reds.left(), static_cast<int>(rep.layout().margins.left()));
+    }
+    forms::closeAll();
+    fixture::flushClosedWindows();
 }

@@ -9,9 +9,13 @@
 #include "ReportQuery.h"
 #include "ReportTestSupport.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include "TestDb.h"
 
@@ -98,6 +102,7 @@ private slots:
     void rowsGiveBackTheValuesTheyWereGiven();
     void rowsOfAQueryAreTheQuerysValues();
     void pdfTextStandsWhereTheLayoutPutsIt();
+    void picturesFillTheirBoxKeepingProportions();
 };
 
 void EngineTest::groupsTotalsAndSuppressedGroups()
@@ -388,6 +393,76 @@ void EngineTest::pdfTextStandsWhereTheLayoutPutsIt()
     QVERIFY(std::abs(at.value(QStringLiteral("Acme")).top() - top) < 0.05);
     QVERIFY(std::abs(at.value(QStringLiteral("Wide")).top() - (top + 12)) < 0.05);
     QVERIFY(std::abs(at.value(QStringLiteral("7.00")).top() - (top + 12)) < 0.05);
+}
+
+// A picture kept in a column is drawn into its box with its proportions kept, centred, on the page image
+// (preview and print) and into a PDF file. Rows whose value is null, empty or no picture at all draw
+// nothing there and do not stop the report.
+void EngineTest::picturesFillTheirBoxKeepingProportions()
+{
+    QImage red(40, 10, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(red.save(&buffer, "PNG"));
+
+    Layout l;
+    l.name = QStringLiteral("crptPictures");
+    const QRectF box(120, 0, 100, 50);
+    l.sections.push_back(section(SectionKind::Detail, 60,
+                                 {field(QStringLiteral("Name"), {0, 0, 100, 12}), picture(QStringLiteral("Pic"), box)}));
+    RowSet rows({QStringLiteral("Name"), QStringLiteral("Pic")}, {QMetaType::fromType<QString>(), QMetaType::fromType<QByteArray>()});
+    rows.addRow({QStringLiteral("Red"), png});
+    rows.addRow({QStringLiteral("Null"), QVariant(QMetaType::fromType<QByteArray>())});
+    rows.addRow({QStringLiteral("Empty"), QByteArray()});
+    rows.addRow({QStringLiteral("Corrupt"), QByteArray("this is no picture")});
+    rows.addRow({QStringLiteral("Broken"), QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, '\x07')});
+    rows.addRow({QStringLiteral("Cut"), png.left(png.size() / 2)});
+    Report r(l);
+    r.setData(std::move(rows));
+    QCOMPARE(r.pageText(0), (QStringList{"Red", "Null", "Empty", "Corrupt", "Broken", "Cut"}));
+
+    // The page at 144 dots per inch: two dots a point.
+    const double k = 2;
+    QImage page((r.pageSize() * k).toSize(), QImage::Format_RGB32);
+    page.setDotsPerMeterX(static_cast<int>(std::lround(144 / 0.0254)));
+    page.setDotsPerMeterY(static_cast<int>(std::lround(144 / 0.0254)));
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        r.paintPage(painter, 0);
+    }
+    const auto at = [&](double x, double y) {
+        return page.pixelColor(static_cast<int>((l.margins.left() + x) * k), static_cast<int>((l.margins.top() + y) * k));
+    };
+    // 40 by 10 into 100 by 50: 100 by 25, from 12.5 to 37.5 down the box.
+    for (double x : {box.left() + 1, box.center().x(), box.right() - 1})
+        for (double y : {box.top() + 14, box.center().y(), box.top() + 36})
+            QCOMPARE(at(x, y), QColor(Qt::red));
+    for (double y : {box.top() + 1, box.top() + 11, box.top() + 39, box.bottom() - 1})
+        QCOMPARE(at(box.center().x(), y), QColor(Qt::white));
+    // Nothing at all in the boxes of the other rows.
+    for (int row = 1; row < 6; ++row)
+        for (double x = box.left(); x < box.right(); x += 2)
+            for (double y = box.top(); y < box.bottom(); y += 2)
+                if (at(x, row * 60 + y) != QColor(Qt::white))
+                    QFAIL(qPrintable(QStringLiteral("row %1 drew at %2,%3").arg(row).arg(x).arg(y)));
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("pictures.pdf"));
+    r.writePdf(pdf);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty())
+        QSKIP("pdfimages is not installed");
+    QProcess p;
+    p.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    QVERIFY(p.waitForFinished(30000));
+    // A heading of two lines, then one line per image: the one picture, 40 by 10.
+    const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    const QStringList image = lines[2].simplified().split(u' ');
+    QCOMPARE(image.value(3), QStringLiteral("40"));
+    QCOMPARE(image.value(4), QStringLiteral("10"));
 }
 
 INVDESK_TEST(EngineTest)

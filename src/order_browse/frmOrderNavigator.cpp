@@ -26,6 +26,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QListWidget>
 #include <QMetaMethod>
 #include <QPushButton>
@@ -216,7 +217,7 @@ void frmOrderNavigator::buildControls()
     layout->addWidget(Frame1);
     layout->addLayout(buttons);
     layout->addWidget(split, 1);
-    resize(1250, 800);
+    resize(sizeHint());
     setFocusProxy(cmbCustomer);
 }
 
@@ -574,4 +575,16 @@ void frmOrderNavigator::cmbCustomer_LostFocus()
         return;
     if (customerInactive_[i] == QLatin1String("1"))
         prompter().tell(kInactiveCustomer, kInactiveCustomerTitle);
+}
+
+QSize frmOrderNavigator::sizeHint() const
+{
+    QSize size(1250, 800);
+    if (const QMdiArea* area = forms::area()) {
+        // Less the sub-window's frame and title bar.
+        const QSize free = area->viewport()->size() - QSize(12, 36);
+        if (free.isValid())
+            size = size.boundedTo(free.expandedTo(minimumSizeHint()));
+    }
+    return size;
 }

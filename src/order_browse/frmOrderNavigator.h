@@ -55,7 +55,8 @@ public:
     std::vector<int> selectedRows() const;
     int currentRow() const;
     QString orderId(int row) const;
-    QSize sizeHint() const override { return {1250, 800}; }
+    // Its working size, within the main window's free area.
+    QSize sizeHint() const override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -115,7 +116,7 @@ frmOrderReqNavigator::frmOrderReqNavigator(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Frame1);
     layout->addWidget(split, 1);
-    resize(1100, 760);
+    resize(sizeHint());
 
     connect(btnFind, &QPushButton::clicked, this, &frmOrderReqNavigator::btnFind_Click);
     connect(btnClear, &QPushButton::clicked, this, &frmOrderReqNavigator::btnClear_Click);
@@ -277,4 +278,16 @@ void frmOrderReqNavigator::cmbConvert_Click()
     if (QWidget* entry = forms::open(QStringLiteral("frmOrderEntry")))
         QMetaObject::invokeMethod(entry, "LoadRequisition", Q_ARG(qint64, id));
     UpdateGrids();
+}
+
+QSize frmOrderReqNavigator::sizeHint() const
+{
+    QSize size(1100, 760);
+    if (const QMdiArea* area = forms::area()) {
+        // Less the sub-window's frame and title bar.
+        const QSize free = area->viewport()->size() - QSize(12, 36);
+        if (free.isValid())
+            size = size.boundedTo(free.expandedTo(minimumSizeHint()));
+    }
+    return size;
 }

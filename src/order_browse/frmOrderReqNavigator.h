@@ -25,7 +25,8 @@ public:
     void btnExit_Click();
     void btnDeny_Click();
     void cmbConvert_Click();
-    QSize sizeHint() const override { return {1100, 760}; }
+    // Its working size, within the main window's free area.
+    QSize sizeHint() const override;
 
     QGroupBox* Frame1;
     QComboBox* cmbCustomer;

@@ -71,7 +71,11 @@ bool hasProcedure(const QObject* form, const char* procedure)
 void openAndCall(const char* form, const char* procedure, const QVariant& argument)
 {
     QWidget* w = forms::open(QString::fromLatin1(form));
-    if (!w || !procedure || !hasProcedure(w, procedure))
+    if (!w)
+        return;
+    // A form that was open already under other windows shows what it is given.
+    forms::bringToFront(w);
+    if (!procedure || !hasProcedure(w, procedure))
         return;
     if (argument.typeId() == QMetaType::QString)
         QMetaObject::invokeMethod(w, procedure, Q_ARG(QString, argument.toString()));

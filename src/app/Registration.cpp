@@ -4,6 +4,7 @@
 #include "PurchaseOrderRollLabels.h"
 #include "RegisterInquiry.h"
 #include "RegisterItems.h"
+#include "RegisterOrderBrowse.h"
 #include "RegisterOrders.h"
 #include "RegisterParties.h"
 #include "RegisterPurchasing.h"
@@ -24,6 +25,7 @@ void RegisterSubsystems()
     RegisterRolls();
     RegisterShipping();
     RegisterOrders();
+    RegisterOrderBrowse();
     RegisterBilling();
     ConnectRollLabelsToPurchaseOrders();
     RegisterInquiry();

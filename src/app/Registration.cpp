@@ -4,6 +4,7 @@
 #include "PurchaseOrderRollLabels.h"
 #include "RegisterInquiry.h"
 #include "RegisterItems.h"
+#include "RegisterOrderBrowse.h"
 #include "RegisterOrders.h"
 #include "RegisterParties.h"
 #include "RegisterPartner.h"
@@ -26,6 +27,7 @@ void RegisterSubsystems()
     RegisterShipping();
     RegisterOrders();
     RegisterPartner();
+    RegisterOrderBrowse();
     RegisterBilling();
     ConnectRollLabelsToPurchaseOrders();
     RegisterInquiry();

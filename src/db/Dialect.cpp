@@ -79,6 +79,12 @@ QString Dialect::firstRows(const QString& selectSql, int n) const
     return selectSql + QStringLiteral(" LIMIT %1").arg(n);
 }
 
+QString Dialect::unindexed(const QString& column) const
+{
+    // SQLite's unary plus; the other engines weigh a range by their statistics.
+    return engine_ == Engine::SQLite ? QStringLiteral("+") + column : column;
+}
+
 QString Dialect::concat(const QStringList& parts) const
 {
     if (engine_ == Engine::SqlServer) {

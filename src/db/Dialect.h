@@ -29,6 +29,9 @@ public:
 
     // "SELECT ..." limited to its first n rows.
     QString firstRows(const QString& selectSql, int n) const;
+    // A column in a condition that seldom narrows the rows (a floor most rows pass): kept from choosing an
+    // index, which SQLite would otherwise walk row by row for nearly the whole table.
+    QString unindexed(const QString& column) const;
     // Expressions.
     QString concat(const QStringList& parts) const;
     QString addDays(const QString& dateExpr, const QString& daysExpr) const;   // a date

@@ -67,12 +67,7 @@ QString plainNumber(double v)
     double r = std::round(v * 1e8) / 1e8;
     if (r == 0)
         r = 0; // no "-0"
-    QString s = QString::number(r, 'f', 8);
-    while (s.endsWith(u'0'))
-        s.chop(1);
-    if (s.endsWith(u'.'))
-        s.chop(1);
-    return s;
+    return db::decimalText(r, 8);
 }
 
 std::vector<QStringList> run(const QString& sql, const QVariantList& values,
@@ -141,15 +136,31 @@ std::vector<QStringList> ItemInquiry::stockRows(const StockFilter& f, StockKind 
     QVariantList values;
     const QString sql = stockQuery(f, kind, &values);
     const bool nav = kind == StockKind::Navigator;
-    return run(sql, values, [nav](const db::Query& q) {
+    // An item's stock rows follow one another and repeat the item's own columns: those cells share the texts
+    // of the row before rather than being made again.
+    qint64 lastId = 0;
+    QStringList last;
+    return run(sql, values, [nav, &lastId, &last](const db::Query& q) {
         QStringList r;
         r.reserve(StockColumn::Count);
-        r << db::text(q.value(1)) << db::text(q.value(2)) << db::numberText(q.value(3)) << db::numberText(q.value(4))
-          << db::numberText(q.value(5)) << db::numberText(q.value(6)) << db::text(q.value(7))
-          << db::numberText(q.value(8)) << db::numberText(q.value(9)) << db::numberText(q.value(10)) << QString()
-          << db::numberText(q.value(11)) << db::numberText(q.value(0));
+        const qint64 id = db::integer(q.value(0));
+        if (!last.isEmpty() && id == lastId) {
+            r << last[StockColumn::Item] << last[StockColumn::Description] << last[StockColumn::FactoryCost]
+              << last[StockColumn::LandedCost] << last[StockColumn::FOBPrice] << last[StockColumn::WarehousePrice];
+        } else {
+            r << db::text(q.value(1)) << db::text(q.value(2)) << db::numberText(q.value(3))
+              << db::numberText(q.value(4)) << db::numberText(q.value(5)) << db::numberText(q.value(6));
+        }
+        r << db::text(q.value(7)) << db::numberText(q.value(8)) << db::numberText(q.value(9))
+          << db::numberText(q.value(10)) << QString();
+        if (!last.isEmpty() && id == lastId)
+            r << last[StockColumn::Weight] << last[StockColumn::ID];
+        else
+            r << db::numberText(q.value(11)) << db::numberText(q.value(0));
         if (nav)
             r << db::numberText(q.value(12));
+        lastId = id;
+        last = r;
         return r;
     });
 }
@@ -164,16 +175,21 @@ std::vector<StockRow> ItemInquiry::withSummaries(std::vector<QStringList> rows, 
     const bool nav = kind == StockKind::Navigator;
     std::vector<StockRow> out;
     out.reserve(rows.size() + rows.size() / 2);
-    const auto money2 = [](double v) { return QString::number(v, 'f', 2); };
+    const auto money2 = [](double v) { return db::fixedText(v, 2); };
     const auto number = [](const QStringList& r, int c) { return c < r.size() ? cellNumber(r[c]) : 0.0; };
+    std::vector<double> avail; // each row's on hand less committed, read once
     for (size_t i = 0; i < rows.size();) {
         const QString item = rows[i].value(StockColumn::Item);
         size_t end = i;
         double onHand = 0, committed = 0, onOrder = 0, rollQty = 0, ids = 0;
+        avail.clear();
         for (; end < rows.size() && rows[end].value(StockColumn::Item) == item; ++end) {
             const QStringList& r = rows[end];
-            onHand += number(r, StockColumn::OnHand);
-            committed += number(r, StockColumn::Committed);
+            const double rowOnHand = number(r, StockColumn::OnHand);
+            const double rowCommitted = number(r, StockColumn::Committed);
+            avail.push_back(rowOnHand - rowCommitted);
+            onHand += rowOnHand;
+            committed += rowCommitted;
             onOrder += number(r, StockColumn::OnOrder);
             rollQty += number(r, StockColumn::RollQty);
             ids += number(r, StockColumn::ID);
@@ -193,9 +209,9 @@ std::vector<StockRow> ItemInquiry::withSummaries(std::vector<QStringList> rows, 
             s[StockColumn::RollQty] = money2(rollQty);
         s[StockColumn::Avail] = available(s[StockColumn::OnHand], s[StockColumn::Committed]);
         out.push_back({std::move(s), true});
-        for (; i < end; ++i) {
+        for (const size_t first = i; i < end; ++i) {
             QStringList& r = rows[i];
-            r[StockColumn::Avail] = available(r[StockColumn::OnHand], r[StockColumn::Committed]);
+            r[StockColumn::Avail] = plainNumber(avail[i - first]); // as available() of the row's two cells
             out.push_back({std::move(r), false});
         }
     }

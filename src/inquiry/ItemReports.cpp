@@ -2,6 +2,7 @@
 
 #include "ItemInquiry.h"
 #include "LayoutParts.h"
+#include "OrderDocuments.h"
 #include "Prompter.h"
 #include "Report.h"
 #include "ReportCalls.h"
@@ -245,6 +246,5 @@ void RegisterInquiryReportCalls()
 
 void PrintPickTicketFromNavigator(const QString& orderId)
 {
-    Q_UNUSED(orderId);
-    prompter().tell(inquiry::kPickTicketUnavailable, QStringLiteral("Print PT"), Prompter::Icon::Information);
+    PrintPickTicket(orderId, 0, 1);
 }

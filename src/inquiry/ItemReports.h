@@ -9,8 +9,7 @@
 // open quantity of 0.001 or more either way, on or after the access date, oldest order first.
 void ShowItemNavSOReport(qint64 itemId, const QString& itemName);
 
-// The pick ticket of the order, printed without preview, one copy. Until the order browsing side's
-// PrintPickTicket is part of the program, this tells the user that it is not available.
+// The pick ticket of the order, printed without preview, one copy (marked printed, as the order browser's are).
 void PrintPickTicketFromNavigator(const QString& orderId);
 
 // Reports > Inventory: every active item with its details ("Item Listing Detail", and "Item Listing Detail -
@@ -33,6 +32,4 @@ enum class ItemDetailKind { Detail, YardsAndWeight, Discontinued };
 report::Request itemDetailListing(ItemDetailKind kind);
 report::Request itemNavSalesOrders(qint64 itemId, const QString& itemName);
 report::Layout crptItemNavSOReport();
-inline const QString kPickTicketUnavailable =
-    QStringLiteral("Printing a pick ticket from the Item Navigator is not available in this version.");
 } // namespace inquiry

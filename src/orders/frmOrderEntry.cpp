@@ -504,6 +504,7 @@ void frmOrderEntry::LoadRequisition(qint64 requisitionId)
 
 bool frmOrderEntry::MakeFromPurchaseOrder(const purchasing::PurchaseOrderDraft& po)
 {
+    forms::bringToFront(this);
     readControls();
     if (holdsOrder(d_) && !prompter().ask(kReplaceOrder.arg(po.header.poNumber), kReplaceOrderTitle))
         return false;

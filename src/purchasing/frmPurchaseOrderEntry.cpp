@@ -406,6 +406,7 @@ void frmPurchaseOrderEntry::OpenPurchaseOrder(qint64 po)
 
 void frmPurchaseOrderEntry::CopySalesOrder(const QString& orderId)
 {
+    forms::bringToFront(this);
     readControls();
     if (holdsPurchaseOrder(d_)
         && !prompter().ask(kReplacePurchaseOrder.arg(orderId), kReplacePurchaseOrderTitle))

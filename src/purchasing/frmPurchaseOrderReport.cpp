@@ -43,6 +43,7 @@ QGridLayout* dialogLayout(QWidget* w, const QString& label, QComboBox* list, QPu
 frmPurchaseOrderReport::frmPurchaseOrderReport(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Purchase Order Report"));
+    setProperty("fixedBorder", true); // a small dialog: no minimise or maximise button, as the report dialogs
     cmbPO = ui::pickList(this, "cmbPO", true);
     chkRedacted = new QCheckBox(QStringLiteral("Redacted"), this);
     chkRedacted->setObjectName(QStringLiteral("chkRedacted"));
@@ -87,6 +88,7 @@ void frmPurchaseOrderReport::btnCancel_Click()
 frmPurchaseOrderReceiptPrint::frmPurchaseOrderReceiptPrint(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Print Purchase Order Receipt"));
+    setProperty("fixedBorder", true); // a small dialog: no minimise or maximise button, as the report dialogs
     cmbOrder = ui::pickList(this, "cmbOrder", false);
     btnOK = ui::button(this, "btnOK", QStringLiteral("Ok"));
     btnCancel = ui::button(this, "btnCancel", QStringLiteral("Cancel"));

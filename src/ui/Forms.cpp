@@ -94,6 +94,21 @@ QWidget* open(const QString& className)
     return form;
 }
 
+void bringToFront(QWidget* form)
+{
+    if (!form)
+        return;
+    auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    if (!sub) {
+        form->raise();
+        return;
+    }
+    if (sub->isMinimized())
+        sub->showNormal();
+    if (sub->mdiArea())
+        sub->mdiArea()->setActiveSubWindow(sub);
+}
+
 void close(QWidget* form)
 {
     if (!form)

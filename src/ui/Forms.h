@@ -41,6 +41,10 @@ T* find()
     return qobject_cast<T*>(find(QString::fromLatin1(T::staticMetaObject.className())));
 }
 
+// Brings an open form's window to the front, restored when it was minimised: for a form that another window
+// fills for the user, so that what was put there (or asked about it) is seen.
+void bringToFront(QWidget* form);
+
 // Closes a form's window (its close handling runs); used by forms that close themselves.
 void close(QWidget* form);
 // Closes every open form without asking them anything (File > Exit, tests).

@@ -51,6 +51,7 @@ private slots:
     void withoutItemEntry();
     void doubleClicks();
     void printsOnEmptyGrids();
+    void printPickTicket();
     void soReportRows();
     void historyNavigator();
     void itemDetailListings();

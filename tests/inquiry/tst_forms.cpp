@@ -7,6 +7,8 @@
 #include "InquiryTests.h"
 #include "ItemInquiry.h"
 #include "ItemReports.h"
+#include "Report.h"
+#include "ReportPrinting.h"
 #include "ScriptedPrompter.h"
 #include "StockArea.h"
 #include "TestDb.h"
@@ -42,6 +44,20 @@ int firstRowOf(const Grid* g, int column, const QString& text)
             return r;
     return -1;
 }
+
+// Records what would reach the printer: the layout's name and the copy count.
+class RecordingPrinter : public report::PrintService {
+public:
+    RecordingPrinter() { report::setPrintService(this); }
+    ~RecordingPrinter() override { report::setPrintService(nullptr); }
+    void setup() override {}
+    void print(const report::Report& r, int copies) override
+    {
+        calls << QStringLiteral("%1 x%2 rows%3").arg(r.name()).arg(copies).arg(r.rows().rowCount());
+    }
+    bool printWithDialog(const report::Report&, QWidget*) override { return false; }
+    QStringList calls;
+};
 
 } // namespace
 
@@ -208,6 +224,21 @@ void FormsTest::printsOnEmptyGrids()
     for (int c = 0; c < SalesLineColumn::Count; ++c)
         after << nav->vsfgSalesOrders->isColumnHidden(c);
     QCOMPARE(after, before);
+}
+
+void FormsTest::printPickTicket()
+{
+    // "Print PT" prints the pick ticket of the order under the cursor, one copy without a preview, and marks it.
+    RecordingPrinter printer;
+    auto* nav = forms::open<frmItemNavigator>();
+    nav->UpdateItemGrid();
+    nav->stock()->vsfgItems->chooseRow(firstRowOf(nav->stock()->vsfgItems, StockColumn::Item, QStringLiteral("Xena")));
+    nav->vsfgSalesOrders->selectRow(0);
+    const QString order = nav->vsfgSalesOrders->text(0, SalesLineColumn::OrderId);
+    nav->btnPrintPickTicket_Click();
+    QVERIFY2(prompter_->messages.isEmpty(), qPrintable(prompter_->lastText()));
+    QCOMPARE(printer.calls, QStringList{QStringLiteral("crptPickTicketReport x1 rows1")});
+    QVERIFY(db::flag(db::scalar(QStringLiteral("SELECT PickTicketPrinted FROM Orders WHERE ID = ?"), {order.toLongLong()})));
 }
 
 void FormsTest::soReportRows()

@@ -2,7 +2,8 @@
 // invoice of three pages with its copy count reaches the documents printer as one job of collated copies that
 // holds the invoice's text; a copy count of 0 prints nothing; a stopped or missing printer is told and the
 // invoice is not marked printed. Purchase order entry's "Print Roll Labels" opens roll creation, whose labels
-// reach the raw label queue byte for byte; a stopped or missing label queue is told, and the form carries on
+// reach the raw label queue byte for byte; a pick ticket of 2 copies likewise, and a pick ticket the printer
+// cannot print is told and not marked printed; a stopped or missing label queue is told, and the form carries on
 // as it was. Purchase order entry's save prints the receipt on the default printer; order entry's direct sale
 // prints its invoice with the company's copy count after the printer setup. A customer's statement printed
 // straight to the default printer holds the customer's invoice.
@@ -15,6 +16,7 @@
 #include "Grid.h"
 #include "Helpers.h"
 #include "MainMod.h"
+#include "OrderDocuments.h"
 #include "OrdersFixture.h"
 #include "PrintQueue.h"
 #include "PrintTestSupport.h"
@@ -85,6 +87,11 @@ QString shipLines(int count)
     return shipfix::value(QStringLiteral("SELECT ID FROM Invoice WHERE Shipment = ?"), {shipment});
 }
 
+QString pickTicketPrinted(qint64 order)
+{
+    return shipfix::value(QStringLiteral("SELECT COALESCE(PickTicketPrinted, 0) FROM Orders WHERE ID = ?"), {order});
+}
+
 QString invoicePrinted(const QString& invoice)
 {
     return shipfix::value(QStringLiteral("SELECT COALESCE(Printed, 0) FROM Invoice WHERE ID = ?"), {invoice.toLongLong()});
@@ -130,6 +137,9 @@ private slots:
     void invoiceOnAPrinterThatCannotPrint();
     void invoiceFromTheViewerWithTwoCopies();
     void viewerOnAStoppedPrinter();
+    void pickTicketPrintsAsOneJobOfCollatedCopies();
+    void pickTicketOnAPrinterThatCannotPrint_data();
+    void pickTicketOnAPrinterThatCannotPrint();
     void rollLabelsFromPurchaseOrderEntry();
     void rollLabelOnAQueueThatCannotPrint_data();
     void rollLabelOnAQueueThatCannotPrint();
@@ -298,6 +308,58 @@ void DocumentJobsTest::viewerOnAStoppedPrinter()
     QVERIFY(forms::find<Viewer>() == viewer);
     QVERIFY(viewer->report() == shown);
     QCOMPARE(viewer->view()->pageCount(), shown->pageCount());
+}
+
+void DocumentJobsTest::pickTicketPrintsAsOneJobOfCollatedCopies()
+{
+    shipfix::addStandardRows();
+    const qint64 order = shipfix::addOrder(); // Twill and Canvas
+    const QString number = shipfix::value(QStringLiteral("SELECT OrderNumber FROM Orders WHERE ID = ?"), {order});
+    const QList<int> before = jobs(documents_.name());
+    // As the order browser's print dialog prints it: the copy count given, no preview, no printer setup.
+    PrintPickTicket(QString::number(order), 0, 2);
+    QVERIFY2(prompter_->messages.isEmpty(), qPrintable(prompter_->lastText()));
+
+    const int id = newJob(documents_.name(), before);
+    QVERIFY(id > 0);
+    QCOMPARE(jobInfo(id).copies, 2);
+    QCOMPARE(jobInfo(id).documentHandling, QStringLiteral("separate-documents-collated-copies"));
+    QVERIFY(waitFinished(id));
+    QCOMPARE(jobInfo(id).state, JobInfo::State::Completed);
+
+    // One page, made twice by the queue; it holds the order, where it goes and what to pick.
+    const QString out = documents_.output();
+    QCOMPARE(pdfPages(out), 2);
+    const QString page = pdfText(out, 1);
+    for (const QString& expected : {QStringLiteral("PICK TICKET"), number, QStringLiteral("Harbor Upholstery Plant"),
+                                    QStringLiteral("Twill 60in"), QStringLiteral("Canvas 60in"), QStringLiteral("Dock 3")})
+        QVERIFY2(page.contains(expected), qPrintable(expected + QStringLiteral(" not in: ") + page));
+    QCOMPARE(pdfText(out, 2), page);
+    QCOMPARE(pickTicketPrinted(order), QStringLiteral("1"));
+}
+
+void DocumentJobsTest::pickTicketOnAPrinterThatCannotPrint_data()
+{
+    QTest::addColumn<QString>("printer");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("stopped") << kStopped << stoppedText(kStopped, QStringLiteral("Out of paper"));
+    QTest::newRow("missing") << kMissing << notFoundText(kMissing);
+}
+
+void DocumentJobsTest::pickTicketOnAPrinterThatCannotPrint()
+{
+    QFETCH(QString, printer);
+    QFETCH(QString, message);
+    shipfix::addStandardRows();
+    const qint64 order = shipfix::addOrder();
+    choosePrinter(printer);
+    const QList<int> before = jobs(printer);
+    PrintPickTicket(QString::number(order), 0, 1);
+    QCOMPARE(prompter_->texts(), QStringList{message});
+    QCOMPARE(prompter_->lastTitle(), kPrintErrorTitle);
+    QCOMPARE(jobs(printer), before);
+    // The warehouse still sees the order's pick ticket as not printed.
+    QCOMPARE(pickTicketPrinted(order), QStringLiteral("0"));
 }
 
 frmPurchaseOrderEntry* DocumentJobsTest::openPurchaseOrder(qint64* po)

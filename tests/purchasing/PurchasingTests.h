@@ -99,6 +99,7 @@ private slots:
     void salesOrderWindowIsNotOverwritten();
     void purchaseOrderFromSalesOrder();
     void purchaseOrderWindowIsNotOverwritten();
+    void targetWindowComesToTheFront();
 
 private:
     std::unique_ptr<ScriptedPrompter> prompter_;

@@ -14,6 +14,8 @@
 #include "frmPurchaseOrderEntry.h"
 
 #include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QtTest>
 
 using namespace purchasing;
@@ -202,4 +204,31 @@ void ConversionTest::purchaseOrderWindowIsNotOverwritten()
     QCOMPARE(form->draft().lines[0][Col::Item], QStringLiteral("Twill"));
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM PurchaseOrderItems WHERE PO = ?"), {stored.header.poNumber.toLongLong()}),
              2);
+}
+
+// The window a conversion fills comes to the front, also when it was open already under another window:
+// otherwise the user's "Create PO" or saved purchase order shows nothing.
+void ConversionTest::targetWindowComesToTheFront()
+{
+    addSalesOrderLine(77, 1, itemId(QStringLiteral("Canvas")), 3);
+    const PurchaseOrderDraft po = savedOrder();
+    QMdiArea area;
+    forms::setArea(&area);
+    area.show();
+    auto* poForm = forms::open<frmPurchaseOrderEntry>();
+    auto* orderForm = forms::open<frmOrderEntry>();
+    QVERIFY(poForm && orderForm);
+    auto frontForm = [&] { return area.currentSubWindow() ? area.currentSubWindow()->widget() : nullptr; };
+    area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(orderForm->parentWidget()));
+    QCOMPARE(frontForm(), orderForm);
+
+    poForm->CopySalesOrder(QStringLiteral("77"));
+    QCOMPARE(frontForm(), poForm);
+    QCOMPARE(poForm->draft().lines.size(), size_t(1));
+
+    CreateSalesOrderFromPO(po);
+    QCOMPARE(frontForm(), orderForm);
+    QCOMPARE(orderForm->draft().lines.size(), size_t(2));
+    forms::closeAll();
+    forms::setArea(nullptr);
 }

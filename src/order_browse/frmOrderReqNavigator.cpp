@@ -1,0 +1,293 @@
+#include "frmOrderReqNavigator.h"
+
+#include "BusyCursor.h"
+#include "Db.h"
+#include "FormHelpers.h"
+#include "Forms.h"
+#include "Grid.h"
+#include "Guard.h"
+#include "Helpers.h"
+#include "Prompter.h"
+#include "ReqBrowse.h"
+#include "SelectOnFocus.h"
+#include "Values.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+using namespace req_browse;
+
+namespace {
+
+QString moneyCell(const QString& text)
+{
+    double v = 0;
+    return IsNumber(text, &v) ? FormatNumber(v, QStringLiteral("$#,##0.00")) : text;
+}
+
+QString numberCell(const QString& text)
+{
+    double v = 0;
+    return IsNumber(text, &v) ? FormatNumber(v, QStringLiteral("#,##0.00")) : text;
+}
+
+QDateEdit* datePicker(QWidget* parent, const char* name)
+{
+    auto* d = new QDateEdit(QDate::currentDate(), parent);
+    d->setObjectName(QString::fromLatin1(name));
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+    return d;
+}
+
+} // namespace
+
+frmOrderReqNavigator::frmOrderReqNavigator(QWidget* parent) : QWidget(parent)
+{
+    setWindowTitle(kTitle);
+    Frame1 = new QGroupBox(QStringLiteral("Search Criteria"), this);
+    cmbCustomer = ui::pickList(Frame1, "cmbCustomer", true);
+    cmbCustomer->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Harbor Upholstery Company")));
+    cmbStatus = ui::pickList(Frame1, "cmbStatus", true);
+    txtOrderNumber = ui::textBox(Frame1, "txtOrderNumber", 50);
+    selectAllOnFocus(txtOrderNumber);
+    cmbSalesRep = ui::pickList(Frame1, "cmbSalesRep", true);
+    chkOrderDate = new QCheckBox(QStringLiteral("Order Date"), Frame1);
+    chkOrderDate->setObjectName(QStringLiteral("chkOrderDate"));
+    dtStartDate = datePicker(Frame1, "dtStartDate");
+    dtEndDate = datePicker(Frame1, "dtEndDate");
+    btnFind = ui::button(Frame1, "btnFind", QStringLiteral("Find"));
+    btnFind->setDefault(true);
+    btnClear = ui::button(Frame1, "btnClear", QStringLiteral("Clear"));
+    btnExit = ui::button(Frame1, "btnExit", QStringLiteral("Exit"));
+    btnDeny = ui::button(Frame1, "btnDeny", QStringLiteral("Deny Requisition"));
+    cmbConvert = ui::button(Frame1, "cmbConvert", QStringLiteral("Convert to SO"));
+
+    auto* fields = new QGridLayout(Frame1);
+    auto label = [this](const QString& caption) { return new QLabel(caption, Frame1); };
+    fields->addWidget(label(QStringLiteral("Customer")), 0, 0, Qt::AlignRight);
+    fields->addWidget(cmbCustomer, 0, 1);
+    fields->addWidget(label(QStringLiteral("Status")), 1, 0, Qt::AlignRight);
+    fields->addWidget(cmbStatus, 1, 1);
+    fields->addWidget(label(QStringLiteral("Order Number")), 0, 2, Qt::AlignRight);
+    fields->addWidget(txtOrderNumber, 0, 3);
+    fields->addWidget(label(QStringLiteral("Sales Rep")), 1, 2, Qt::AlignRight);
+    fields->addWidget(cmbSalesRep, 1, 3);
+    auto* dates = new QHBoxLayout;
+    dates->addWidget(chkOrderDate);
+    dates->addWidget(dtStartDate);
+    dates->addWidget(new QLabel(QStringLiteral("to"), Frame1));
+    dates->addWidget(dtEndDate);
+    dates->addStretch(); // the dates keep their own width
+    fields->addLayout(dates, 2, 1, 1, 3);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {btnFind, btnClear, btnDeny, cmbConvert})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    buttons->addWidget(btnExit);
+    fields->addLayout(buttons, 3, 0, 1, 4);
+    fields->setColumnStretch(1, 2);
+    fields->setColumnStretch(3, 2);
+
+    Frame2 = new QGroupBox(QStringLiteral("Requisitions"), this);
+    vsfgOrders = new Grid(Frame2);
+    vsfgOrders->setObjectName(QStringLiteral("vsfgOrders"));
+    vsfgOrders->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    (new QVBoxLayout(Frame2))->addWidget(vsfgOrders);
+    Frame3 = new QGroupBox(QStringLiteral("Line Items"), this);
+    vsfgItems = new Grid(Frame3);
+    vsfgItems->setObjectName(QStringLiteral("vsfgItems"));
+    vsfgItems->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    (new QVBoxLayout(Frame3))->addWidget(vsfgItems);
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->addWidget(Frame2);
+    split->addWidget(Frame3);
+    split->setChildrenCollapsible(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Frame1);
+    layout->addWidget(split, 1);
+    resize(sizeHint());
+
+    connect(btnFind, &QPushButton::clicked, this, &frmOrderReqNavigator::btnFind_Click);
+    connect(btnClear, &QPushButton::clicked, this, &frmOrderReqNavigator::btnClear_Click);
+    connect(btnExit, &QPushButton::clicked, this, &frmOrderReqNavigator::btnExit_Click);
+    connect(btnDeny, &QPushButton::clicked, this, &frmOrderReqNavigator::btnDeny_Click);
+    connect(cmbConvert, &QPushButton::clicked, this, &frmOrderReqNavigator::cmbConvert_Click);
+    connect(txtOrderNumber, &QLineEdit::returnPressed, this, &frmOrderReqNavigator::btnFind_Click);
+    connect(vsfgOrders, &Grid::currentRowChanged, this, &frmOrderReqNavigator::ShowOrderItems);
+
+    FillFilterLists();
+    emptyGrids();
+}
+
+void frmOrderReqNavigator::FillFilterLists()
+{
+    ui::fill(cmbStatus, statusWords());
+    guarded([this] {
+        ui::fill(cmbCustomer, db::column(QStringLiteral("SELECT Name FROM Customer ORDER BY Name")));
+        QStringList reps;
+        salesRepIds_.clear();
+        db::Query r(QStringLiteral("SELECT Name, ID FROM [User] WHERE Type = 'Sales Rep' "
+                                   "AND (Inactive <> 1 OR Inactive IS NULL) ORDER BY Name"));
+        r.exec();
+        while (r.next()) {
+            reps << db::text(r.value(0));
+            salesRepIds_ << db::numberText(r.value(1));
+        }
+        ui::fill(cmbSalesRep, reps);
+    });
+    for (QComboBox* c : {cmbCustomer, cmbStatus, cmbSalesRep})
+        c->setCurrentIndex(-1);
+    dtStartDate->setDate(QDate::currentDate());
+    dtEndDate->setDate(QDate::currentDate());
+}
+
+void frmOrderReqNavigator::emptyGrids()
+{
+    filling_ = true;
+    vsfgOrders->clearRows();
+    vsfgOrders->setHeadings({});
+    vsfgItems->clearRows();
+    vsfgItems->setHeadings({});
+    Frame3->setTitle(QStringLiteral("Line Items"));
+    filling_ = false;
+}
+
+void frmOrderReqNavigator::btnFind_Click()
+{
+    UpdateGrids();
+}
+
+void frmOrderReqNavigator::UpdateGrids()
+{
+    ReqSearch s;
+    s.customer = ui::chosenText(cmbCustomer);
+    s.status = ui::chosenText(cmbStatus);
+    s.byDate = chkOrderDate->isChecked();
+    s.start = dtStartDate->date();
+    s.end = dtEndDate->date();
+    s.orderNumber = txtOrderNumber->text();
+    const int rep = cmbSalesRep->currentIndex();
+    if (rep >= 0 && rep < salesRepIds_.size())
+        s.salesRepId = salesRepIds_[rep].toLongLong();
+    guarded([&] {
+        BusyCursor busy;
+        std::vector<QStringList> found = rows(s);
+        filling_ = true;
+        vsfgOrders->clearRows();
+        vsfgOrders->setHeadings(headings());
+        vsfgOrders->setRows(std::move(found));
+        for (int c = 0; c < ReqColumn::Count; ++c)
+            vsfgOrders->setColumnAlignment(c, Qt::AlignCenter);
+        vsfgOrders->setColumnDisplayFormat(ReqColumn::Total, moneyCell);
+        vsfgOrders->fitWidths();
+        vsfgItems->clearRows();
+        vsfgItems->setHeadings({});
+        Frame3->setTitle(QStringLiteral("Line Items"));
+        filling_ = false;
+    });
+    filling_ = false;
+}
+
+void frmOrderReqNavigator::ShowOrderItems(int row)
+{
+    if (filling_ || row < 0 || row >= vsfgOrders->rowCount())
+        return;
+    const qint64 id = vsfgOrders->text(row, ReqColumn::ReqID).toLongLong();
+    Frame3->setTitle(QStringLiteral("Requisition ") + vsfgOrders->text(row, ReqColumn::OrderNumber)
+                     + QStringLiteral(" Line Items"));
+    guarded([&] {
+        std::vector<QStringList> found = lines(id);
+        vsfgItems->clearRows();
+        vsfgItems->setHeadings(lineHeadings());
+        vsfgItems->setRows(std::move(found));
+        for (int c = 0; c < 11; ++c)
+            vsfgItems->setColumnAlignment(c, Qt::AlignCenter);
+        vsfgItems->setColumnDisplayFormat(5, moneyCell);
+        vsfgItems->setColumnDisplayFormat(6, moneyCell);
+        for (int c = 7; c <= 10; ++c)
+            vsfgItems->setColumnDisplayFormat(c, numberCell);
+        vsfgItems->fitWidths();
+    });
+}
+
+void frmOrderReqNavigator::btnClear_Click()
+{
+    cmbStatus->setCurrentIndex(-1);
+    cmbCustomer->setCurrentIndex(-1);
+    cmbSalesRep->setCurrentIndex(-1);
+    txtOrderNumber->clear();
+    chkOrderDate->setChecked(false);
+    emptyGrids();
+}
+
+void frmOrderReqNavigator::btnExit_Click()
+{
+    forms::close(this);
+}
+
+qint64 frmOrderReqNavigator::guardedCurrent(bool deny)
+{
+    const int row = vsfgOrders->currentRowIndex();
+    if (row < 0 || row >= vsfgOrders->rowCount()) {
+        prompter().tell(kNoneSelected, kNoneSelectedTitle);
+        return 0;
+    }
+    if (!tell(checkStatus(vsfgOrders->text(row, ReqColumn::Status), deny)))
+        return 0;
+    if (!prompter().ask(deny ? kDenyAsk : kConvertAsk, deny ? kDenyAskTitle : kConvertAskTitle))
+        return 0;
+    return vsfgOrders->text(row, ReqColumn::ReqID).toLongLong();
+}
+
+void frmOrderReqNavigator::btnDeny_Click()
+{
+    const qint64 id = guardedCurrent(true);
+    if (id == 0)
+        return;
+    Outcome o;
+    if (!guarded([&] { o = deny(id); }))
+        return;
+    tell(o); // settled elsewhere meanwhile: told, and the grid shows it
+    UpdateGrids();
+}
+
+void frmOrderReqNavigator::cmbConvert_Click()
+{
+    const qint64 id = guardedCurrent(false);
+    if (id == 0)
+        return;
+    Outcome o;
+    if (!guarded([&] { o = stillOpen(id, false); }))
+        return;
+    if (!tell(o)) {
+        UpdateGrids();
+        return;
+    }
+    // Order entry fills a new order from the requisition; saving that order marks it "Approved".
+    if (QWidget* entry = forms::open(QStringLiteral("frmOrderEntry")))
+        QMetaObject::invokeMethod(entry, "LoadRequisition", Q_ARG(qint64, id));
+    UpdateGrids();
+}
+
+QSize frmOrderReqNavigator::sizeHint() const
+{
+    QSize size(1100, 760);
+    if (const QMdiArea* area = forms::area()) {
+        // Less the sub-window's frame and title bar.
+        const QSize free = area->viewport()->size() - QSize(12, 36);
+        if (free.isValid())
+            size = size.boundedTo(free.expandedTo(minimumSizeHint()));
+    }
+    return size;
+}

@@ -593,7 +593,7 @@ void lockTablesExclusive(const QStringList& tables)
 {
     if (state().transactionDepth <= 0)
         throw DbError(QStringLiteral("Tables are locked only inside a transaction."));
-    if (engine() != Engine::PostgreSQL)
+    if (engine() == Engine::SQLite) // the transaction's writer already holds the whole file
         return;
     QStringList ordered = tables;
     std::stable_sort(ordered.begin(), ordered.end(), [](const QString& a, const QString& b) {
@@ -604,7 +604,7 @@ void lockTablesExclusive(const QStringList& tables)
         return rank(a) < rank(b);
     });
     for (const QString& t : ordered) {
-        const QString sql = QStringLiteral("LOCK TABLE %1 IN EXCLUSIVE MODE").arg(dialect().quote(t));
+        const QString sql = dialect().lockTableForWriting(t);
         QSqlQuery q(connection());
         if (!q.exec(sql))
             throw failure(q.lastError(), sql);
@@ -613,9 +613,9 @@ void lockTablesExclusive(const QStringList& tables)
 
 ServerLock::ServerLock(qint64 key) : key_(key)
 {
-    if (!isOpen() || engine() != Engine::PostgreSQL)
+    if (!isOpen() || dialect().takeServerLock().isEmpty())
         return;
-    Query(QStringLiteral("SELECT pg_advisory_lock(?)"), {key_}).exec();
+    Query(dialect().takeServerLock(), {key_}).exec();
     held_ = true;
 }
 
@@ -624,7 +624,7 @@ ServerLock::~ServerLock()
     if (!held_ || !isOpen())
         return;
     QSqlQuery q(connection());
-    q.prepare(QStringLiteral("SELECT pg_advisory_unlock(?)"));
+    q.prepare(dialect().giveServerLock());
     q.addBindValue(key_);
     q.exec();
 }

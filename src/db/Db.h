@@ -141,13 +141,14 @@ inline const QStringList kLockOrder = {
     QStringLiteral("ItemLocation"), QStringLiteral("Adjustments"),
 };
 // Inside a transaction: locks the tables against every other writer until the transaction ends (readers go
-// on), taking them in kLockOrder. PostgreSQL: LOCK TABLE ... IN EXCLUSIVE MODE; SQLite: nothing more is
-// needed, a transaction already holds the database's write lock.
+// on), taking them in kLockOrder. PostgreSQL: LOCK TABLE ... IN EXCLUSIVE MODE; SQL Server: a table-wide
+// update lock held to the end; SQLite: nothing more is needed, a transaction already holds the database's
+// write lock.
 void lockTablesExclusive(const QStringList& tables);
 
-// Holds a lock named by a number across the whole server (PostgreSQL advisory lock) from construction to
-// destruction: two workstations doing the same one-time work (creating the schema) do it one after the
-// other. Nothing on SQLite.
+// Holds a lock named by a number across the whole server (PostgreSQL advisory lock, SQL Server application
+// lock) from construction to destruction: two workstations doing the same one-time work (creating the
+// schema) do it one after the other. Nothing on SQLite.
 class ServerLock {
 public:
     explicit ServerLock(qint64 key);

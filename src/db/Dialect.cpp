@@ -226,6 +226,45 @@ QString Dialect::substring(const QString& expr, int start, int length) const
     return QStringLiteral("%1(%2, %3, %4)").arg(fn, expr).arg(start).arg(length);
 }
 
+QString Dialect::lockTableForWriting(const QString& table) const
+{
+    switch (engine_) {
+    case Engine::PostgreSQL: return QStringLiteral("LOCK TABLE %1 IN EXCLUSIVE MODE").arg(quote(table));
+    // An update lock on the whole table, held to the end of the transaction: writers and other lockers
+    // wait, readers do not.
+    case Engine::SqlServer:
+        return QStringLiteral("SELECT TOP (1) 1 FROM %1 WITH (UPDLOCK, TABLOCK, HOLDLOCK)").arg(quote(table));
+    case Engine::SQLite: break;
+    }
+    return {};
+}
+
+QString Dialect::takeServerLock() const
+{
+    switch (engine_) {
+    case Engine::PostgreSQL: return QStringLiteral("SELECT pg_advisory_lock(?)");
+    case Engine::SqlServer:
+        return QStringLiteral("DECLARE @k nvarchar(255) = CAST(? AS nvarchar(255)); DECLARE @r int; "
+                              "EXEC @r = sp_getapplock @Resource = @k, @LockMode = 'Exclusive', "
+                              "@LockOwner = 'Session', @LockTimeout = 60000; "
+                              "IF @r < 0 RAISERROR('The server lock was not granted.', 16, 1)");
+    case Engine::SQLite: break;
+    }
+    return {};
+}
+
+QString Dialect::giveServerLock() const
+{
+    switch (engine_) {
+    case Engine::PostgreSQL: return QStringLiteral("SELECT pg_advisory_unlock(?)");
+    case Engine::SqlServer:
+        return QStringLiteral("DECLARE @k nvarchar(255) = CAST(? AS nvarchar(255)); "
+                              "EXEC sp_releaseapplock @Resource = @k, @LockOwner = 'Session'");
+    case Engine::SQLite: break;
+    }
+    return {};
+}
+
 QString Dialect::columnType(const schema::Column& column) const
 {
     using schema::Type;

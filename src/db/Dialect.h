@@ -57,6 +57,15 @@ public:
     // The `length` characters of a text from position `start` (the first is 1); SQL Server has no SUBSTR.
     QString substring(const QString& expr, int start, int length) const;
 
+    // Locks.
+    // Inside a transaction, keeps other writers and lockers off a table until the transaction ends while
+    // readers go on; empty where a writer already holds the whole database (SQLite).
+    QString lockTableForWriting(const QString& table) const;
+    // Take and give back a lock named by a number across the whole server, held by the connection; empty
+    // where there is none (SQLite). One parameter: the lock's number.
+    QString takeServerLock() const;
+    QString giveServerLock() const;
+
     // DDL.
     QStringList createTable(const schema::Table& table) const; // CREATE TABLE then its indexes
     QString dropTableIfExists(const QString& table) const;

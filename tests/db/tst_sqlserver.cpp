@@ -71,6 +71,17 @@ private slots:
         QTest::newRow("any name bracketed") << d.quote("User") + d.quote("Zone") << "[User][Zone]";
         QTest::newRow("round to whole") << d.roundWhole("Quantity * 10000") << "ROUND(Quantity * 10000, 0)";
         QTest::newRow("first characters") << d.substring("Notes", 1, 4) << "SUBSTRING(Notes, 1, 4)";
+        QTest::newRow("table held against writers until the transaction ends")
+            << d.lockTableForWriting("Orders") << "SELECT TOP (1) 1 FROM [Orders] WITH (UPDLOCK, TABLOCK, HOLDLOCK)";
+        QTest::newRow("server lock taken by the connection")
+            << d.takeServerLock()
+            << "DECLARE @k nvarchar(255) = CAST(? AS nvarchar(255)); DECLARE @r int; EXEC @r = sp_getapplock "
+               "@Resource = @k, @LockMode = 'Exclusive', @LockOwner = 'Session', @LockTimeout = 60000; "
+               "IF @r < 0 RAISERROR('The server lock was not granted.', 16, 1)";
+        QTest::newRow("server lock given back")
+            << d.giveServerLock()
+            << "DECLARE @k nvarchar(255) = CAST(? AS nvarchar(255)); EXEC sp_releaseapplock @Resource = @k, "
+               "@LockOwner = 'Session'";
         QTest::newRow("identity read by the inserting batch")
             << d.insertReadingIdentity("INSERT INTO [Orders] ([Customer]) VALUES (?)", "ID")
             << "INSERT INTO [Orders] ([Customer]) VALUES (?); SELECT CAST(SCOPE_IDENTITY() AS bigint) AS [ID]";

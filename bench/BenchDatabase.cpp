@@ -3,11 +3,16 @@
 #include "Db.h"
 #include "Schema.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <stdexcept>
 
 namespace bench {
@@ -87,6 +92,50 @@ void bulkInsert(const QString& table, const QStringList& columns, qint64 rowCoun
 qint64 count(const char* table)
 {
     return db::scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toLongLong();
+}
+
+Options parseOptions(const QStringList& args, const char* defaultFile, int defaultRuns, const char* runsFlag)
+{
+    Options o;
+    o.database = QDir(QDir::tempPath()).filePath(QString::fromUtf8(defaultFile));
+    o.runs = defaultRuns;
+    const bool counted = defaultRuns > 0;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--db") && i + 1 < args.size())
+            o.database = args[++i];
+        else if (a == QLatin1String("--scale") && i + 1 < args.size())
+            o.scale = args[++i].toDouble();
+        else if (counted && a == QLatin1String(runsFlag) && i + 1 < args.size())
+            o.runs = std::max(1, args[++i].toInt());
+        else if (a == QLatin1String("--regenerate"))
+            o.regenerate = true;
+        else {
+            std::fprintf(stderr, "usage: %s [--db FILE] [--scale F] [--regenerate]%s%s%s\n", qPrintable(args[0]),
+                         counted ? " [" : "", counted ? runsFlag : "", counted ? " N]" : "");
+            std::exit(2);
+        }
+    }
+    return o;
+}
+
+void removeDatabase(const QString& path)
+{
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(suffix));
+}
+
+double cpuNow()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
 } // namespace bench

@@ -6,6 +6,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <vector>
 
 namespace bench {
 
@@ -23,5 +24,29 @@ qint64 count(const char* table);
 // Seconds since `start` (QElapsedTimer::nsecsElapsed based).
 double seconds(qint64 startNs);
 qint64 nowNs();
+
+// The command line every benchmark takes: [--db FILE] [--scale F] [--regenerate], and where it repeats its
+// work, a count of runs.
+struct Options {
+    QString database;   // the generated database, kept and reused
+    double scale = 1.0; // of the decade database's volume
+    bool regenerate = false;
+    int runs = 0;       // at least 1 where the benchmark takes a count
+};
+
+// Reads the benchmark's arguments. `defaultFile` is the database's file name in the temporary folder;
+// `defaultRuns` 0 means the benchmark takes no count, else `runsFlag` (e.g. "--runs") sets it. On anything
+// else prints the usage and exits with 2.
+Options parseOptions(const QStringList& args, const char* defaultFile, int defaultRuns = 0,
+                     const char* runsFlag = "--runs");
+
+// Removes a SQLite database file with its -journal, -wal and -shm files.
+void removeDatabase(const QString& path);
+
+// Processor time of this thread, in seconds: what the work itself cost, whatever else the machine runs.
+double cpuNow();
+
+// The middle value of `v` (the upper one of an even count); `v` must not be empty.
+double median(std::vector<double> v);
 
 } // namespace bench

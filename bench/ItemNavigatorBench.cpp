@@ -22,7 +22,6 @@
 #include "frmItemNavigator.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -32,7 +31,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <exception>
 #include <functional>
 #include <stdexcept>
@@ -41,47 +39,6 @@
 using inquiry::ItemInquiry;
 
 namespace {
-
-struct Options {
-    QString database = QDir(QDir::tempPath()).filePath(QStringLiteral("invdesk-bench-item-navigator.db"));
-    double scale = 1.0;
-    bool regenerate = false;
-    int runs = 15;
-};
-
-Options parse(const QStringList& args)
-{
-    Options o;
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == QLatin1String("--db") && i + 1 < args.size())
-            o.database = args[++i];
-        else if (a == QLatin1String("--scale") && i + 1 < args.size())
-            o.scale = args[++i].toDouble();
-        else if (a == QLatin1String("--runs") && i + 1 < args.size())
-            o.runs = std::max(1, args[++i].toInt());
-        else if (a == QLatin1String("--regenerate"))
-            o.regenerate = true;
-        else {
-            std::fprintf(stderr, "usage: %s [--db FILE] [--scale F] [--regenerate] [--runs N]\n", qPrintable(args[0]));
-            std::exit(2);
-        }
-    }
-    return o;
-}
-
-double cpuNow()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 double maximum(const std::vector<double>& v)
 {
@@ -135,15 +92,15 @@ struct Timing {
 template <typename F>
 void timeOnce(Timing& t, F&& work)
 {
-    const double c0 = cpuNow();
+    const double c0 = bench::cpuNow();
     const qint64 t0 = bench::nowNs();
     work();
-    t.add(bench::seconds(t0), cpuNow() - c0);
+    t.add(bench::seconds(t0), bench::cpuNow() - c0);
 }
 
 void line(const char* what, const Timing& t, const char* note = "")
 {
-    std::printf("  %-32s %9.2f ms %9.2f ms %9.2f ms  %s\n", what, median(t.elapsed) * 1000, median(t.cpu) * 1000,
+    std::printf("  %-32s %9.2f ms %9.2f ms %9.2f ms  %s\n", what, bench::median(t.elapsed) * 1000, bench::median(t.cpu) * 1000,
                 maximum(t.elapsed) * 1000, note);
 }
 
@@ -175,12 +132,12 @@ int timeFind(StockArea* area, inquiry::StockKind kind, int runs, Timing& bareT, 
         const QString sql = ItemInquiry::stockQuery({}, kind, &values);
         timeOnce(bareT, [&] { rows = bare(sql, values); });
         timeOnce(rulesT, [&] { ItemInquiry::withSummaries(ItemInquiry::stockRows({}, kind), kind); });
-        const double c0 = cpuNow();
+        const double c0 = bench::cpuNow();
         const qint64 t0 = bench::nowNs();
         area->UpdateItemGrid();
-        fillT.add(bench::seconds(t0), cpuNow() - c0);
+        fillT.add(bench::seconds(t0), bench::cpuNow() - c0);
         area->vsfgItems->viewport()->repaint();
-        paintT.add(bench::seconds(t0), cpuNow() - c0);
+        paintT.add(bench::seconds(t0), bench::cpuNow() - c0);
         int shown = 0;
         for (int r = 0; r < area->vsfgItems->rowCount(); ++r)
             shown += area->vsfgItems->isSummaryRow(r) ? 0 : 1;
@@ -201,14 +158,14 @@ int timeRowChange(StockArea* area, const std::vector<Grid*>& grids, const std::v
         const qint64 id = area->itemIdOf(row);
         int n = 0;
         timeOnce(bareT, [&] { n = bareRowChange(queries, id); });
-        const double c0 = cpuNow();
+        const double c0 = bench::cpuNow();
         const qint64 t0 = bench::nowNs();
         area->vsfgItems->selectRow(row);
-        changeT.add(bench::seconds(t0), cpuNow() - c0);
+        changeT.add(bench::seconds(t0), bench::cpuNow() - c0);
         for (Grid* g : grids)
             if (g->isVisible())
                 g->viewport()->repaint();
-        paintT.add(bench::seconds(t0), cpuNow() - c0);
+        paintT.add(bench::seconds(t0), bench::cpuNow() - c0);
         int shown = 0;
         for (Grid* g : grids)
             shown += g->rowCount();
@@ -226,11 +183,10 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const Options o = parse(QCoreApplication::arguments());
+    const bench::Options o = bench::parseOptions(QCoreApplication::arguments(), "invdesk-bench-item-navigator.db", 15);
     try {
         if (o.regenerate || !QFile::exists(o.database)) {
-            for (const char* suffix : {"", "-journal", "-wal", "-shm"})
-                QFile::remove(o.database + QLatin1String(suffix));
+            bench::removeDatabase(o.database);
             const bench::Volume v = bench::Volume().scaled(o.scale);
             std::printf("Generating %s (scale %.2f) ...\n", qPrintable(o.database), o.scale);
             const qint64 t = bench::nowNs();
@@ -273,7 +229,7 @@ int main(int argc, char** argv)
         line("rows and summary rows, no grid", findRules);
         char ratio[96];
         std::snprintf(ratio, sizeof ratio, "(%.2fx the bare query in processor time; goal 1.5x)",
-                      median(findFill.cpu) / median(findBare.cpu));
+                      bench::median(findFill.cpu) / bench::median(findBare.cpu));
         line("Find into the grid", findFill, ratio);
         line("first stock rows on screen", findPaint, "(goal under 300 ms)");
 
@@ -284,7 +240,7 @@ int main(int argc, char** argv)
         line("bare stock query", hFindBare);
         line("rows and summary rows, no grid", hFindRules);
         std::snprintf(ratio, sizeof ratio, "(%.2fx the bare query in processor time; goal 1.5x)",
-                      median(hFindFill.cpu) / median(hFindBare.cpu));
+                      bench::median(hFindFill.cpu) / bench::median(hFindBare.cpu));
         line("Find into the grid", hFindFill, ratio);
         line("first stock rows on screen", hFindPaint, "(goal under 300 ms)");
 
@@ -297,7 +253,7 @@ int main(int argc, char** argv)
                     navRows / o.runs);
         line("bare queries of the three tabs", navBare);
         std::snprintf(ratio, sizeof ratio, "(%.2fx the bare queries in processor time; goal 1.5x)",
-                      median(navChange.cpu) / median(navBare.cpu));
+                      bench::median(navChange.cpu) / bench::median(navBare.cpu));
         line("three grids filled", navChange, ratio);
         line("shown tab painted", navPaint, "(goal under 100 ms)");
 
@@ -312,7 +268,7 @@ int main(int argc, char** argv)
                     hRows / o.runs);
         line("bare queries of the three tabs", hBare);
         std::snprintf(ratio, sizeof ratio, "(%.2fx the bare queries in processor time; goal 1.5x)",
-                      median(hChange.cpu) / median(hBare.cpu));
+                      bench::median(hChange.cpu) / bench::median(hBare.cpu));
         line("three grids filled", hChange, ratio);
         line("shown tab painted", hPaint, "(goal under 100 ms)");
         db::close();

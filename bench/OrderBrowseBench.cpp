@@ -20,7 +20,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QEvent>
 #include <QThread>
 #include <QWindow>
@@ -30,63 +29,21 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <exception>
 #include <stdexcept>
 #include <vector>
 
 namespace {
 
-struct Options {
-    QString database = QDir(QDir::tempPath()).filePath(QStringLiteral("invdesk-bench-order-browse.db"));
-    double scale = 1.0;
-    bool regenerate = false;
-    int runs = 5;
-};
-
-Options parse(const QStringList& args)
-{
-    Options o;
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == QLatin1String("--db") && i + 1 < args.size())
-            o.database = args[++i];
-        else if (a == QLatin1String("--scale") && i + 1 < args.size())
-            o.scale = args[++i].toDouble();
-        else if (a == QLatin1String("--runs") && i + 1 < args.size())
-            o.runs = std::max(1, args[++i].toInt());
-        else if (a == QLatin1String("--regenerate"))
-            o.regenerate = true;
-        else {
-            std::fprintf(stderr, "usage: %s [--db FILE] [--scale F] [--regenerate] [--runs N]\n", qPrintable(args[0]));
-            std::exit(2);
-        }
-    }
-    return o;
-}
-
-double cpuNow()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 struct Timing {
     std::vector<double> elapsed, cpu;
     void add(qint64 t0, double c0)
     {
         elapsed.push_back(bench::seconds(t0));
-        cpu.push_back(cpuNow() - c0);
+        cpu.push_back(bench::cpuNow() - c0);
     }
-    double ms() const { return median(elapsed) * 1000; }
-    double cpuMs() const { return median(cpu) * 1000; }
+    double ms() const { return bench::median(elapsed) * 1000; }
+    double cpuMs() const { return bench::median(cpu) * 1000; }
 };
 
 // Notes when the grid first paints rows after `start`: the first rows on screen.
@@ -96,7 +53,7 @@ public:
     void start()
     {
         t0_ = bench::nowNs();
-        c0_ = cpuNow();
+        c0_ = bench::cpuNow();
         seen_ = false;
     }
     void addTo(Timing& t) const
@@ -111,7 +68,7 @@ protected:
         if (!seen_ && event->type() == QEvent::Paint && grid_->rowCount() > 0) {
             seen_ = true;
             elapsed_ = bench::seconds(t0_);
-            cpu_ = cpuNow() - c0_;
+            cpu_ = bench::cpuNow() - c0_;
         }
         return QObject::eventFilter(watched, event);
     }
@@ -157,22 +114,22 @@ void measure(frmOrderNavigator& form, bool showPaid, int runs)
     FirstPaint paint(grid);
     int rows = 0;
     for (int run = 0; run < runs; ++run) {
-        double c0 = cpuNow();
+        double c0 = bench::cpuNow();
         qint64 t0 = bench::nowNs();
         rows = bareQuery(s);
         bare.add(t0, c0);
 
-        c0 = cpuNow();
+        c0 = bench::cpuNow();
         t0 = bench::nowNs();
         order_browse::everyCustomersFigures();
         figures.add(t0, c0);
 
-        c0 = cpuNow();
+        c0 = bench::cpuNow();
         t0 = bench::nowNs();
         const auto found = order_browse::rows(s);
         rules.add(t0, c0);
 
-        c0 = cpuNow();
+        c0 = bench::cpuNow();
         t0 = bench::nowNs();
         paint.start();
         form.btnFind_Click();
@@ -203,11 +160,10 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const Options o = parse(QCoreApplication::arguments());
+    const bench::Options o = bench::parseOptions(QCoreApplication::arguments(), "invdesk-bench-order-browse.db", 5);
     try {
         if (o.regenerate || !QFile::exists(o.database)) {
-            for (const char* suffix : {"", "-journal", "-wal", "-shm"})
-                QFile::remove(o.database + QLatin1String(suffix));
+            bench::removeDatabase(o.database);
             const bench::Volume v = bench::Volume().scaled(o.scale);
             std::printf("Generating %s (scale %.2f) ...\n", qPrintable(o.database), o.scale);
             const qint64 t = bench::nowNs();

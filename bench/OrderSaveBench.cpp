@@ -23,7 +23,6 @@
 #include "frmOrderEntry.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QSqlQuery>
 
@@ -36,40 +35,6 @@
 using namespace orders;
 
 namespace {
-
-struct Options {
-    QString database = QDir(QDir::tempPath()).filePath(QStringLiteral("invdesk-bench-orders.db"));
-    double scale = 1.0;
-    bool regenerate = false;
-    int runs = 20;
-};
-
-Options parse(const QStringList& args)
-{
-    Options o;
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == QLatin1String("--db") && i + 1 < args.size())
-            o.database = args[++i];
-        else if (a == QLatin1String("--scale") && i + 1 < args.size())
-            o.scale = args[++i].toDouble();
-        else if (a == QLatin1String("--runs") && i + 1 < args.size())
-            o.runs = args[++i].toInt();
-        else if (a == QLatin1String("--regenerate"))
-            o.regenerate = true;
-        else {
-            std::fprintf(stderr, "usage: %s [--db FILE] [--scale F] [--regenerate] [--runs N]\n", qPrintable(args[0]));
-            std::exit(2);
-        }
-    }
-    return o;
-}
-
-void removeDatabase(const QString& path)
-{
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
-        QFile::remove(path + QLatin1String(suffix));
-}
 
 using bench::count;
 
@@ -113,10 +78,10 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const Options o = parse(QCoreApplication::arguments());
+    const bench::Options o = bench::parseOptions(QCoreApplication::arguments(), "invdesk-bench-orders.db", 20);
     try {
         if (o.regenerate || !QFile::exists(o.database)) {
-            removeDatabase(o.database);
+            bench::removeDatabase(o.database);
             const bench::Volume v = bench::Volume().scaled(o.scale);
             std::printf("Generating %s (scale %.2f) ...\n", qPrintable(o.database), o.scale);
             const qint64 t = bench::nowNs();
@@ -133,7 +98,7 @@ int main(int argc, char** argv)
             std::printf("  generated in %.1f s\n", bench::seconds(t));
         }
         const QString work = o.database + QStringLiteral(".work");
-        removeDatabase(work);
+        bench::removeDatabase(work);
         if (!QFile::copy(o.database, work))
             throw std::runtime_error("the generated database could not be copied");
         bench::openSqlite(work);
@@ -186,7 +151,7 @@ int main(int argc, char** argv)
         report("open it in the order window", open);
         report("save it with one line changed", edit);
         db::close();
-        removeDatabase(work);
+        bench::removeDatabase(work);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "failed: %s\n", e.what());
         return 1;

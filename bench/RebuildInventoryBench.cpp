@@ -12,7 +12,6 @@
 #include "InventoryRebuild.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -23,41 +22,10 @@
 
 namespace {
 
-struct Options {
-    QString database = QDir(QDir::tempPath()).filePath(QStringLiteral("invdesk-bench-rebuild.db"));
-    double scale = 1.0;
-    bool regenerate = false;
-};
-
-Options parse(const QStringList& args)
-{
-    Options o;
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == QLatin1String("--db") && i + 1 < args.size())
-            o.database = args[++i];
-        else if (a == QLatin1String("--scale") && i + 1 < args.size())
-            o.scale = args[++i].toDouble();
-        else if (a == QLatin1String("--regenerate"))
-            o.regenerate = true;
-        else {
-            std::fprintf(stderr, "usage: %s [--db FILE] [--scale F] [--regenerate]\n", qPrintable(args[0]));
-            std::exit(2);
-        }
-    }
-    return o;
-}
-
-void removeDatabase(const QString& path)
-{
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
-        QFile::remove(path + QLatin1String(suffix));
-}
-
 void freshCopy(const QString& from, const QString& to)
 {
     db::close();
-    removeDatabase(to);
+    bench::removeDatabase(to);
     if (!QFile::copy(from, to))
         throw std::runtime_error("the generated database could not be copied");
     bench::openSqlite(to);
@@ -98,11 +66,11 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const Options o = parse(QCoreApplication::arguments());
+    const bench::Options o = bench::parseOptions(QCoreApplication::arguments(), "invdesk-bench-rebuild.db");
     try {
         const QString work = o.database + QStringLiteral(".work");
         if (o.regenerate || !QFile::exists(o.database)) {
-            removeDatabase(o.database);
+            bench::removeDatabase(o.database);
             bench::Volume v = bench::Volume().scaled(o.scale);
             std::printf("Generating %s ...\n", qPrintable(o.database));
             const qint64 t = bench::nowNs();
@@ -181,7 +149,7 @@ int main(int argc, char** argv)
         const bool same = bareFigures == routineFigures && figures() == routineFigures;
         std::printf("%s\n", same ? "The figures agree." : "THE FIGURES DIFFER.");
         db::close();
-        removeDatabase(work);
+        bench::removeDatabase(work);
         return same ? 0 : 1;
     } catch (const db::DbError& e) {
         std::fprintf(stderr, "database error: %s\n%s\n", qPrintable(e.message()), qPrintable(e.sql()));

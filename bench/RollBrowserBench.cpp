@@ -20,7 +20,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -28,55 +27,15 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <exception>
 #include <vector>
 
 namespace {
 
-struct Options {
-    QString database = QDir(QDir::tempPath()).filePath(QStringLiteral("invdesk-bench-rolls.db"));
-    double scale = 1.0;
-    bool regenerate = false;
-};
-
-Options parse(const QStringList& args)
-{
-    Options o;
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == QLatin1String("--db") && i + 1 < args.size())
-            o.database = args[++i];
-        else if (a == QLatin1String("--scale") && i + 1 < args.size())
-            o.scale = args[++i].toDouble();
-        else if (a == QLatin1String("--regenerate"))
-            o.regenerate = true;
-        else {
-            std::fprintf(stderr, "usage: %s [--db FILE] [--scale F] [--regenerate]\n", qPrintable(args[0]));
-            std::exit(2);
-        }
-    }
-    return o;
-}
-
-// Processor time of this thread, in seconds: what the work itself cost, whatever else the machine runs.
-double cpuNow()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 // The browser's query run bare: prepared, bound, every value of every row read.
 double bareQuery(const rolls::RollSearch& s, int* rows, double* cpu)
 {
-    const double c0 = cpuNow();
+    const double c0 = bench::cpuNow();
     QVariantList values;
     const QString sql = db::dialect().translate(rolls::RollBrowser::query(s, &values));
     const qint64 t = bench::nowNs();
@@ -95,7 +54,7 @@ double bareQuery(const rolls::RollSearch& s, int* rows, double* cpu)
         ++n;
     }
     *rows = n;
-    *cpu = cpuNow() - c0;
+    *cpu = bench::cpuNow() - c0;
     return bench::seconds(t);
 }
 
@@ -106,11 +65,10 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const Options o = parse(QCoreApplication::arguments());
+    const bench::Options o = bench::parseOptions(QCoreApplication::arguments(), "invdesk-bench-rolls.db");
     try {
         if (o.regenerate || !QFile::exists(o.database)) {
-            for (const char* suffix : {"", "-journal", "-wal", "-shm"})
-                QFile::remove(o.database + QLatin1String(suffix));
+            bench::removeDatabase(o.database);
             std::printf("Generating %s ...\n", qPrintable(o.database));
             const qint64 t = bench::nowNs();
             bench::openSqlite(o.database);
@@ -149,19 +107,19 @@ int main(int argc, char** argv)
             double cpu = 0;
             bare.push_back(bareQuery(s, &rows, &cpu));
             bareCpu.push_back(cpu);
-            const double c0 = cpuNow();
+            const double c0 = bench::cpuNow();
             const qint64 t = bench::nowNs();
             form.btnSearch_Click();
             fill.push_back(bench::seconds(t));
-            fillCpu.push_back(cpuNow() - c0);
+            fillCpu.push_back(bench::cpuNow() - c0);
             if (grid->rowCount() != rows)
                 throw std::runtime_error("the grid and the bare query disagree");
         }
         std::printf("\nRoll browser, one item's rolls (%d rows in the last run; median of %d items):\n", rows, kRuns);
         std::printf("                      elapsed     processor\n");
-        std::printf("  bare query          %8.2f ms  %8.2f ms\n", median(bare) * 1000, median(bareCpu) * 1000);
+        std::printf("  bare query          %8.2f ms  %8.2f ms\n", bench::median(bare) * 1000, bench::median(bareCpu) * 1000);
         std::printf("  search into grid    %8.2f ms  %8.2f ms  (%.2fx the bare query in processor time; goal 1.5x)\n",
-                    median(fill) * 1000, median(fillCpu) * 1000, median(fillCpu) / median(bareCpu));
+                    bench::median(fill) * 1000, bench::median(fillCpu) * 1000, bench::median(fillCpu) / bench::median(bareCpu));
 
         // 1,000 labels, one job each, to a file printer.
         QTemporaryDir dir;

@@ -21,7 +21,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QSqlQuery>
@@ -36,40 +35,6 @@ namespace {
 const QString kHall = QStringLiteral("Count Hall");
 constexpr int kCountRolls = 20000;
 constexpr int kMissingEvery = 100;
-
-struct Options {
-    QString database = QDir(QDir::tempPath()).filePath(QStringLiteral("invdesk-bench-rollcount.db"));
-    double scale = 1.0;
-    bool regenerate = false;
-    int rounds = 5;
-};
-
-Options parse(const QStringList& args)
-{
-    Options o;
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == QLatin1String("--db") && i + 1 < args.size())
-            o.database = args[++i];
-        else if (a == QLatin1String("--scale") && i + 1 < args.size())
-            o.scale = args[++i].toDouble();
-        else if (a == QLatin1String("--rounds") && i + 1 < args.size())
-            o.rounds = std::max(1, args[++i].toInt());
-        else if (a == QLatin1String("--regenerate"))
-            o.regenerate = true;
-        else {
-            std::fprintf(stderr, "usage: %s [--db FILE] [--scale F] [--regenerate] [--rounds N]\n", qPrintable(args[0]));
-            std::exit(2);
-        }
-    }
-    return o;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // Puts the count back as it was before a round's save: the rolls it deleted on hand again, its journal gone.
 void undoRound()
@@ -89,11 +54,10 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const Options o = parse(QCoreApplication::arguments());
+    const bench::Options o = bench::parseOptions(QCoreApplication::arguments(), "invdesk-bench-rollcount.db", 5, "--rounds");
     try {
         if (o.regenerate || !QFile::exists(o.database)) {
-            for (const char* suffix : {"", "-journal", "-wal", "-shm"})
-                QFile::remove(o.database + QLatin1String(suffix));
+            bench::removeDatabase(o.database);
             std::printf("Generating %s ...\n", qPrintable(o.database));
             const qint64 t = bench::nowNs();
             bench::openSqlite(o.database);
@@ -128,7 +92,7 @@ int main(int argc, char** argv)
         std::vector<double> load, scans, save, rebuild, total;
         int listed = 0;
         int deleted = 0;
-        for (int round = 0; round < o.rounds; ++round) {
+        for (int round = 0; round < o.runs; ++round) {
             undoRound();
             location->setCurrentIndex(location->findText(kHall));
             const qint64 t0 = bench::nowNs();
@@ -154,13 +118,13 @@ int main(int argc, char** argv)
             total.push_back((t3 - t0) / 1e9);
             form.ClearForm();
         }
-        std::printf("\nCount of %d rolls at one location, %d not found (median of %d rounds):\n", listed, deleted, o.rounds);
-        std::printf("  Load Items (list into the grid)      %8.3f s\n", median(load));
-        std::printf("  Load Scans (match and tick)          %8.3f s\n", median(scans));
-        std::printf("  Save: deletions and journal          %8.3f s\n", median(save));
-        std::printf("  reconciliation, all three            %8.3f s  (goal under 2 s)\n", median(total));
+        std::printf("\nCount of %d rolls at one location, %d not found (median of %d rounds):\n", listed, deleted, o.runs);
+        std::printf("  Load Items (list into the grid)      %8.3f s\n", bench::median(load));
+        std::printf("  Load Scans (match and tick)          %8.3f s\n", bench::median(scans));
+        std::printf("  Save: deletions and journal          %8.3f s\n", bench::median(save));
+        std::printf("  reconciliation, all three            %8.3f s  (goal under 2 s)\n", bench::median(total));
         std::printf("  then the rebuild of every figure     %8.3f s  (Rebuild Inventory Numbers, whole database)\n",
-                    median(rebuild));
+                    bench::median(rebuild));
         undoRound();
         db::close();
         return 0;

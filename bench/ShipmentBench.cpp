@@ -19,7 +19,6 @@
 #include "ShipmentStart.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QSqlQuery>
 
@@ -32,40 +31,6 @@
 using namespace shipping;
 
 namespace {
-
-struct Options {
-    QString database = QDir(QDir::tempPath()).filePath(QStringLiteral("invdesk-bench-shipping.db"));
-    double scale = 1.0;
-    bool regenerate = false;
-    int runs = 20;
-};
-
-Options parse(const QStringList& args)
-{
-    Options o;
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == QLatin1String("--db") && i + 1 < args.size())
-            o.database = args[++i];
-        else if (a == QLatin1String("--scale") && i + 1 < args.size())
-            o.scale = args[++i].toDouble();
-        else if (a == QLatin1String("--runs") && i + 1 < args.size())
-            o.runs = args[++i].toInt();
-        else if (a == QLatin1String("--regenerate"))
-            o.regenerate = true;
-        else {
-            std::fprintf(stderr, "usage: %s [--db FILE] [--scale F] [--regenerate] [--runs N]\n", qPrintable(args[0]));
-            std::exit(2);
-        }
-    }
-    return o;
-}
-
-void removeDatabase(const QString& path)
-{
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
-        QFile::remove(path + QLatin1String(suffix));
-}
 
 using bench::count;
 
@@ -121,10 +86,10 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const Options o = parse(QCoreApplication::arguments());
+    const bench::Options o = bench::parseOptions(QCoreApplication::arguments(), "invdesk-bench-shipping.db", 20);
     try {
         if (o.regenerate || !QFile::exists(o.database)) {
-            removeDatabase(o.database);
+            bench::removeDatabase(o.database);
             const bench::Volume v = bench::Volume().scaled(o.scale);
             std::printf("Generating %s (scale %.2f) ...\n", qPrintable(o.database), o.scale);
             const qint64 t = bench::nowNs();
@@ -141,7 +106,7 @@ int main(int argc, char** argv)
             std::printf("  generated in %.1f s\n", bench::seconds(t));
         }
         const QString work = o.database + QStringLiteral(".work");
-        removeDatabase(work);
+        bench::removeDatabase(work);
         if (!QFile::copy(o.database, work))
             throw std::runtime_error("the generated database could not be copied");
         bench::openSqlite(work);
@@ -180,7 +145,7 @@ int main(int argc, char** argv)
         report("start and load the scans", load);
         report("save the shipment", save);
         db::close();
-        removeDatabase(work);
+        bench::removeDatabase(work);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "failed: %s\n", e.what());
         return 1;

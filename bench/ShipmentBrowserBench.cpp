@@ -19,65 +19,22 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QDir>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <exception>
 #include <stdexcept>
 #include <vector>
 
 namespace {
 
-struct Options {
-    QString database = QDir(QDir::tempPath()).filePath(QStringLiteral("invdesk-bench-shipment-browser.db"));
-    double scale = 1.0;
-    bool regenerate = false;
-    int runs = 15;
-};
-
-Options parse(const QStringList& args)
-{
-    Options o;
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == QLatin1String("--db") && i + 1 < args.size())
-            o.database = args[++i];
-        else if (a == QLatin1String("--scale") && i + 1 < args.size())
-            o.scale = args[++i].toDouble();
-        else if (a == QLatin1String("--runs") && i + 1 < args.size())
-            o.runs = args[++i].toInt();
-        else if (a == QLatin1String("--regenerate"))
-            o.regenerate = true;
-        else {
-            std::fprintf(stderr, "usage: %s [--db FILE] [--scale F] [--regenerate] [--runs N]\n", qPrintable(args[0]));
-            std::exit(2);
-        }
-    }
-    return o;
-}
-
-double cpuNow()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 // The browser's query run bare: prepared, bound, every value of every row read.
 double bareQuery(const shipping::ShipmentSearch& s, int* rows, double* cpu)
 {
-    const double c0 = cpuNow();
+    const double c0 = bench::cpuNow();
     const qint64 t = bench::nowNs();
     QVariantList values;
     const QString sql = db::dialect().translate(shipping::ShipmentBrowser::query(s, &values));
@@ -96,7 +53,7 @@ double bareQuery(const shipping::ShipmentSearch& s, int* rows, double* cpu)
         ++n;
     }
     *rows = n;
-    *cpu = cpuNow() - c0;
+    *cpu = bench::cpuNow() - c0;
     return bench::seconds(t);
 }
 
@@ -107,11 +64,10 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const Options o = parse(QCoreApplication::arguments());
+    const bench::Options o = bench::parseOptions(QCoreApplication::arguments(), "invdesk-bench-shipment-browser.db", 15);
     try {
         if (o.regenerate || !QFile::exists(o.database)) {
-            for (const char* suffix : {"", "-journal", "-wal", "-shm"})
-                QFile::remove(o.database + QLatin1String(suffix));
+            bench::removeDatabase(o.database);
             const bench::Volume v = bench::Volume().scaled(o.scale);
             std::printf("Generating %s (scale %.2f) ...\n", qPrintable(o.database), o.scale);
             const qint64 t = bench::nowNs();
@@ -157,24 +113,24 @@ int main(int argc, char** argv)
             double cpu = 0;
             bare.push_back(bareQuery(s, &rows, &cpu));
             bareCpu.push_back(cpu);
-            const double c0 = cpuNow();
+            const double c0 = bench::cpuNow();
             const qint64 t = bench::nowNs();
             form.btnFind_Click();
             fill.push_back(bench::seconds(t));
-            fillCpu.push_back(cpuNow() - c0);
+            fillCpu.push_back(bench::cpuNow() - c0);
             grid->viewport()->repaint(); // the first rows on screen
             firstRows.push_back(bench::seconds(t));
-            firstRowsCpu.push_back(cpuNow() - c0);
+            firstRowsCpu.push_back(bench::cpuNow() - c0);
             if (grid->rowCount() != rows)
                 throw std::runtime_error("the grid and the bare query disagree");
         }
         std::printf("\nShipment browser, a year of shipments (%d rows in the last run; median of %d runs):\n", rows, o.runs);
         std::printf("                          elapsed     processor\n");
-        std::printf("  bare query              %8.2f ms  %8.2f ms\n", median(bare) * 1000, median(bareCpu) * 1000);
+        std::printf("  bare query              %8.2f ms  %8.2f ms\n", bench::median(bare) * 1000, bench::median(bareCpu) * 1000);
         std::printf("  search into grid        %8.2f ms  %8.2f ms  (%.2fx the bare query in processor time; goal 1.5x)\n",
-                    median(fill) * 1000, median(fillCpu) * 1000, median(fillCpu) / median(bareCpu));
-        std::printf("  first rows on screen    %8.2f ms  %8.2f ms  (goal under 300 ms)\n", median(firstRows) * 1000,
-                    median(firstRowsCpu) * 1000);
+                    bench::median(fill) * 1000, bench::median(fillCpu) * 1000, bench::median(fillCpu) / bench::median(bareCpu));
+        std::printf("  first rows on screen    %8.2f ms  %8.2f ms  (goal under 300 ms)\n", bench::median(firstRows) * 1000,
+                    bench::median(firstRowsCpu) * 1000);
         db::close();
         return 0;
     } catch (const db::DbError& e) {

@@ -63,33 +63,16 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    QString file = QDir(QDir::tempPath()).filePath(QStringLiteral("invdesk-bench-billing.db"));
-    double scale = 1.0;
-    bool regenerate = false;
-    int runs = 3;
-    const QStringList args = app.arguments();
-    for (int i = 1; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--db") && i + 1 < args.size())
-            file = args[++i];
-        else if (args[i] == QLatin1String("--scale") && i + 1 < args.size())
-            scale = args[++i].toDouble();
-        else if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
-            runs = std::max(1, args[++i].toInt());
-        else if (args[i] == QLatin1String("--regenerate"))
-            regenerate = true;
-        else {
-            std::fprintf(stderr, "usage: %s [--db FILE] [--scale F] [--regenerate] [--runs N]\n", qPrintable(args[0]));
-            return 2;
-        }
-    }
+    const bench::Options o = bench::parseOptions(app.arguments(), "invdesk-bench-billing.db", 3);
+    const QString& file = o.database;
     try {
-        if (regenerate)
-            QFile::remove(file);
+        if (o.regenerate)
+            bench::removeDatabase(file);
         const bool fresh = !QFile::exists(file);
         bench::openSqlite(file);
         if (fresh) {
             const qint64 start = bench::nowNs();
-            const bench::Volume v = bench::Volume().scaled(scale);
+            const bench::Volume v = bench::Volume().scaled(o.scale);
             bench::generate(v);
             bench::generateSales(v);
             bench::generateBilling(v);
@@ -114,7 +97,7 @@ int main(int argc, char** argv)
         const QString from = QStringLiteral("12/1/%1").arg(bench::kLastSalesYear);
         const QString to = QStringLiteral("12/31/%1").arg(bench::kLastSalesYear);
         std::vector<double> times;
-        for (int run = 0; run < runs; ++run) {
+        for (int run = 0; run < o.runs; ++run) {
             report::Request r = receivables::customerStatements(report::sentinel::kAllCustomers, from, to, 0,
                                                                 statements::newRunId());
             r.output = report::Output::Print;

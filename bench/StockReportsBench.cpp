@@ -106,29 +106,15 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QString file = QDir(QDir::tempPath()).filePath(QStringLiteral("invdesk-bench-stock.db"));
-    double scale = 1.0;
-    bool regenerate = false;
-    const QStringList args = app.arguments();
-    for (int i = 1; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--db") && i + 1 < args.size())
-            file = args[++i];
-        else if (args[i] == QLatin1String("--scale") && i + 1 < args.size())
-            scale = args[++i].toDouble();
-        else if (args[i] == QLatin1String("--regenerate"))
-            regenerate = true;
-        else {
-            std::fprintf(stderr, "usage: %s [--db FILE] [--scale F] [--regenerate]\n", qPrintable(args[0]));
-            return 2;
-        }
-    }
-    if (regenerate)
-        QFile::remove(file);
+    const bench::Options o = bench::parseOptions(app.arguments(), "invdesk-bench-stock.db");
+    const QString& file = o.database;
+    if (o.regenerate)
+        bench::removeDatabase(file);
     const bool fresh = !QFile::exists(file);
     bench::openSqlite(file);
     if (fresh) {
         const qint64 start = bench::nowNs();
-        const bench::Volume v = bench::Volume().scaled(scale);
+        const bench::Volume v = bench::Volume().scaled(o.scale);
         bench::generate(v);
         bench::generateSales(v);
         bench::generatePurchasing(v);

@@ -5,7 +5,9 @@
 #include "Rows.h"
 #include "TestDb.h"
 
+#include <QDir>
 #include <QFile>
+#include <QtTest>
 
 namespace partnerfix {
 
@@ -51,6 +53,44 @@ double spokenFor(const QString& item)
     return fixture::value(QStringLiteral("SELECT SpokenFor FROM ItemLocation WHERE Item = ? AND Location = ?"),
                           {itemId(item), partner::kLocation})
         .toDouble();
+}
+
+bool ftpServer(FtpServer* s)
+{
+    const QStringList parts = qEnvironmentVariable("INVDESK_TEST_FTP").split(':');
+    if (parts.size() != 5)
+        return false;
+    *s = {parts[0], parts[1], parts[2], parts[3], parts[4]};
+    return true;
+}
+
+void writeIni(const QString& folder, const FtpServer& s, const QString& password, bool withHost)
+{
+    QFile f(QDir(folder).filePath(QStringLiteral("partner.ini")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QString text = QStringLiteral("[server]\n");
+    if (withHost)
+        text += QStringLiteral("Host=%1\n").arg(s.host);
+    text += QStringLiteral("Port=%1\nUser=%2\nPassword=%3\nIncomingFolder=/incoming\nOutgoingFolder=/outgoing\n"
+                           "ConnectTimeout=5\nStallTimeout=5\n[shipfrom]\nAddress=1 Partner Road\nCity=Dalton\nState=GA\nZip=30720\n")
+                .arg(s.port, s.user, password);
+    f.write(text.toUtf8());
+}
+
+void startOnServer(const QString& folder, const FtpServer& s)
+{
+    writeIni(folder, s, s.password);
+    QDir(s.root + QStringLiteral("/incoming")).removeRecursively();
+    QDir(s.root + QStringLiteral("/outgoing")).removeRecursively();
+    QDir(s.root).mkpath(QStringLiteral("incoming"));
+    QDir(s.root).mkpath(QStringLiteral("outgoing"));
+}
+
+void put(const FtpServer& s, const QString& name, const QByteArray& content)
+{
+    QFile f(s.root + QStringLiteral("/incoming/") + name);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
 }
 
 } // namespace partnerfix

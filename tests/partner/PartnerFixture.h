@@ -13,4 +13,21 @@ int itemId(const QString& name);
 QByteArray sample(const QString& name); // a file of tests/partner
 double spokenFor(const QString& item);
 
+// The throw-away FTP server of scripts/test, from INVDESK_TEST_FTP (host:port:user:password:root folder).
+struct FtpServer {
+    QString host, port, user, password, root;
+};
+
+// False when no server was started.
+bool ftpServer(FtpServer* s);
+
+// Writes partner.ini in `folder` for the server with `password` (without its Host line when !withHost).
+void writeIni(const QString& folder, const FtpServer& s, const QString& password, bool withHost = true);
+
+// Leaves the server's incoming and outgoing folders empty and partner.ini in `folder` pointing at it.
+void startOnServer(const QString& folder, const FtpServer& s);
+
+// Places a file in the server's incoming folder.
+void put(const FtpServer& s, const QString& name, const QByteArray& content);
+
 } // namespace partnerfix

@@ -15,51 +15,19 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-struct Server {
-    QString host, port, user, password, root;
-};
-
-bool server(Server* s)
-{
-    const QStringList parts = qEnvironmentVariable("INVDESK_TEST_FTP").split(':');
-    if (parts.size() != 5)
-        return false;
-    *s = {parts[0], parts[1], parts[2], parts[3], parts[4]};
-    return true;
-}
-
-void writeIni(const QString& folder, const Server& s, const QString& password, bool withHost = true)
-{
-    QFile f(QDir(folder).filePath(QStringLiteral("partner.ini")));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QString text = QStringLiteral("[server]\n");
-    if (withHost)
-        text += QStringLiteral("Host=%1\n").arg(s.host);
-    text += QStringLiteral("Port=%1\nUser=%2\nPassword=%3\nIncomingFolder=/incoming\nOutgoingFolder=/outgoing\n"
-                           "ConnectTimeout=5\nStallTimeout=5\n[shipfrom]\nAddress=1 Partner Road\nCity=Dalton\nState=GA\nZip=30720\n")
-                .arg(s.port, s.user, password);
-    f.write(text.toUtf8());
-}
-
-void put(const Server& s, const QString& name, const QByteArray& content)
-{
-    QFile f(s.root + QStringLiteral("/incoming/") + name);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(content);
-}
-} // namespace
+using partnerfix::put;
+using partnerfix::writeIni;
 
 class TransferTest : public QObject {
     Q_OBJECT
 private:
-    Server s;
+    partnerfix::FtpServer s;
     QTemporaryDir folder;
 
 private slots:
     void initTestCase()
     {
-        if (!server(&s))
+        if (!partnerfix::ftpServer(&s))
             QSKIP("no test FTP server (scripts/test starts one)");
         partner::setProgramFolder(folder.path());
     }
@@ -69,11 +37,7 @@ private slots:
     {
         testdb::reset();
         partnerfix::addStandardRows();
-        writeIni(folder.path(), s, s.password);
-        QDir(s.root + QStringLiteral("/incoming")).removeRecursively();
-        QDir(s.root + QStringLiteral("/outgoing")).removeRecursively();
-        QDir(s.root).mkpath(QStringLiteral("incoming"));
-        QDir(s.root).mkpath(QStringLiteral("outgoing"));
+        partnerfix::startOnServer(folder.path(), s);
     }
 
     void fetchesTheDaysFileWhateverItsCase()

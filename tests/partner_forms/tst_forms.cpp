@@ -12,6 +12,7 @@
 #include "Forms.h"
 #include "frmOstrelDataTxfr.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
@@ -23,6 +24,7 @@
 namespace {
 struct Server {
     QString host, port, user, password, root;
+    QString folder; // this run's folder on the server: root is the server's root + folder
 };
 
 bool server(Server* s)
@@ -30,7 +32,9 @@ bool server(Server* s)
     const QStringList parts = qEnvironmentVariable("INVDESK_TEST_FTP").split(':');
     if (parts.size() != 5)
         return false;
-    *s = {parts[0], parts[1], parts[2], parts[3], parts[4]};
+    // The runs of every engine and suite share one server at once: each works in a folder of its own.
+    const QString own = QStringLiteral("/run-%1").arg(QCoreApplication::applicationPid());
+    *s = {parts[0], parts[1], parts[2], parts[3], parts[4] + own, own};
     return true;
 }
 
@@ -41,9 +45,9 @@ void writeIni(const QString& folder, const Server& s, const QString& password, b
     QString text = QStringLiteral("[server]\n");
     if (withHost)
         text += QStringLiteral("Host=%1\n").arg(s.host);
-    text += QStringLiteral("Port=%1\nUser=%2\nPassword=%3\nIncomingFolder=/incoming\nOutgoingFolder=/outgoing\n"
+    text += QStringLiteral("Port=%1\nUser=%2\nPassword=%3\nIncomingFolder=%4/incoming\nOutgoingFolder=%4/outgoing\n"
                            "ConnectTimeout=5\nStallTimeout=5\n[shipfrom]\nAddress=1 Partner Road\nCity=Dalton\nState=GA\nZip=30720\n")
-                .arg(s.port, s.user, password);
+                .arg(s.port, s.user, password, s.folder);
     f.write(text.toUtf8());
 }
 

@@ -5,6 +5,7 @@
 #include "Rows.h"
 #include "TestDb.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QtTest>
@@ -60,7 +61,9 @@ bool ftpServer(FtpServer* s)
     const QStringList parts = qEnvironmentVariable("INVDESK_TEST_FTP").split(':');
     if (parts.size() != 5)
         return false;
-    *s = {parts[0], parts[1], parts[2], parts[3], parts[4]};
+    // The runs of every engine and suite share one server at once: each works in a folder of its own.
+    const QString own = QStringLiteral("/run-%1").arg(QCoreApplication::applicationPid());
+    *s = {parts[0], parts[1], parts[2], parts[3], parts[4] + own, own};
     return true;
 }
 
@@ -71,9 +74,9 @@ void writeIni(const QString& folder, const FtpServer& s, const QString& password
     QString text = QStringLiteral("[server]\n");
     if (withHost)
         text += QStringLiteral("Host=%1\n").arg(s.host);
-    text += QStringLiteral("Port=%1\nUser=%2\nPassword=%3\nIncomingFolder=/incoming\nOutgoingFolder=/outgoing\n"
+    text += QStringLiteral("Port=%1\nUser=%2\nPassword=%3\nIncomingFolder=%4/incoming\nOutgoingFolder=%4/outgoing\n"
                            "ConnectTimeout=5\nStallTimeout=5\n[shipfrom]\nAddress=1 Partner Road\nCity=Dalton\nState=GA\nZip=30720\n")
-                .arg(s.port, s.user, password);
+                .arg(s.port, s.user, password, s.folder);
     f.write(text.toUtf8());
 }
 

@@ -13,9 +13,11 @@ int itemId(const QString& name);
 QByteArray sample(const QString& name); // a file of tests/partner
 double spokenFor(const QString& item);
 
-// The throw-away FTP server of scripts/test, from INVDESK_TEST_FTP (host:port:user:password:root folder).
+// The throw-away FTP server of scripts/test, from INVDESK_TEST_FTP (host:port:user:password:root folder),
+// shared by every run at once: this run works in a folder of its own.
 struct FtpServer {
     QString host, port, user, password, root;
+    QString folder; // this run's folder on the server: root is the server's root + folder
 };
 
 // False when no server was started.

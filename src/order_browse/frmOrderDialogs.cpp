@@ -58,6 +58,7 @@ int copyCount(const QString& text)
 frmOrderPrint::frmOrderPrint(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Print Selection"));
+    setProperty("fixedBorder", true);
     auto check = [this](const char* name, const QString& caption) {
         auto* c = new QCheckBox(caption, this);
         c->setObjectName(QString::fromLatin1(name));
@@ -165,6 +166,7 @@ frmOrderReportDialog::frmOrderReportDialog(const QString& caption, bool backOrde
     : QWidget(parent), backOrder_(backOrder)
 {
     setWindowTitle(caption);
+    setProperty("fixedBorder", true);
     cmbOrdersID = ui::pickList(this, "cmbOrdersID", true);
     cmbOrdersID->setMinimumWidth(120);
     btnOK = ui::button(this, "btnOK", QStringLiteral("Ok"));
@@ -226,6 +228,7 @@ frmSalesOrderBORpt::frmSalesOrderBORpt(QWidget* parent)
 frmPickTicketRpt::frmPickTicketRpt(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Pick Ticket Report"));
+    setProperty("fixedBorder", true);
     cmbOrders = ui::pickList(this, "cmbOrders", true);
     cmbOrders->setMinimumWidth(120);
     cmbRow = new QListWidget(this);

@@ -4,6 +4,7 @@
 #include "MainMod.h"
 #include "Money.h"
 #include "PartyText.h"
+#include "Row.h"
 
 #include <QDateTime>
 
@@ -112,12 +113,9 @@ CustomerSave::Result CustomerSave::save(const CustomerRecord& c)
     a.emplace_back(QStringLiteral("CreditLimit"), money(c.creditLimit));
     a.emplace_back(QStringLiteral("Notes"), c.notes);
 
-    QStringList columns;
-    QVariantList values;
-    for (const auto& [column, value] : a) {
-        columns << column;
-        values << value;
-    }
+    db::Row row(QStringLiteral("Customer"));
+    for (const auto& [column, value] : a)
+        row.set(column, value);
     const bool loaded = c.id.isValid() && !c.id.toString().isEmpty();
     try {
         db::retrying([&] {
@@ -136,25 +134,11 @@ CustomerSave::Result CustomerSave::save(const CustomerRecord& c)
                     return;
                 }
                 result.name = stored;
-                QStringList sets;
-                for (const QString& column : std::as_const(columns))
-                    sets << column + QStringLiteral(" = ?");
-                QVariantList bound = values;
-                bound << result.id;
-                db::execute(QStringLiteral("UPDATE Customer SET %1 WHERE ID = ?").arg(sets.join(QStringLiteral(", "))),
-                            bound);
+                row.update(result.id);
             } else {
-                QStringList cols = columns;
-                QVariantList bound = values;
-                cols << QStringLiteral("Name") << QStringLiteral("DateEntered");
-                bound << result.name << QDateTime::currentDateTime();
-                QStringList marks;
-                for (qsizetype i = 0; i < cols.size(); ++i)
-                    marks << QStringLiteral("?");
-                result.id = static_cast<int>(db::insert(
-                    QStringLiteral("INSERT INTO Customer (%1) VALUES (%2)").arg(cols.join(QStringLiteral(", ")),
-                                                                                 marks.join(QStringLiteral(", "))),
-                    bound));
+                db::Row created = row; // a retry starts again from the typed columns
+                created.set(QStringLiteral("Name"), result.name).set(QStringLiteral("DateEntered"), QDateTime::currentDateTime());
+                result.id = static_cast<int>(created.insert());
                 result.created = true;
             }
             tx.commit();

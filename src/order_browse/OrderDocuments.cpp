@@ -181,22 +181,22 @@ Request orderNav(bool shortForm, const QString& customer, const QString& orderNu
 
 } // namespace orderdocs
 
-void PrintSalesOrder(const QString& orderId, int copies, int previewFlag, QString& title)
+bool PrintSalesOrder(const QString& orderId, int copies, int previewFlag, QString& title)
 {
     if (title.isEmpty())
         title = kSalesOrderTitle;
     const QString passed = title == kSalesOrderTitle ? QString() : title;
-    report::run(orderdocs::salesOrder(orderId, copies, previewFlag, passed));
+    return report::run(orderdocs::salesOrder(orderId, copies, previewFlag, passed));
 }
 
-void PrintPickTicket(const QString& orderId, int previewFlag, int copies)
+bool PrintPickTicket(const QString& orderId, int previewFlag, int copies)
 {
-    report::run(orderdocs::pickTicket(orderId, previewFlag, copies, {}));
+    return report::run(orderdocs::pickTicket(orderId, previewFlag, copies, {}));
 }
 
-void PrintPickTicketForOrder(const QString& orderId, int previewFlag, int copies, const QString& lineList)
+bool PrintPickTicketForOrder(const QString& orderId, int previewFlag, int copies, const QString& lineList)
 {
-    report::run(orderdocs::pickTicket(orderId, previewFlag, copies, lineList));
+    return report::run(orderdocs::pickTicket(orderId, previewFlag, copies, lineList));
 }
 
 void ShowSalesOrderBOReport(const QString& orderId)

@@ -12,13 +12,14 @@
 
 // The sales order; an empty title prints "SALES ORDER" with the sales order footer (and sets the caller's
 // title), "ACKNOWLEDGEMENT" the acknowledgement with its footer. One row per order line; the down payments
-// of the order are summed into `Amount`. Tests "Sales Order Report".
-void PrintSalesOrder(const QString& orderId, int copies, int previewFlag, QString& title);
+// of the order are summed into `Amount`. Tests "Sales Order Report". Each printer here answers true when the
+// document was previewed or printed, false when it was refused or failed (the user has been told why).
+bool PrintSalesOrder(const QString& orderId, int copies, int previewFlag, QString& title);
 // The pick ticket of the order's stocked lines, in line order; afterwards the order's pick ticket is marked
 // printed (a preview counts). Tests "Pick Ticket Report".
-void PrintPickTicket(const QString& orderId, int previewFlag, int copies);
+bool PrintPickTicket(const QString& orderId, int previewFlag, int copies);
 // The same for the lines whose numbers are listed ("1,3,4"); an empty list takes every stocked line.
-void PrintPickTicketForOrder(const QString& orderId, int previewFlag, int copies, const QString& lineList);
+bool PrintPickTicketForOrder(const QString& orderId, int previewFlag, int copies, const QString& lineList);
 // The order's lines with ordered and shipped quantities, always previewed. Tests "Sales Order Report".
 void ShowSalesOrderBOReport(const QString& orderId);
 

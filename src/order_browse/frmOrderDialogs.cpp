@@ -135,21 +135,26 @@ void frmOrderPrint::btnPrint_Click()
     if (browser->currentRow() >= 0)
         for (int row : browser->selectedRows())
             ids << browser->orderId(row);
+    // The first document that cannot be printed ends the run: the user has been told why once, not once for
+    // every document of every order, and the dialog stays open for another try.
     for (int k = 0; k < 3; ++k) {
         const Job& j = jobs[k];
         if (!j.box->isChecked() || !j.box->isEnabled())
             continue;
         const int copies = copyCount(j.qty->text());
         for (const QString& id : ids) {
+            bool printed = false;
             if (k == 0) {
                 QString title;
-                PrintSalesOrder(id, copies, 0, title);
+                printed = PrintSalesOrder(id, copies, 0, title);
             } else if (k == 1) {
                 QString title = QStringLiteral("ACKNOWLEDGEMENT");
-                PrintSalesOrder(id, copies, 0, title);
+                printed = PrintSalesOrder(id, copies, 0, title);
             } else {
-                PrintPickTicket(id, 0, copies);
+                printed = PrintPickTicket(id, 0, copies);
             }
+            if (!printed)
+                return;
         }
     }
     forms::close(this);

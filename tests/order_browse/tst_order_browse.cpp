@@ -7,6 +7,7 @@
 #include "FormDriver.h"
 #include "Forms.h"
 #include "Grid.h"
+#include "ReportError.h"
 #include "MainMod.h"
 #include "OrderBrowse.h"
 #include "OrderDocuments.h"
@@ -40,6 +41,8 @@ public:
     void setup() override {}
     void print(const report::Report& r, int copies) override
     {
+        if (!failWith.isEmpty())
+            throw report::PrintError(failWith);
         QString call = QStringLiteral("%1 x%2 rows%3").arg(r.name()).arg(copies).arg(r.rows().rowCount());
         if (r.hasObject(QStringLiteral("txtTitle")))
             call += QStringLiteral(" ") + r.text(QStringLiteral("txtTitle"));
@@ -51,6 +54,7 @@ public:
     }
     bool printWithDialog(const report::Report&, QWidget*) override { return false; }
     QStringList calls;
+    QString failWith; // when set, every print fails with this text
 };
 
 struct World {
@@ -466,6 +470,24 @@ private slots:
                               "crptSalesOrderReport x1 rows3 ACKNOWLEDGEMENT", "crptSalesOrderReport x1 rows1 ACKNOWLEDGEMENT",
                               "crptPickTicketReport x1 rows2 PICK TICKET", "crptPickTicketReport x1 rows0 PICK TICKET"}));
         QVERIFY(db::flag(db::scalar(QStringLiteral("SELECT PickTicketPrinted FROM Orders WHERE ID = ?"), {w.a1})));
+    }
+
+    void printDialogTellsAFailureOnce()
+    {
+        const World w = buildWorld();
+        RecordingPrinter printer;
+        printer.failWith = QStringLiteral("The printer is stopped.");
+        auto* form = forms::open<frmOrderNavigator>();
+        drive::click(form, "btnFind");
+        selectRows(drive::child<Grid>(form, "vsfgOrders"), {0, 2});
+        auto* dialog = forms::open<frmOrderPrint>();
+        for (const char* box : {"chkSalesOrder", "chkAcknowledgement", "chkPickTicket"})
+            drive::child<QCheckBox>(dialog, box)->setChecked(true);
+        dialog->btnPrint_Click();
+        QCOMPARE(prompter_->messages.size(), 1);
+        QCOMPARE(prompter_->lastText(), QStringLiteral("The printer is stopped."));
+        QVERIFY(forms::find(QStringLiteral("frmOrderPrint"))); // kept open for another try
+        QVERIFY(!db::flag(db::scalar(QStringLiteral("SELECT PickTicketPrinted FROM Orders WHERE ID = ?"), {w.a1})));
     }
 
     void pickTicketDialog()

@@ -643,8 +643,22 @@ QDate toDate(const QVariant& v)
     if (v.typeId() == QMetaType::QDateTime)
         return v.toDateTime().date();
     const QString s = v.toString().trimmed();
-    QDate d = QDate::fromString(s.left(10), Qt::ISODate);
-    return d;
+    // "yyyy-MM-dd", with or without a time after it, read without the general date parser: a browser reads
+    // it for every row it finds.
+    if (s.size() >= 10 && s[4] == u'-' && s[7] == u'-' && (s.size() == 10 || s[10] == u' ' || s[10] == u'T')) {
+        int parts[3] = {0, 0, 0};
+        const int starts[3] = {0, 5, 8}, lengths[3] = {4, 2, 2};
+        bool digits = true;
+        for (int p = 0; p < 3 && digits; ++p)
+            for (int k = starts[p]; k < starts[p] + lengths[p]; ++k) {
+                const char16_t c = s[k].unicode();
+                digits = digits && c >= u'0' && c <= u'9';
+                parts[p] = parts[p] * 10 + (c - u'0');
+            }
+        if (digits)
+            return QDate(parts[0], parts[1], parts[2]); // invalid for a day that does not exist, as the parser
+    }
+    return QDate::fromString(s.left(10), Qt::ISODate);
 }
 
 QDateTime toDateTime(const QVariant& v)

@@ -2,6 +2,7 @@
 // Reading stored values the same way on every engine: a null column gives the empty text, 0, false or a
 // null date, never an error and never the text "0" for an empty box.
 
+#include "GridCell.h"
 #include "Money.h"
 
 #include <QDate>
@@ -14,11 +15,8 @@ namespace db {
 QString text(const QVariant& v);
 // A stored number as plain text for a box: "12.5" (not "12.5000"), "-3", "0"; empty for null.
 QString numberText(const QVariant& v);
-// A number rounded to `decimals` (0 to 8) as plain text, its trailing zeros and a bare point dropped:
-// QString::number(v, 'f', decimals) so trimmed ("12.5", "-3", "-0"), made quickly.
-QString decimalText(double v, int decimals);
-// The same with every decimal kept: QString::number(v, 'f', decimals) ("12.50", "-3.00"), made quickly.
-QString fixedText(double v, int decimals);
+// The same number as a list grid's cell: it shows numberText's text and keeps its value as a number.
+GridCell numberCell(const QVariant& v);
 // A stored number; 0 for null or text that is not a number.
 double number(const QVariant& v);
 qint64 integer(const QVariant& v);

@@ -1,6 +1,7 @@
 #include "ItemInquiry.h"
 
 #include "Db.h"
+#include "NumberText.h"
 #include "Helpers.h"
 #include "MainMod.h"
 #include "SqlRound.h"
@@ -59,15 +60,20 @@ double cellNumber(const QString& text)
     return LeadingNumber(text);
 }
 
-// A number as plain decimal text without the noise of binary fractions (10.1 - 3.2 is "6.9").
-QString plainNumber(double v)
+// A number as a plain decimal cell without the noise of binary fractions (10.1 - 3.2 shows "6.9").
+GridCell plainCell(double v)
 {
     if (!std::isfinite(v))
-        return QStringLiteral("0");
+        return GridCell::integer(0);
     double r = std::round(v * 1e8) / 1e8;
     if (r == 0)
         r = 0; // no "-0"
-    return db::decimalText(r, 8);
+    return GridCell::decimal(r, 8);
+}
+
+QString plainNumber(double v)
+{
+    return plainCell(v).text();
 }
 
 std::vector<QStringList> run(const QString& sql, const QVariantList& values,
@@ -131,38 +137,45 @@ QString ItemInquiry::stockQuery(const StockFilter& f, StockKind kind, QVariantLi
     return sql;
 }
 
-std::vector<QStringList> ItemInquiry::stockRows(const StockFilter& f, StockKind kind)
+std::vector<GridRow> ItemInquiry::stockRows(const StockFilter& f, StockKind kind)
 {
     QVariantList values;
     const QString sql = stockQuery(f, kind, &values);
     const bool nav = kind == StockKind::Navigator;
-    // An item's stock rows follow one another and repeat the item's own columns: those cells share the texts
-    // of the row before rather than being made again.
+    db::Query q(sql);
+    for (const QVariant& v : values)
+        q.bind(v);
+    q.exec();
+    // An item's stock rows follow one another and repeat the item's own columns: those cells are taken from
+    // the row before rather than read again. Numbers stay numbers until the grid shows them.
+    std::vector<GridRow> rows;
     qint64 lastId = 0;
-    QStringList last;
-    return run(sql, values, [nav, &lastId, &last](const db::Query& q) {
-        QStringList r;
-        r.reserve(StockColumn::Count);
+    while (q.next()) {
+        GridRow r(nav ? StockColumn::Count : StockColumn::Count - 1);
         const qint64 id = db::integer(q.value(0));
-        if (!last.isEmpty() && id == lastId) {
-            r << last[StockColumn::Item] << last[StockColumn::Description] << last[StockColumn::FactoryCost]
-              << last[StockColumn::LandedCost] << last[StockColumn::FOBPrice] << last[StockColumn::WarehousePrice];
+        if (!rows.empty() && id == lastId) {
+            const GridRow& last = rows.back();
+            std::copy(last.begin(), last.begin() + StockColumn::Location, r.begin());
+            r[StockColumn::Weight] = last[StockColumn::Weight];
+            r[StockColumn::ID] = last[StockColumn::ID];
         } else {
-            r << db::text(q.value(1)) << db::text(q.value(2)) << db::numberText(q.value(3))
-              << db::numberText(q.value(4)) << db::numberText(q.value(5)) << db::numberText(q.value(6));
+            r[StockColumn::Item] = db::text(q.value(1));
+            r[StockColumn::Description] = db::text(q.value(2));
+            for (int c = StockColumn::FactoryCost; c <= StockColumn::WarehousePrice; ++c)
+                r[static_cast<size_t>(c)] = db::numberCell(q.value(c + 1));
+            r[StockColumn::Weight] = db::numberCell(q.value(11));
+            r[StockColumn::ID] = db::numberCell(q.value(0));
         }
-        r << db::text(q.value(7)) << db::numberText(q.value(8)) << db::numberText(q.value(9))
-          << db::numberText(q.value(10)) << QString();
-        if (!last.isEmpty() && id == lastId)
-            r << last[StockColumn::Weight] << last[StockColumn::ID];
-        else
-            r << db::numberText(q.value(11)) << db::numberText(q.value(0));
+        r[StockColumn::Location] = db::text(q.value(7));
+        r[StockColumn::OnHand] = db::numberCell(q.value(8));
+        r[StockColumn::Committed] = db::numberCell(q.value(9));
+        r[StockColumn::OnOrder] = db::numberCell(q.value(10));
         if (nav)
-            r << db::numberText(q.value(12));
+            r[StockColumn::RollQty] = db::numberCell(q.value(12));
         lastId = id;
-        last = r;
-        return r;
-    });
+        rows.push_back(std::move(r));
+    }
+    return rows;
 }
 
 QString ItemInquiry::available(const QString& onHand, const QString& committed)
@@ -170,21 +183,27 @@ QString ItemInquiry::available(const QString& onHand, const QString& committed)
     return plainNumber(cellNumber(onHand) - cellNumber(committed));
 }
 
-std::vector<StockRow> ItemInquiry::withSummaries(std::vector<QStringList> rows, StockKind kind)
+std::vector<StockRow> ItemInquiry::withSummaries(std::vector<GridRow> rows, StockKind kind)
 {
     const bool nav = kind == StockKind::Navigator;
     std::vector<StockRow> out;
     out.reserve(rows.size() + rows.size() / 2);
-    const auto money2 = [](double v) { return db::fixedText(v, 2); };
-    const auto number = [](const QStringList& r, int c) { return c < r.size() ? cellNumber(r[c]) : 0.0; };
+    const auto money2 = [](double v) { return GridCell::fixed(v, 2); };
+    // A cell's number as the grid shows it; a text cell by the leading-number rule (an empty one is 0).
+    const auto number = [](const GridRow& r, int c) {
+        if (static_cast<size_t>(c) >= r.size())
+            return 0.0;
+        const GridCell& cell = r[static_cast<size_t>(c)];
+        return cell.isNumber() ? *cell.number() : cellNumber(cell.text());
+    };
     std::vector<double> avail; // each row's on hand less committed, read once
     for (size_t i = 0; i < rows.size();) {
-        const QString item = rows[i].value(StockColumn::Item);
+        const QString item = rows[i][StockColumn::Item].text();
         size_t end = i;
         double onHand = 0, committed = 0, onOrder = 0, rollQty = 0, ids = 0;
         avail.clear();
-        for (; end < rows.size() && rows[end].value(StockColumn::Item) == item; ++end) {
-            const QStringList& r = rows[end];
+        for (; end < rows.size() && rows[end][StockColumn::Item].text() == item; ++end) {
+            const GridRow& r = rows[end];
             const double rowOnHand = number(r, StockColumn::OnHand);
             const double rowCommitted = number(r, StockColumn::Committed);
             avail.push_back(rowOnHand - rowCommitted);
@@ -194,24 +213,21 @@ std::vector<StockRow> ItemInquiry::withSummaries(std::vector<QStringList> rows, 
             rollQty += number(r, StockColumn::RollQty);
             ids += number(r, StockColumn::ID);
         }
-        QStringList s;
-        s.reserve(rows[i].size());
-        for (int c = 0; c < rows[i].size(); ++c)
-            s << QString();
+        GridRow s(rows[i].size());
         s[StockColumn::Item] = item;
         if (nav)
-            s[StockColumn::Description] = rows[i].value(StockColumn::Description);
+            s[StockColumn::Description] = rows[i][StockColumn::Description];
         s[StockColumn::OnHand] = money2(onHand);
         s[StockColumn::Committed] = money2(committed);
         s[StockColumn::OnOrder] = money2(onOrder);
-        s[StockColumn::ID] = plainNumber(ids / double(end - i));
+        s[StockColumn::ID] = plainCell(ids / double(end - i));
         if (nav)
             s[StockColumn::RollQty] = money2(rollQty);
-        s[StockColumn::Avail] = available(s[StockColumn::OnHand], s[StockColumn::Committed]);
+        s[StockColumn::Avail] = plainCell(number(s, StockColumn::OnHand) - number(s, StockColumn::Committed));
         out.push_back({std::move(s), true});
         for (const size_t first = i; i < end; ++i) {
-            QStringList& r = rows[i];
-            r[StockColumn::Avail] = plainNumber(avail[i - first]); // as available() of the row's two cells
+            GridRow& r = rows[i];
+            r[StockColumn::Avail] = plainCell(avail[i - first]); // as available() of the row's two cells
             out.push_back({std::move(r), false});
         }
     }

@@ -4,6 +4,8 @@
 // shipments, purchase receipts and manual journal rows since the user's access date. Every value the user
 // typed or chose is a bound value.
 
+#include "GridCell.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -30,7 +32,7 @@ struct StockFilter {
 enum class StockKind { Navigator, History };
 
 struct StockRow {
-    QStringList cells;
+    GridRow cells;
     bool summary = false;
 };
 
@@ -61,10 +63,10 @@ public:
     static QString stockQuery(const StockFilter& filter, StockKind kind, QVariantList* values);
     // One row per stocked item and stock location (an item without stock rows once, with empty location
     // and quantities), by item name then location; "Qty Avail" still empty.
-    static std::vector<QStringList> stockRows(const StockFilter& filter, StockKind kind);
+    static std::vector<GridRow> stockRows(const StockFilter& filter, StockKind kind);
     // The location rows with a summary row above each item's rows (sums of the quantities as "0.00", the
     // item's ID, for the navigator the description) and "Qty Avail" filled on every row.
-    static std::vector<StockRow> withSummaries(std::vector<QStringList> rows, StockKind kind);
+    static std::vector<StockRow> withSummaries(std::vector<GridRow> rows, StockKind kind);
     // On hand minus committed, each read by its leading number (an empty text is 0), as plain decimal text.
     static QString available(const QString& onHand, const QString& committed);
 

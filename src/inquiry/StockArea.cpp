@@ -159,7 +159,7 @@ void StockArea::UpdateItemGrid()
         const bool nav = kind_ == inquiry::StockKind::Navigator;
         std::vector<inquiry::StockRow> found =
             ItemInquiry::withSummaries(ItemInquiry::stockRows(filter, kind_), kind_);
-        std::vector<QStringList> rows;
+        std::vector<GridRow> rows;
         std::vector<bool> summary;
         rows.reserve(found.size());
         summary.reserve(found.size());
@@ -170,7 +170,7 @@ void StockArea::UpdateItemGrid()
         const QStringList headings = ItemInquiry::stockHeadings(kind_);
         vsfgItems->setUpdatesEnabled(false);
         vsfgItems->setHeadings(headings);
-        vsfgItems->setRows(std::move(rows), summary);
+        vsfgItems->setCellRows(std::move(rows), summary);
         for (int c = 0; c < headings.size(); ++c)
             vsfgItems->setColumnAlignment(c, Qt::AlignHCenter);
         for (int c = StockColumn::FactoryCost; c <= StockColumn::WarehousePrice; ++c)

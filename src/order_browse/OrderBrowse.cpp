@@ -26,9 +26,9 @@ std::optional<qint64> wholeNumber(const QString& text)
     return n;
 }
 
-QString dateText(const QVariant& v)
+GridCell dateCell(const QVariant& v)
 {
-    return db::isNull(v) ? QString() : ShortDate(db::toDate(v));
+    return db::isNull(v) ? GridCell() : GridCell::date(db::toDate(v));
 }
 
 QString flagText(const QVariant& v)
@@ -156,11 +156,18 @@ QString shipToCell(const QStringList& parts)
 {
     static const QStringList separators{QStringLiteral(", "), QStringLiteral(", "), QStringLiteral(", "),
                                         QStringLiteral(", "), QStringLiteral(" "), QString()};
+    // Made in one piece: a search writes this cell for every order it finds.
+    const qsizetype n = std::min(separators.size(), parts.size());
+    qsizetype size = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        size += parts[i].size() + separators[i].size();
     QString cell;
-    for (int i = 0; i < separators.size() && i < parts.size(); ++i) {
+    cell.reserve(size);
+    for (qsizetype i = 0; i < n; ++i) {
         if (parts[i].isEmpty())
             continue;
-        cell += cleaned(parts[i]) + separators[i];
+        cell += cleaned(parts[i]);
+        cell += separators[i];
     }
     return cell;
 }
@@ -267,17 +274,28 @@ std::vector<OrderRow> read(const OrderSearch& s, const CustomerFigures& given, i
     std::vector<OrderRow> out;
     std::vector<Pending> pending;
     while (q.next()) {
+        // Dates and numbers stay such until the grid shows them.
         OrderRow row;
-        QStringList& c = row.cells;
-        c << db::text(q.value(0)) << db::text(q.value(1)) << dateText(q.value(2)) << db::text(q.value(3))
-          << dateText(q.value(4)) << db::text(q.value(5)) << db::text(q.value(6)) << db::numberText(q.value(7));
+        GridRow& c = row.cells;
+        c.reserve(s.showPaid ? 16 : 15);
+        c.emplace_back(db::text(q.value(0)));
+        c.emplace_back(db::text(q.value(1)));
+        c.push_back(dateCell(q.value(2)));
+        c.emplace_back(db::text(q.value(3)));
+        c.push_back(dateCell(q.value(4)));
+        c.emplace_back(db::text(q.value(5)));
+        c.emplace_back(db::text(q.value(6)));
+        c.push_back(db::numberCell(q.value(7)));
         if (s.showPaid)
-            c << db::numberText(q.value(23));
-        c << db::text(q.value(8))
-          << shipToCell({db::text(q.value(9)), db::text(q.value(10)), db::text(q.value(11)), db::text(q.value(12)),
-                         db::text(q.value(13)), db::text(q.value(14))})
-          << cleaned(db::text(q.value(15))) << cleaned(db::text(q.value(16))) << dateText(q.value(17))
-          << db::numberText(q.value(18)) << flagText(q.value(19));
+            c.push_back(db::numberCell(q.value(23)));
+        c.emplace_back(db::text(q.value(8)));
+        c.emplace_back(shipToCell({db::text(q.value(9)), db::text(q.value(10)), db::text(q.value(11)),
+                                   db::text(q.value(12)), db::text(q.value(13)), db::text(q.value(14))}));
+        c.emplace_back(cleaned(db::text(q.value(15))));
+        c.emplace_back(cleaned(db::text(q.value(16))));
+        c.push_back(dateCell(q.value(17)));
+        c.push_back(db::numberCell(q.value(18)));
+        c.emplace_back(flagText(q.value(19)));
         const QVariant limit = q.value(21);
         pending.push_back({db::text(q.value(1)), db::flag(q.value(20)),
                            db::isNull(limit) ? std::nullopt : std::optional<Money>(db::money(limit))});
@@ -345,7 +363,7 @@ std::vector<LineRow> lines(qint64 orderId)
         for (int i = 0; i <= 12; ++i) {
             const QVariant v = q.value(i);
             if (i == 11)
-                row.cells << dateText(v);
+                row.cells << dateCell(v).text();
             else if (i == 0 || (i >= 5 && i <= 10))
                 row.cells << db::numberText(v);
             else

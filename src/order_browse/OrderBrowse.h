@@ -3,6 +3,7 @@
 // matched as text, % and _ included), the rows of the orders grid with their warning colours, the lines of
 // one order with the stock warning, and the status a shipment is judged by.
 
+#include "GridCell.h"
 #include "Money.h"
 #include "Outcome.h"
 
@@ -79,7 +80,7 @@ QString shipToCell(const QStringList& parts);
 QColor rowColour(bool flagged, Money pastDue, std::optional<Money> creditLimit, Money balance);
 
 struct OrderRow {
-    QStringList cells;
+    GridRow cells;
     QColor colour;
 };
 // The customer figures a search looks up (past due, balance), replaceable by tests to count the look-ups.

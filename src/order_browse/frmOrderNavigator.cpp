@@ -371,11 +371,11 @@ void frmOrderNavigator::showRows(std::vector<OrderRow> found, bool showPaid)
     const QStringList h = headings(showPaid);
     vsfgOrders->clearRows();
     vsfgOrders->setHeadings(h);
-    std::vector<QStringList> cells;
+    std::vector<GridRow> cells;
     cells.reserve(found.size());
     for (OrderRow& r : found)
         cells.push_back(std::move(r.cells));
-    vsfgOrders->setRows(std::move(cells));
+    vsfgOrders->setCellRows(std::move(cells));
     for (int i = 0; i < int(found.size()); ++i)
         if (found[i].colour.isValid())
             vsfgOrders->setRowColor(i, found[i].colour);

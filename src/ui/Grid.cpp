@@ -67,13 +67,13 @@ QDate readDate(const QString& text)
 } // namespace
 
 // The grid's rows and column settings. Every row is its cells and its two colours, so that a row's colours
-// cannot part from it.
+// cannot part from it. Number and date cells stay numbers and dates (see GridCell) until they are shown.
 class GridModel : public QAbstractTableModel {
     friend class Grid;
 
 public:
     struct Row {
-        QStringList cells;
+        GridRow cells;
         QColor background; // invalid: none
         QColor foreground; // invalid: the default text colour
         bool summary = false; // a summary row above its group: grey, bold
@@ -102,12 +102,21 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     void sort(int column, Qt::SortOrder order) override;
 
-    QString cell(int row, int column) const
+    const GridCell& cellAt(int row, int column) const
     {
+        static const GridCell empty;
         if (row < 0 || row >= rowCount() || column < 0)
-            return {};
-        const QStringList& r = rows[static_cast<size_t>(row)].cells;
-        return column < r.size() ? r[column] : QString();
+            return empty;
+        const GridRow& r = rows[static_cast<size_t>(row)].cells;
+        return static_cast<size_t>(column) < r.size() ? r[static_cast<size_t>(column)] : empty;
+    }
+    QString cell(int row, int column) const { return cellAt(row, column).text(); }
+    GridCell& cellToChange(int row, int column)
+    {
+        GridRow& r = rows[static_cast<size_t>(row)].cells;
+        if (r.size() <= static_cast<size_t>(column))
+            r.resize(static_cast<size_t>(column) + 1);
+        return r[static_cast<size_t>(column)];
     }
     const Column& column(int c) const
     {
@@ -121,7 +130,7 @@ public:
         return columns[static_cast<size_t>(c)];
     }
     QVariant value(int row, int column) const;
-    SortKey sortKey(const QString& text, Grid::ColumnType type) const;
+    SortKey sortKey(const GridCell& cell, Grid::ColumnType type) const;
     void rowChanged(int row, int role)
     {
         emit dataChanged(index(row, 0), index(row, std::max(0, columnCount() - 1)), {role});
@@ -179,10 +188,7 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
 {
     if (!index.isValid() || role != Qt::EditRole || index.row() >= rowCount())
         return false;
-    QStringList& r = rows[static_cast<size_t>(index.row())].cells;
-    while (r.size() <= index.column())
-        r << QString();
-    r[index.column()] = value.toString();
+    cellToChange(index.row(), index.column()) = GridCell(value.toString());
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     if (edited)
         edited(index.row(), index.column());
@@ -208,9 +214,21 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
     return f;
 }
 
-SortKey GridModel::sortKey(const QString& text, Grid::ColumnType type) const
+SortKey GridModel::sortKey(const GridCell& cell, Grid::ColumnType type) const
 {
     SortKey k;
+    // A number or date cell is its value where its text would read as one.
+    if (cell.isNumber() && (type == Grid::ColumnType::Auto || type == Grid::ColumnType::Number)) {
+        k.kind = SortKey::Number;
+        k.number = *cell.number();
+        return k;
+    }
+    if (cell.kind() == GridCell::Kind::Date && (type == Grid::ColumnType::Auto || type == Grid::ColumnType::Date)) {
+        k.kind = SortKey::Date;
+        k.number = static_cast<double>(cell.date().toJulianDay());
+        return k;
+    }
+    const QString text = cell.text();
     if (type != Grid::ColumnType::Text && type != Grid::ColumnType::Date && readNumber(text, &k.number)) {
         k.kind = SortKey::Number;
         return k;
@@ -230,10 +248,15 @@ SortKey GridModel::sortKey(const QString& text, Grid::ColumnType type) const
 
 QVariant GridModel::value(int row, int c) const
 {
-    const QString text = cell(row, c);
+    const GridCell& at = cellAt(row, c);
+    const Grid::ColumnType type = column(c).type;
+    if (at.isNumber() && (type == Grid::ColumnType::Auto || type == Grid::ColumnType::Number))
+        return *at.number();
+    if (at.kind() == GridCell::Kind::Date && (type == Grid::ColumnType::Auto || type == Grid::ColumnType::Date))
+        return at.date();
+    const QString text = at.text();
     if (text.isEmpty())
         return {};
-    const Grid::ColumnType type = column(c).type;
     double number = 0;
     if (type != Grid::ColumnType::Text && type != Grid::ColumnType::Date && readNumber(text, &number))
         return number;
@@ -254,7 +277,7 @@ void GridModel::sort(int c, Qt::SortOrder order)
     std::vector<SortKey> keys;
     keys.reserve(rows.size());
     for (const Row& r : rows)
-        keys.push_back(sortKey(c < r.cells.size() ? r.cells[c] : QString(), type));
+        keys.push_back(sortKey(static_cast<size_t>(c) < r.cells.size() ? r.cells[static_cast<size_t>(c)] : GridCell(), type));
     // Sorting positions, not rows, keeps each comparison cheap; equal keys keep their order either way.
     std::vector<int> order_(static_cast<size_t>(n));
     std::iota(order_.begin(), order_.end(), 0);
@@ -354,7 +377,7 @@ int Grid::addRow(const QStringList& cells)
 {
     const int r = rowCount();
     model_->beginInsertRows({}, r, r);
-    model_->rows.push_back({cells, {}, {}, false});
+    model_->rows.push_back({gridRow(cells), {}, {}, false});
     model_->endInsertRows();
     return r;
 }
@@ -368,7 +391,7 @@ void Grid::insertRow(int row, const QStringList& cells)
 {
     row = std::clamp(row, 0, rowCount());
     model_->beginInsertRows({}, row, row);
-    model_->rows.insert(model_->rows.begin() + row, GridModel::Row{cells, {}, {}, false});
+    model_->rows.insert(model_->rows.begin() + row, GridModel::Row{gridRow(cells), {}, {}, false});
     model_->endInsertRows();
 }
 
@@ -390,17 +413,14 @@ void Grid::setText(int row, int column, const QString& text)
 {
     if (row < 0 || row >= rowCount() || column < 0)
         return;
-    QStringList& r = model_->rows[static_cast<size_t>(row)].cells;
-    while (r.size() <= column)
-        r << QString();
-    r[column] = text;
+    model_->cellToChange(row, column) = GridCell(text);
     const QModelIndex i = model_->index(row, column);
     emit model_->dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
 }
 
 QStringList Grid::rowCells(int row) const
 {
-    return row >= 0 && row < rowCount() ? model_->rows[static_cast<size_t>(row)].cells : QStringList();
+    return row >= 0 && row < rowCount() ? cellTexts(model_->rows[static_cast<size_t>(row)].cells) : QStringList();
 }
 
 QVariant Grid::value(int row, int column) const
@@ -408,23 +428,24 @@ QVariant Grid::value(int row, int column) const
     return model_->value(row, column);
 }
 
-void Grid::setRows(std::vector<QStringList> rows)
-{
-    model_->beginResetModel();
-    model_->rows.clear();
-    model_->rows.reserve(rows.size());
-    for (QStringList& cells : rows)
-        model_->rows.push_back({std::move(cells), {}, {}, false});
-    model_->endResetModel();
-}
-
 void Grid::setRows(std::vector<QStringList> rows, const std::vector<bool>& summary)
 {
-    model_->beginResetModel();
-    model_->rows.clear();
-    model_->rows.reserve(rows.size());
+    std::vector<GridRow> cells;
+    cells.reserve(rows.size());
+    for (QStringList& r : rows)
+        cells.push_back(gridRow(std::move(r)));
+    setCellRows(std::move(cells), summary);
+}
+
+void Grid::setCellRows(std::vector<GridRow> rows, const std::vector<bool>& summary)
+{
+    // The previous rows are freed after the model has let go of them, in one go with the new rows' vector.
+    std::vector<GridModel::Row> fresh;
+    fresh.reserve(rows.size());
     for (size_t i = 0; i < rows.size(); ++i)
-        model_->rows.push_back({std::move(rows[i]), {}, {}, i < summary.size() && summary[i]});
+        fresh.push_back({std::move(rows[i]), {}, {}, i < summary.size() && summary[i]});
+    model_->beginResetModel();
+    std::swap(model_->rows, fresh);
     model_->endResetModel();
 }
 
@@ -509,9 +530,13 @@ void Grid::formatColumn(int column, const std::function<QString(const QString&)>
 {
     if (column < 0)
         return;
-    for (auto& r : model_->rows)
-        if (column < r.cells.size() && IsNumber(r.cells[column]))
-            r.cells[column] = format(r.cells[column]);
+    for (auto& r : model_->rows) {
+        if (static_cast<size_t>(column) >= r.cells.size())
+            continue;
+        GridCell& cell = r.cells[static_cast<size_t>(column)];
+        if (const QString text = cell.text(); IsNumber(text))
+            cell = GridCell(format(text));
+    }
     model_->columnChanged(column, Qt::DisplayRole);
 }
 
@@ -535,8 +560,7 @@ void Grid::fitWidths()
             continue;
         lengths.clear();
         for (int r = 0; r < rows; ++r) {
-            const QStringList& cells = model_->rows[static_cast<size_t>(r)].cells;
-            lengths.emplace_back(c < cells.size() ? cells[c].size() : 0, r);
+            lengths.emplace_back(model_->cellAt(r, c).length(), r);
         }
         const size_t measured = std::min(kMeasured, lengths.size());
         std::partial_sort(lengths.begin(), lengths.begin() + static_cast<std::ptrdiff_t>(measured), lengths.end(),
@@ -585,7 +609,7 @@ QString Grid::toTabText() const
     QStringList lines;
     lines << model_->headings.join('\t');
     for (const auto& r : model_->rows)
-        lines << r.cells.join('\t');
+        lines << cellTexts(r.cells).join('\t');
     return lines.join('\n');
 }
 

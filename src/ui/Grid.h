@@ -15,6 +15,8 @@
 // Text compares without regard to case. Rows that compare equal keep their order, and a row's colours and
 // its selection travel with it.
 
+#include "GridCell.h"
+
 #include <QColor>
 #include <QPageLayout>
 #include <QTableView>
@@ -63,10 +65,10 @@ public:
     QStringList rowCells(int row) const;
     // The cell read by its column's type (see ValueRole); an empty cell gives an invalid QVariant.
     QVariant value(int row, int column) const;
-    // Fills every row at once (the fast path for browsers); the rows have no colours.
-    void setRows(std::vector<QStringList> rows);
-    // The same, with the rows flagged true in `summary` made summary rows.
-    void setRows(std::vector<QStringList> rows, const std::vector<bool>& summary);
+    // Fills every row at once (the fast path for browsers); the rows have no colours. The rows flagged true
+    // in `summary` are made summary rows. Rows of cells keep their numbers and dates as such until shown.
+    void setRows(std::vector<QStringList> rows, const std::vector<bool>& summary = {});
+    void setCellRows(std::vector<GridRow> rows, const std::vector<bool>& summary = {});
 
     // Summary rows: a row standing above its group (sums, totals) in bold text on a light grey background
     // (a row colour of its own still shows over the grey). The flag travels with the row through inserts,

@@ -1,6 +1,8 @@
 // The row writer and the value readers, on whichever engine the run uses.
 
 #include "Db.h"
+#include "Helpers.h"
+#include "NumberText.h"
 #include "Row.h"
 #include "TestDb.h"
 #include "Values.h"
@@ -61,6 +63,7 @@ private slots:
                                                  << QStringLiteral("3.25") << 3.25 << true;
         QTest::newRow("zero") << QVariant(0) << QStringLiteral("0") << QStringLiteral("0") << 0.0 << false;
         QTest::newRow("negative zero") << QVariant(-0.0) << QStringLiteral("0") << QStringLiteral("0") << 0.0 << false;
+        QTest::newRow("whole one") << QVariant(qint64(1)) << QStringLiteral("1") << QStringLiteral("1") << 1.0 << true;
         QTest::newRow("word") << QVariant(QStringLiteral("True")) << QStringLiteral("True") << QStringLiteral("True") << 0.0 << true;
     }
 
@@ -99,10 +102,21 @@ private slots:
                                 9007199254740993.0, 0.1, 0.7, 1234.5678, -1234.5678, 0.99995, 0.999949999,
                                 std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
                                 std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::denorm_min()};
+        // A grid's number cell shows the same text, as numberText would (never "-0"), and knows its length.
+        const auto cellsAgree = [&](double v, int decimals) {
+            QString decimal = expected(v, decimals);
+            if (decimal == QLatin1String("-0"))
+                decimal = QStringLiteral("0");
+            const GridCell d = GridCell::decimal(v, decimals);
+            const GridCell f = GridCell::fixed(v, decimals);
+            return d.text() == decimal && d.length() == decimal.size() && f.text() == QString::number(v, 'f', decimals)
+                   && f.length() == f.text().size();
+        };
         for (int decimals = 0; decimals <= 8; ++decimals)
             for (double v : edges) {
-                QCOMPARE(db::decimalText(v, decimals), expected(v, decimals));
-                QCOMPARE(db::fixedText(v, decimals), QString::number(v, 'f', decimals));
+                QCOMPARE(DecimalText(v, decimals), expected(v, decimals));
+                QCOMPARE(FixedText(v, decimals), QString::number(v, 'f', decimals));
+                QVERIFY2(cellsAgree(v, decimals), qPrintable(QString::number(v, 'g', 17)));
             }
         QRandomGenerator random(20261212);
         for (int i = 0; i < 200000; ++i) {
@@ -119,26 +133,75 @@ private slots:
                 v = std::round(random.generateDouble() * 1e6) / 100 + std::round(random.generateDouble() * 1e4) / 100;
             if (i % 7 == 0)
                 v = -v;
-            const QString got = db::decimalText(v, decimals);
+            const QString got = DecimalText(v, decimals);
             if (got != expected(v, decimals))
                 QFAIL(qPrintable(QStringLiteral("%1 at %2 decimals: %3, not %4")
                                      .arg(QString::number(v, 'g', 17)).arg(decimals).arg(got, expected(v, decimals))));
-            const QString fixed = db::fixedText(v, decimals);
+            if (!cellsAgree(v, decimals))
+                QFAIL(qPrintable(QStringLiteral("cells of %1 at %2 decimals").arg(QString::number(v, 'g', 17)).arg(decimals)));
+            const QString fixed = FixedText(v, decimals);
             if (fixed != QString::number(v, 'f', decimals))
                 QFAIL(qPrintable(QStringLiteral("%1 at %2 decimals: %3, not %4")
                                      .arg(QString::number(v, 'g', 17)).arg(decimals).arg(fixed, QString::number(v, 'f', decimals))));
         }
     }
 
-    // Whole numbers as the engines hand them back keep their plain digits.
+    // Whole numbers as the engines hand them back keep their plain digits; a number cell of any stored value
+    // shows what numberText gives, and reads back as the number it shows.
+    void numberTextOfWholeNumbers_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QVariant>("number"); // the cell's number; invalid for a cell of text
+        QTest::newRow("smallest 64-bit") << QVariant(qint64(-9223372036854775807LL - 1))
+                                         << "-9223372036854775808" << QVariant(-9223372036854775808.0);
+        QTest::newRow("13 digits") << QVariant(qint64(1234567890123LL)) << "1234567890123" << QVariant(1234567890123.0);
+        QTest::newRow("int") << QVariant(-42) << "-42" << QVariant(-42.0);
+        QTest::newRow("large double") << QVariant(1e20) << "100000000000000000000" << QVariant(1e20);
+        QTest::newRow("tiny negative") << QVariant(-0.00001) << "0" << QVariant(0.0);
+        QTest::newRow("five decimals") << QVariant(2.34567) << "2.3457" << QVariant(2.3457);
+        QTest::newRow("binary noise") << QVariant(10.1 - 3.2) << "6.9" << QVariant(6.9);
+        QTest::newRow("decimal text") << QVariant(QStringLiteral(" 7.50 ")) << "7.5" << QVariant();
+        QTest::newRow("null") << QVariant() << "" << QVariant();
+    }
     void numberTextOfWholeNumbers()
     {
-        QCOMPARE(db::numberText(QVariant(qint64(-9223372036854775807LL - 1))), QStringLiteral("-9223372036854775808"));
-        QCOMPARE(db::numberText(QVariant(qint64(1234567890123LL))), QStringLiteral("1234567890123"));
-        QCOMPARE(db::numberText(QVariant(-42)), QStringLiteral("-42"));
-        QCOMPARE(db::numberText(QVariant(1e20)), QStringLiteral("100000000000000000000"));
-        QCOMPARE(db::numberText(QVariant(-0.00001)), QStringLiteral("0"));
-        QCOMPARE(db::numberText(QVariant(QStringLiteral(" 7.50 "))), QStringLiteral("7.5"));
+        QFETCH(QVariant, stored);
+        QFETCH(QString, text);
+        QFETCH(QVariant, number);
+        QCOMPARE(db::numberText(stored), text);
+        const GridCell cell = db::numberCell(stored);
+        QCOMPARE(cell.text(), text);
+        QCOMPARE(cell.length(), text.size());
+        QCOMPARE(cell.number().has_value(), number.isValid());
+        if (number.isValid())
+            QCOMPARE(*cell.number(), number.toDouble());
+    }
+
+    // Stored dates as text read as the ISO date parser reads their first ten characters.
+    void datesFromText()
+    {
+        for (const QString& t : {QStringLiteral("2026-03-05"), QStringLiteral("2026-03-05 10:11:12"),
+                                 QStringLiteral("2026-03-05T10:11:12.123"), QStringLiteral(" 2026-12-31 "),
+                                 QStringLiteral("2026-02-30"), QStringLiteral("2026-13-01"), QStringLiteral("0000-01-01"),
+                                 QStringLiteral("2026-3-05"), QStringLiteral("2026-03-0x"), QStringLiteral("20260305"),
+                                 QStringLiteral("2026-03-05x"), QStringLiteral("")})
+            QCOMPARE(db::toDate(QVariant(t)), QDate::fromString(t.trimmed().left(10), Qt::ISODate));
+    }
+
+    // A date cell shows the date as the screens do, at every length of month, day and year.
+    void dateCells()
+    {
+        for (const QDate& d : {QDate(2026, 1, 5), QDate(2026, 12, 31), QDate(1999, 10, 1), QDate(1000, 1, 1),
+                               QDate(999, 3, 4), QDate(9999, 12, 31), QDate(10000, 1, 1)}) {
+            const GridCell cell = GridCell::date(d);
+            QCOMPARE(cell.text(), ShortDate(d));
+            QCOMPARE(cell.length(), ShortDate(d).size());
+            QCOMPARE(cell.date(), d);
+            QVERIFY(!cell.number());
+        }
+        QCOMPARE(GridCell::date(QDate()).text(), QString());
+        QCOMPARE(GridCell::date(QDate()).kind(), GridCell::Kind::Text);
     }
 };
 

@@ -15,19 +15,28 @@ namespace {
 
 const QDate kDay(2024, 3, 5);
 
+// A stock row as the grid shows it.
+struct Shown {
+    QStringList cells;
+    bool summary = false;
+};
+
 // "Item@Location" of each location row, summary rows as "=Item".
-QStringList shape(const std::vector<StockRow>& rows)
+QStringList shape(const std::vector<Shown>& rows)
 {
     QStringList out;
-    for (const StockRow& r : rows)
+    for (const Shown& r : rows)
         out << (r.summary ? QStringLiteral("=") + r.cells[StockColumn::Item]
                           : r.cells[StockColumn::Item] + QStringLiteral("@") + r.cells[StockColumn::Location]);
     return out;
 }
 
-std::vector<StockRow> find(const StockFilter& f, StockKind kind = StockKind::Navigator)
+std::vector<Shown> find(const StockFilter& f, StockKind kind = StockKind::Navigator)
 {
-    return ItemInquiry::withSummaries(ItemInquiry::stockRows(f, kind), kind);
+    std::vector<Shown> shown;
+    for (const StockRow& r : ItemInquiry::withSummaries(ItemInquiry::stockRows(f, kind), kind))
+        shown.push_back({cellTexts(r.cells), r.summary});
+    return shown;
 }
 
 QStringList column(const std::vector<QStringList>& rows, int c)
@@ -99,7 +108,7 @@ void StockGridTest::rollQty()
     const auto rows = find({});
     const QStringList rollQty = [&] {
         QStringList out;
-        for (const StockRow& r : rows)
+        for (const Shown& r : rows)
             out << r.cells[StockColumn::RollQty];
         return out;
     }();
@@ -109,7 +118,7 @@ void StockGridTest::rollQty()
 void StockGridTest::summaries()
 {
     const auto rows = find({});
-    const StockRow& xena = rows[2];
+    const Shown& xena = rows[2];
     QVERIFY(xena.summary);
     QCOMPARE(xena.cells[StockColumn::Item], QStringLiteral("Xena"));
     QCOMPARE(xena.cells[StockColumn::Description], QStringLiteral("Xena 60in"));

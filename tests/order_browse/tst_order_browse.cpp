@@ -112,7 +112,7 @@ QStringList ids(const std::vector<OrderRow>& rows, bool paid = false)
 {
     QStringList out;
     for (const OrderRow& r : rows)
-        out << r.cells.value(idColumn(paid));
+        out << cellTexts(r.cells).value(idColumn(paid));
     return out;
 }
 
@@ -231,13 +231,13 @@ private slots:
         s.showPaid = true;
         const auto r = rows(s, noFigures());
         QCOMPARE(r.size(), size_t(2));
-        QCOMPARE(r[0].cells.size(), 16);
-        QCOMPARE(r[0].cells[8], QStringLiteral("15"));
-        QCOMPARE(r[1].cells[8], QString());
-        QCOMPARE(r[0].cells[14], QString::number(w.a1));
-        QCOMPARE(r[0].cells[10], QStringLiteral("HarborPlant, Wilmington, NC "));
+        QCOMPARE(int(r[0].cells.size()), 16);
+        QCOMPARE(r[0].cells[8].text(), QStringLiteral("15"));
+        QCOMPARE(r[1].cells[8].text(), QString());
+        QCOMPARE(r[0].cells[14].text(), QString::number(w.a1));
+        QCOMPARE(r[0].cells[10].text(), QStringLiteral("HarborPlant, Wilmington, NC "));
         s.showPaid = false;
-        QCOMPARE(rows(s, noFigures())[0].cells[13], QString::number(w.a1));
+        QCOMPARE(rows(s, noFigures())[0].cells[13].text(), QString::number(w.a1));
     }
 
     void colours_data()
@@ -331,7 +331,7 @@ private slots:
         const auto first = firstRows(OrderSearch{}, kFirstScreen);
         QCOMPARE(first.size(), size_t(kFirstScreen));
         for (int r = 0; r < kFirstScreen; ++r)
-            QCOMPARE(first[size_t(r)].cells, all[size_t(r)].cells);
+            QCOMPARE(cellTexts(first[size_t(r)].cells), cellTexts(all[size_t(r)].cells));
         QCOMPARE(firstRows(OrderSearch{}, 1000).size(), all.size());
         auto* form = forms::open<frmOrderNavigator>();
         drive::click(form, "btnFind");

@@ -326,6 +326,54 @@ private slots:
         QCOMPARE(grid.model()->index(0, 0).data(Grid::ValueRole), QVariant(1200.5));
     }
 
+    // Rows of number and date cells read, sort, copy, fit and format exactly as rows of their texts do, for
+    // every column type.
+    void cellRowsBehaveAsTheirTexts()
+    {
+        const std::vector<GridRow> cells{
+            {QStringLiteral("a"), GridCell::decimal(12.5, 4), GridCell::date(QDate(2024, 3, 4)), GridCell::integer(7)},
+            {QStringLiteral("b"), GridCell::fixed(-3, 2), GridCell::date(QDate(2023, 12, 25)), QStringLiteral("x")},
+            {QStringLiteral("c"), QStringLiteral("n/a"), QStringLiteral(""), GridCell::integer(-40)},
+            {QStringLiteral("d"), GridCell::decimal(1234.56789, 4), QStringLiteral("1/2/2024"), GridCell::integer(7)},
+            {QStringLiteral("e"), GridCell::decimal(-0.00001, 4), GridCell::date(QDate(2024, 3, 4)), QStringLiteral("")}};
+        const auto typed = [](Grid& g, Grid::ColumnType type) {
+            g.setHeadings({"Key", "Number", "Date", "Mixed"});
+            for (int c = 1; c < 4; ++c)
+                g.setColumnType(c, type);
+        };
+        for (const auto type : {Grid::ColumnType::Auto, Grid::ColumnType::Number, Grid::ColumnType::Date,
+                                Grid::ColumnType::Text}) {
+            Grid byCells, byTexts;
+            typed(byCells, type);
+            typed(byTexts, type);
+            byCells.setCellRows(cells);
+            std::vector<QStringList> texts;
+            for (const GridRow& r : cells)
+                texts.push_back(cellTexts(r));
+            byTexts.setRows(texts);
+            QCOMPARE(byCells.toTabText(), byTexts.toTabText());
+            QCOMPARE(byCells.rowCells(3), (QStringList{"d", "1234.5679", "1/2/2024", "7"}));
+            QCOMPARE(byCells.text(4, 1), QStringLiteral("0"));
+            for (int r = 0; r < 5; ++r)
+                for (int c = 0; c < 4; ++c)
+                    QCOMPARE(byCells.value(r, c), byTexts.value(r, c));
+            for (int c = 1; c < 4; ++c)
+                for (const auto order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+                    byCells.sortByColumn(c, order);
+                    byTexts.sortByColumn(c, order);
+                    QCOMPARE(firstColumn(byCells), firstColumn(byTexts));
+                }
+            byCells.fitWidths();
+            byTexts.fitWidths();
+            for (int c = 0; c < 4; ++c)
+                QCOMPARE(byCells.columnWidth(c), byTexts.columnWidth(c));
+            const auto money = [](const QString& t) { return FormatNumber(ValueOrZero(t), QStringLiteral("#,##0.00")); };
+            byCells.formatColumn(1, money);
+            byTexts.formatColumn(1, money);
+            QCOMPARE(byCells.toTabText(), byTexts.toTabText());
+        }
+    }
+
     void onlyUserEditsAreReportedAsEdits()
     {
         Grid grid;

@@ -146,15 +146,6 @@ std::optional<double> GridCell::number() const
     }
 }
 
-GridRow gridRow(QStringList texts)
-{
-    GridRow row;
-    row.reserve(static_cast<size_t>(texts.size()));
-    for (QString& t : texts)
-        row.emplace_back(std::move(t));
-    return row;
-}
-
 QStringList cellTexts(const GridRow& row)
 {
     QStringList texts;

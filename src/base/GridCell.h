@@ -92,6 +92,5 @@ static_assert(sizeof(GridCell) <= 32);
 
 using GridRow = std::vector<GridCell>;
 
-// A row of texts as grid cells, and a row of cells as the texts they show.
-GridRow gridRow(QStringList texts);
+// A row of cells as the texts they show.
 QStringList cellTexts(const GridRow& row);

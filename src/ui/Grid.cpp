@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <variant>
 
 namespace {
 
@@ -67,13 +68,63 @@ QDate readDate(const QString& text)
 } // namespace
 
 // The grid's rows and column settings. Every row is its cells and its two colours, so that a row's colours
-// cannot part from it. Number and date cells stay numbers and dates (see GridCell) until they are shown.
+// cannot part from it. A row is kept as it was given: texts as texts, and cells (see GridCell) as cells, whose
+// numbers and dates stay such until they are shown; neither is turned into the other to fill the grid.
 class GridModel : public QAbstractTableModel {
     friend class Grid;
 
 public:
+    // A row's cells, as texts or as cells.
+    class Cells {
+    public:
+        Cells(QStringList texts) : cells_(std::move(texts)) {} // NOLINT
+        Cells(GridRow cells) : cells_(std::move(cells)) {}     // NOLINT
+
+        GridCell cell(int c) const
+        {
+            if (const auto* texts = std::get_if<QStringList>(&cells_))
+                return c >= 0 && c < texts->size() ? GridCell((*texts)[c]) : GridCell();
+            const auto& cells = std::get<GridRow>(cells_);
+            return c >= 0 && static_cast<size_t>(c) < cells.size() ? cells[static_cast<size_t>(c)] : GridCell();
+        }
+        QString text(int c) const
+        {
+            if (const auto* texts = std::get_if<QStringList>(&cells_))
+                return texts->value(c);
+            return cell(c).text();
+        }
+        qsizetype length(int c) const
+        {
+            if (const auto* texts = std::get_if<QStringList>(&cells_))
+                return c >= 0 && c < texts->size() ? (*texts)[c].size() : 0;
+            const auto& cells = std::get<GridRow>(cells_);
+            return c >= 0 && static_cast<size_t>(c) < cells.size() ? cells[static_cast<size_t>(c)].length() : 0;
+        }
+        QStringList texts() const
+        {
+            if (const auto* texts = std::get_if<QStringList>(&cells_))
+                return *texts;
+            return cellTexts(std::get<GridRow>(cells_));
+        }
+        void setText(int c, const QString& text)
+        {
+            if (auto* texts = std::get_if<QStringList>(&cells_)) {
+                while (texts->size() <= c)
+                    *texts << QString();
+                (*texts)[c] = text;
+                return;
+            }
+            auto& cells = std::get<GridRow>(cells_);
+            if (cells.size() <= static_cast<size_t>(c))
+                cells.resize(static_cast<size_t>(c) + 1);
+            cells[static_cast<size_t>(c)] = GridCell(text);
+        }
+
+    private:
+        std::variant<QStringList, GridRow> cells_;
+    };
     struct Row {
-        GridRow cells;
+        Cells cells;
         QColor background; // invalid: none
         QColor foreground; // invalid: the default text colour
         bool summary = false; // a summary row above its group: grey, bold
@@ -102,21 +153,29 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     void sort(int column, Qt::SortOrder order) override;
 
-    const GridCell& cellAt(int row, int column) const
+    GridCell cellAt(int row, int column) const
     {
-        static const GridCell empty;
-        if (row < 0 || row >= rowCount() || column < 0)
-            return empty;
-        const GridRow& r = rows[static_cast<size_t>(row)].cells;
-        return static_cast<size_t>(column) < r.size() ? r[static_cast<size_t>(column)] : empty;
+        return row >= 0 && row < rowCount() ? rows[static_cast<size_t>(row)].cells.cell(column) : GridCell();
     }
-    QString cell(int row, int column) const { return cellAt(row, column).text(); }
-    GridCell& cellToChange(int row, int column)
+    QString cell(int row, int column) const
     {
-        GridRow& r = rows[static_cast<size_t>(row)].cells;
-        if (r.size() <= static_cast<size_t>(column))
-            r.resize(static_cast<size_t>(column) + 1);
-        return r[static_cast<size_t>(column)];
+        return row >= 0 && row < rowCount() ? rows[static_cast<size_t>(row)].cells.text(column) : QString();
+    }
+    // Takes the rows, of texts or of cells, as they stand; those flagged in `summary` are summary rows.
+    template <typename RowCells>
+    void fill(std::vector<RowCells>& given, const std::vector<bool>& summary)
+    {
+        std::vector<Row> fresh;
+        fresh.reserve(given.size());
+        for (size_t i = 0; i < given.size(); ++i)
+            fresh.push_back({std::move(given[i]), {}, {}, i < summary.size() && summary[i]});
+        beginResetModel();
+        std::swap(rows, fresh);
+        endResetModel();
+    }
+    void setText(int row, int column, const QString& text)
+    {
+        rows[static_cast<size_t>(row)].cells.setText(column, text);
     }
     const Column& column(int c) const
     {
@@ -188,7 +247,7 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
 {
     if (!index.isValid() || role != Qt::EditRole || index.row() >= rowCount())
         return false;
-    cellToChange(index.row(), index.column()) = GridCell(value.toString());
+    setText(index.row(), index.column(), value.toString());
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     if (edited)
         edited(index.row(), index.column());
@@ -248,7 +307,7 @@ SortKey GridModel::sortKey(const GridCell& cell, Grid::ColumnType type) const
 
 QVariant GridModel::value(int row, int c) const
 {
-    const GridCell& at = cellAt(row, c);
+    const GridCell at = cellAt(row, c);
     const Grid::ColumnType type = column(c).type;
     if (at.isNumber() && (type == Grid::ColumnType::Auto || type == Grid::ColumnType::Number))
         return *at.number();
@@ -277,7 +336,7 @@ void GridModel::sort(int c, Qt::SortOrder order)
     std::vector<SortKey> keys;
     keys.reserve(rows.size());
     for (const Row& r : rows)
-        keys.push_back(sortKey(static_cast<size_t>(c) < r.cells.size() ? r.cells[static_cast<size_t>(c)] : GridCell(), type));
+        keys.push_back(sortKey(r.cells.cell(c), type));
     // Sorting positions, not rows, keeps each comparison cheap; equal keys keep their order either way.
     std::vector<int> order_(static_cast<size_t>(n));
     std::iota(order_.begin(), order_.end(), 0);
@@ -377,7 +436,7 @@ int Grid::addRow(const QStringList& cells)
 {
     const int r = rowCount();
     model_->beginInsertRows({}, r, r);
-    model_->rows.push_back({gridRow(cells), {}, {}, false});
+    model_->rows.push_back({cells, {}, {}, false});
     model_->endInsertRows();
     return r;
 }
@@ -391,7 +450,7 @@ void Grid::insertRow(int row, const QStringList& cells)
 {
     row = std::clamp(row, 0, rowCount());
     model_->beginInsertRows({}, row, row);
-    model_->rows.insert(model_->rows.begin() + row, GridModel::Row{gridRow(cells), {}, {}, false});
+    model_->rows.insert(model_->rows.begin() + row, GridModel::Row{cells, {}, {}, false});
     model_->endInsertRows();
 }
 
@@ -413,14 +472,14 @@ void Grid::setText(int row, int column, const QString& text)
 {
     if (row < 0 || row >= rowCount() || column < 0)
         return;
-    model_->cellToChange(row, column) = GridCell(text);
+    model_->setText(row, column, text);
     const QModelIndex i = model_->index(row, column);
     emit model_->dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
 }
 
 QStringList Grid::rowCells(int row) const
 {
-    return row >= 0 && row < rowCount() ? cellTexts(model_->rows[static_cast<size_t>(row)].cells) : QStringList();
+    return row >= 0 && row < rowCount() ? model_->rows[static_cast<size_t>(row)].cells.texts() : QStringList();
 }
 
 QVariant Grid::value(int row, int column) const
@@ -430,23 +489,12 @@ QVariant Grid::value(int row, int column) const
 
 void Grid::setRows(std::vector<QStringList> rows, const std::vector<bool>& summary)
 {
-    std::vector<GridRow> cells;
-    cells.reserve(rows.size());
-    for (QStringList& r : rows)
-        cells.push_back(gridRow(std::move(r)));
-    setCellRows(std::move(cells), summary);
+    model_->fill(rows, summary);
 }
 
 void Grid::setCellRows(std::vector<GridRow> rows, const std::vector<bool>& summary)
 {
-    // The previous rows are freed after the model has let go of them, in one go with the new rows' vector.
-    std::vector<GridModel::Row> fresh;
-    fresh.reserve(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i)
-        fresh.push_back({std::move(rows[i]), {}, {}, i < summary.size() && summary[i]});
-    model_->beginResetModel();
-    std::swap(model_->rows, fresh);
-    model_->endResetModel();
+    model_->fill(rows, summary);
 }
 
 void Grid::insertSummaryRow(int row, const QStringList& cells)
@@ -530,13 +578,9 @@ void Grid::formatColumn(int column, const std::function<QString(const QString&)>
 {
     if (column < 0)
         return;
-    for (auto& r : model_->rows) {
-        if (static_cast<size_t>(column) >= r.cells.size())
-            continue;
-        GridCell& cell = r.cells[static_cast<size_t>(column)];
-        if (const QString text = cell.text(); IsNumber(text))
-            cell = GridCell(format(text));
-    }
+    for (auto& r : model_->rows)
+        if (const QString text = r.cells.text(column); IsNumber(text))
+            r.cells.setText(column, format(text));
     model_->columnChanged(column, Qt::DisplayRole);
 }
 
@@ -560,7 +604,7 @@ void Grid::fitWidths()
             continue;
         lengths.clear();
         for (int r = 0; r < rows; ++r) {
-            lengths.emplace_back(model_->cellAt(r, c).length(), r);
+            lengths.emplace_back(model_->rows[static_cast<size_t>(r)].cells.length(c), r);
         }
         const size_t measured = std::min(kMeasured, lengths.size());
         std::partial_sort(lengths.begin(), lengths.begin() + static_cast<std::ptrdiff_t>(measured), lengths.end(),
@@ -609,7 +653,7 @@ QString Grid::toTabText() const
     QStringList lines;
     lines << model_->headings.join('\t');
     for (const auto& r : model_->rows)
-        lines << cellTexts(r.cells).join('\t');
+        lines << r.cells.texts().join('\t');
     return lines.join('\n');
 }
 

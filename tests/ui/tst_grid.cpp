@@ -371,6 +371,8 @@ private slots:
             byCells.formatColumn(1, money);
             byTexts.formatColumn(1, money);
             QCOMPARE(byCells.toTabText(), byTexts.toTabText());
+            byCells.setText(0, 3, QStringLiteral("edited"));
+            QCOMPARE(byCells.text(0, 3), QStringLiteral("edited"));
         }
     }
 

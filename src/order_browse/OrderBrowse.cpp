@@ -255,6 +255,8 @@ std::vector<OrderRow> firstRows(const OrderSearch& s, int count)
 
 namespace {
 
+constexpr int kColumnsShared = 6;
+
 // The search's rows, all of them or the first `limit`.
 std::vector<OrderRow> read(const OrderSearch& s, const CustomerFigures& given, int limit)
 {
@@ -273,31 +275,51 @@ std::vector<OrderRow> read(const OrderSearch& s, const CustomerFigures& given, i
     };
     std::vector<OrderRow> out;
     std::vector<Pending> pending;
+    // The rows come by customer: a text equal to the row before's shares its storage, so that a search of
+    // many rows keeps (and later frees) one copy of each customer's name, ship method, status and phone
+    // numbers; the ship-to cell is made again only when one of its parts changes.
+    QString previous[kColumnsShared];
+    const auto shared = [&previous](int slot, QString text) {
+        if (text != previous[slot])
+            previous[slot] = std::move(text);
+        return previous[slot];
+    };
+    QStringList shipToParts(6); // name, address 1 and 2, city, state, zip of the row before, and its cell
+    QString shipTo;
     while (q.next()) {
         // Dates and numbers stay such until the grid shows them.
         OrderRow row;
         GridRow& c = row.cells;
         c.reserve(s.showPaid ? 16 : 15);
         c.emplace_back(db::text(q.value(0)));
-        c.emplace_back(db::text(q.value(1)));
+        c.emplace_back(shared(0, db::text(q.value(1))));
         c.push_back(dateCell(q.value(2)));
-        c.emplace_back(db::text(q.value(3)));
+        c.emplace_back(shared(1, db::text(q.value(3))));
         c.push_back(dateCell(q.value(4)));
-        c.emplace_back(db::text(q.value(5)));
-        c.emplace_back(db::text(q.value(6)));
+        c.emplace_back(shared(2, db::text(q.value(5))));
+        c.emplace_back(shared(3, db::text(q.value(6))));
         c.push_back(db::numberCell(q.value(7)));
         if (s.showPaid)
             c.push_back(db::numberCell(q.value(23)));
         c.emplace_back(db::text(q.value(8)));
-        c.emplace_back(shipToCell({db::text(q.value(9)), db::text(q.value(10)), db::text(q.value(11)),
-                                   db::text(q.value(12)), db::text(q.value(13)), db::text(q.value(14))}));
-        c.emplace_back(cleaned(db::text(q.value(15))));
-        c.emplace_back(cleaned(db::text(q.value(16))));
+        bool sameShipTo = !shipTo.isNull();
+        for (int k = 0; k < 6; ++k) {
+            QString part = db::text(q.value(9 + k));
+            if (part != shipToParts[k]) {
+                shipToParts[k] = std::move(part);
+                sameShipTo = false;
+            }
+        }
+        if (!sameShipTo)
+            shipTo = shipToCell(shipToParts);
+        c.emplace_back(shipTo);
+        c.emplace_back(shared(4, cleaned(db::text(q.value(15)))));
+        c.emplace_back(shared(5, cleaned(db::text(q.value(16)))));
         c.push_back(dateCell(q.value(17)));
         c.push_back(db::numberCell(q.value(18)));
         c.emplace_back(flagText(q.value(19)));
         const QVariant limit = q.value(21);
-        pending.push_back({db::text(q.value(1)), db::flag(q.value(20)),
+        pending.push_back({previous[0], db::flag(q.value(20)),
                            db::isNull(limit) ? std::nullopt : std::optional<Money>(db::money(limit))});
         out.push_back(std::move(row));
     }

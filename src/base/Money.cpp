@@ -29,6 +29,13 @@ std::int64_t divRound(std::int64_t value, std::int64_t step, bool evenTies)
 
 Money Money::fromDouble(double value)
 {
+    // Most amounts are whole units once scaled (cents, tenths of a cent): below 2^40 units a double lies
+    // within 1/4096 of a unit of the exact product, so one that close to a whole unit is that unit by the
+    // rule below too, without its wider arithmetic.
+    const double quick = value * 10000.0;
+    const double whole = std::round(quick);
+    if (std::abs(quick) < 1099511627776.0 && std::abs(quick - whole) < 1e-4)
+        return fromUnits(static_cast<std::int64_t>(whole));
     const long double scaled = static_cast<long double>(value) * 10000.0L;
     // Snap away the binary noise below 1e-6 of a unit before deciding a tie.
     long double r = std::nearbyintl(scaled * 1000.0L) / 1000.0L;

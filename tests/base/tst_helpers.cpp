@@ -5,6 +5,7 @@
 #include "Money.h"
 #include "TestDb.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 class HelpersTest : public QObject {
@@ -132,6 +133,24 @@ private slots:
         bool ok = true;
         Money::fromString("12x", &ok);
         QVERIFY(!ok);
+    }
+
+    // Amounts read from doubles: whole cents and tenths of a cent with their binary noise, ties to even at
+    // the fourth decimal, and amounts too large for cents to be told apart in a double.
+    void moneyFromDoubles()
+    {
+        QRandomGenerator random(1212);
+        for (int i = 0; i < 100000; ++i) {
+            const qint64 cents = static_cast<qint64>(random.bounded(2000000000)) * (i % 2 ? 1 : -1) * (i % 3 ? 1 : 500);
+            const double noisy = cents / 100.0 + (i % 5 == 0 ? 0.1 + 0.2 - 0.3 : 0.0);
+            if (Money::fromDouble(noisy) != Money::fromString(QString::number(cents / 100.0, 'f', 2)))
+                QFAIL(qPrintable(QString::number(noisy, 'g', 17)));
+        }
+        QCOMPARE(Money::fromDouble(0.00005).toString(4), QStringLiteral("0.0000"));
+        QCOMPARE(Money::fromDouble(0.00015).toString(4), QStringLiteral("0.0002"));
+        QCOMPARE(Money::fromDouble(-2.00025).toString(4), QStringLiteral("-2.0002"));
+        QCOMPARE(Money::fromDouble(12.34564999).toString(4), QStringLiteral("12.3456"));
+        QCOMPARE(Money::fromDouble(123456789012.3456).toString(4), QStringLiteral("123456789012.3456"));
     }
 
     // Amounts and quantities beyond what the columns hold are refused, never wrapped to another number.

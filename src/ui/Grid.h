@@ -1,8 +1,9 @@
 #pragma once
-// The list grid of the screens: text cells by row and column, one heading row, hidden and aligned columns,
-// display formats, fitted widths, copy to the clipboard and print. Built on QTableView over a compact model
-// of our own (one string list and two colours per row), so that browsers with tens of thousands of rows fill
-// and sort quickly.
+// The list grid of the screens: cells by row and column, one heading row, hidden and aligned columns, display
+// formats, fitted widths, copy to the clipboard and print. Built on QTableView over a compact model of our own
+// (each row its cells and two colours), so that browsers with tens of thousands of rows fill and sort
+// quickly. A row is given as texts, or as cells (GridCell) whose numbers and dates are written out only
+// when shown, copied, printed or read as text; both read, sort and print alike.
 //
 // Rows are numbered from 0 and do not include the heading row. A screen names its columns with an enum of
 // its own (see ItemListColumn) rather than bare numbers.

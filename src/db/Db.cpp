@@ -9,6 +9,9 @@
 
 #include <QThread>
 
+#include <sqlite3.h>
+
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -245,6 +248,12 @@ void open(const ConnectionSettings& settings, const QString& baseFolder)
         d = addOdbcDatabase(settings);
     else switch (settings.engine) {
     case Engine::SQLite: {
+        // SQLite keeps memory statistics behind one lock for the whole process, taken for every allocation:
+        // two connections reading at once (see ReadAside) take turns on it, and one alone pays for it. The
+        // program reads none of them. The switch holds from before SQLite's first use, so it is made once,
+        // before the first connection.
+        static const int noStatistics = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        Q_UNUSED(noStatistics);
         d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnectionName);
         QString path = settings.database.isEmpty() ? QStringLiteral("inventory.db") : settings.database;
         if (path != ":memory:" && QDir::isRelativePath(path) && !baseFolder.isEmpty())
@@ -400,6 +409,64 @@ Query& Query::exec()
     if (!q_.exec())
         throw failure(q_.lastError(), sql_);
     return *this;
+}
+
+ReadAside::ReadAside(const QString& sql, const QVariantList& values, std::function<void(const QSqlQuery&)> row)
+{
+    // Everything the worker needs is taken here, in the thread that owns the program's connection.
+    if (!isOpen() || !state().dialect || state().transactionDepth > 0)
+        return;
+    const QSqlDatabase own = connection();
+    if (own.driverName() == QLatin1String("QSQLITE") && (own.databaseName().isEmpty() || own.databaseName() == QLatin1String(":memory:")))
+        return; // a second connection would open a database of its own
+    static std::atomic<int> counter{0};
+    const QString name = QStringLiteral("%1 aside %2").arg(kConnectionName).arg(++counter);
+    const QString text = dialect().translate(sql);
+    const QStringList setup = dialect().sessionSetup();
+    QVariantList bound;
+    for (const QVariant& v : values)
+        bound << bindable(v);
+    worker_ = std::thread([this, name, text, setup, bound, row = std::move(row)] {
+        bool ok = false;
+        {
+            QSqlDatabase d = QSqlDatabase::cloneDatabase(kConnectionName, name);
+            if (d.open()) {
+                ok = true;
+                for (const QString& statement : setup) {
+                    QSqlQuery q(d);
+                    ok = ok && q.exec(statement);
+                }
+                if (ok) {
+                    QSqlQuery q(d);
+                    q.setForwardOnly(true);
+                    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+                    ok = q.prepare(text);
+                    for (int i = 0; ok && i < bound.size(); ++i)
+                        q.bindValue(i, bound[i]);
+                    ok = ok && q.exec();
+                    while (ok && q.next())
+                        row(q);
+                    ok = ok && !q.lastError().isValid();
+                }
+                d.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+        ok_ = ok;
+    });
+}
+
+ReadAside::~ReadAside()
+{
+    if (worker_.joinable())
+        worker_.join();
+}
+
+bool ReadAside::finished()
+{
+    if (worker_.joinable())
+        worker_.join();
+    return ok_;
 }
 
 QVariant Query::value(const QString& column) const

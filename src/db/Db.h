@@ -30,6 +30,7 @@
 #include <functional>
 #include <initializer_list>
 #include <stdexcept>
+#include <thread>
 
 namespace db {
 
@@ -109,6 +110,26 @@ QStringList column(const QString& sql, std::initializer_list<QVariant> values = 
 qint64 insert(const QString& sql, std::initializer_list<QVariant> values = {}, const QString& idColumn = "ID");
 qint64 insert(const QString& sql, const QVariantList& values, const QString& idColumn = "ID");
 int execute(const QString& sql, const QVariantList& values);
+
+// A long read run on a connection of its own, in a worker thread, while this thread goes on with its own
+// statements: for a query whose rows the program's other reading need not wait for. The statement is
+// translated and its values bound here; the worker hands each row to `row`, which runs in the worker and
+// must touch nothing else of the program (no statement of its own, no screen). Where no second connection
+// can be had (an in-memory database, a transaction open here, a server refusing it, any failure of the
+// read) finished() answers false, and the caller reads as usual on the program's connection.
+class ReadAside {
+public:
+    ReadAside(const QString& sql, const QVariantList& values, std::function<void(const QSqlQuery&)> row);
+    ~ReadAside(); // waits for the worker
+    ReadAside(const ReadAside&) = delete;
+    ReadAside& operator=(const ReadAside&) = delete;
+    // Waits for the worker: true when it read every row.
+    bool finished();
+
+private:
+    std::thread worker_;
+    bool ok_ = false;
+};
 
 // All the statements run between construction and commit() land together or not at all. Nested
 // transactions join the outermost one; a transaction destroyed without commit() rolls the whole one back.

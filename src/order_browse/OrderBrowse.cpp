@@ -194,41 +194,72 @@ CustomerFigures defaultFigures()
             [](const QString& c) { return GetCustomerBalance(c); }};
 }
 
-CustomerFigures everyCustomersFigures()
-{
-    // As GetCustomerBalance and GetCustomerPastDue sum them: each invoice's total less what its payments
-    // applied, the past due only of invoices due on or before the cut-off.
+namespace {
+
+// Every customer's past due and balance as GetCustomerBalance and GetCustomerPastDue sum them: each invoice's
+// total less what its payments applied, the past due only of invoices due on or before the cut-off. Made
+// from the rows of kEveryInvoice, on the program's connection or beside it (see db::ReadAside): it touches
+// nothing but its own figures.
+const QString kEveryInvoice = QStringLiteral(
+    "SELECT Invoice.Customer, Invoice.DueDate, Invoice.Total AS Billed, Applied.Paid "
+    "FROM Invoice LEFT JOIN (SELECT Payments.Invoice, SUM(COALESCE(Payments.Amount, 0) "
+    "+ COALESCE(Payments.Adjustment, 0)) AS Paid FROM Payments GROUP BY Payments.Invoice) "
+    "Applied ON Applied.Invoice = Invoice.ID");
+
+class FiguresTally {
+public:
+    // Customer names compare as the engine compares them: SQL Server ignores case and trailing blanks.
+    FiguresTally()
+        : loose_(db::engine() == db::Engine::SqlServer), cutoff_(QDate::currentDate().addDays(-gPastDueDays)),
+          owed_(std::make_shared<QHash<QString, Owed>>())
+    {
+    }
+    template <typename Row>
+    void add(const Row& q)
+    {
+        const Money amount = Money::fromVariant(q.value(2)) - Money::fromVariant(q.value(3));
+        Owed& o = (*owed_)[key(loose_, db::text(q.value(0)))];
+        o.balance += amount;
+        const QVariant due = q.value(1);
+        if (!db::isNull(due) && db::toDate(due) <= cutoff_)
+            o.pastDue += amount;
+    }
+    CustomerFigures figures() const
+    {
+        return {[owed = owed_, loose = loose_](const QString& c) { return owed->value(key(loose, c.trimmed())).pastDue; },
+                [owed = owed_, loose = loose_](const QString& c) { return owed->value(key(loose, c.trimmed())).balance; }};
+    }
+
+private:
     struct Owed {
         Money pastDue;
         Money balance;
     };
-    // Customer names compare as the engine compares them: SQL Server ignores case and trailing blanks.
-    const bool loose = db::engine() == db::Engine::SqlServer;
-    auto key = [loose](const QString& name) {
+    static QString key(bool loose, const QString& name)
+    {
         if (!loose)
             return name;
         QString k = name.toCaseFolded();
         while (k.endsWith(QLatin1Char(' ')))
             k.chop(1);
         return k;
-    };
-    auto owed = std::make_shared<QHash<QString, Owed>>();
-    const QDate cutoff = QDate::currentDate().addDays(-gPastDueDays);
-    db::Query q(QStringLiteral("SELECT Invoice.Customer, Invoice.DueDate, Invoice.Total AS Billed, Applied.Paid "
-                               "FROM Invoice LEFT JOIN (SELECT Payments.Invoice, SUM(COALESCE(Payments.Amount, 0) "
-                               "+ COALESCE(Payments.Adjustment, 0)) AS Paid FROM Payments GROUP BY Payments.Invoice) "
-                               "Applied ON Applied.Invoice = Invoice.ID"));
-    q.exec();
-    while (q.next()) {
-        const Money amount = Money::fromVariant(q.value(2)) - Money::fromVariant(q.value(3));
-        Owed& o = (*owed)[key(db::text(q.value(0)))];
-        o.balance += amount;
-        const QVariant due = q.value(1);
-        if (!db::isNull(due) && db::toDate(due) <= cutoff)
-            o.pastDue += amount;
     }
-    return {[owed, key](const QString& c) { return owed->value(key(c.trimmed())).pastDue; },
-            [owed, key](const QString& c) { return owed->value(key(c.trimmed())).balance; }};
+
+    bool loose_;
+    QDate cutoff_;
+    std::shared_ptr<QHash<QString, Owed>> owed_;
+};
+
+} // namespace
+
+CustomerFigures everyCustomersFigures()
+{
+    FiguresTally tally;
+    db::Query q(kEveryInvoice);
+    q.exec();
+    while (q.next())
+        tally.add(q);
+    return tally.figures();
 }
 
 namespace {
@@ -286,13 +317,24 @@ std::vector<OrderRow> read(const OrderSearch& s, const CustomerFigures& given, i
     };
     QStringList shipToParts(6); // name, address 1 and 2, city, state, zip of the row before, and its cell
     QString shipTo;
+    // Once the rows name more customers than their own look-ups suit, every customer's figures are read
+    // beside the rest of the rows, on a connection of their own where one can be had.
+    const bool lookUp = !given.pastDue || !given.balance;
+    int customers = 0;
+    FiguresTally asideTally;
+    std::optional<db::ReadAside> aside;
     while (q.next()) {
         // Dates and numbers stay such until the grid shows them.
         OrderRow row;
         GridRow& c = row.cells;
         c.reserve(s.showPaid ? 16 : 15);
         c.emplace_back(db::text(q.value(0)));
-        c.emplace_back(shared(0, db::text(q.value(1))));
+        if (QString customer = db::text(q.value(1)); customers == 0 || customer != previous[0]) {
+            previous[0] = std::move(customer);
+            if (++customers == kFiguresOneByOne + 1 && lookUp && limit == 0)
+                aside.emplace(kEveryInvoice, QVariantList(), [&asideTally](const QSqlQuery& r) { asideTally.add(r); });
+        }
+        c.emplace_back(previous[0]);
         c.push_back(dateCell(q.value(2)));
         c.emplace_back(shared(1, db::text(q.value(3))));
         c.push_back(dateCell(q.value(4)));
@@ -324,12 +366,13 @@ std::vector<OrderRow> read(const OrderSearch& s, const CustomerFigures& given, i
         out.push_back(std::move(row));
     }
     CustomerFigures figures = given;
-    if (!figures.pastDue || !figures.balance) {
-        int customers = 0;
-        for (size_t i = 0; i < pending.size() && customers <= kFiguresOneByOne; ++i)
-            if (i == 0 || pending[i].customer != pending[i - 1].customer)
-                ++customers;
-        figures = customers > kFiguresOneByOne ? everyCustomersFigures() : defaultFigures();
+    if (lookUp) {
+        if (customers <= kFiguresOneByOne)
+            figures = defaultFigures();
+        else if (aside && aside->finished())
+            figures = asideTally.figures();
+        else
+            figures = everyCustomersFigures();
     }
     // The rows come sorted by customer: each customer's figures are looked up once, for its run of rows.
     bool haveCustomer = false;

@@ -371,6 +371,40 @@ private slots:
                  configured.contains(QLatin1String("s3cret")) ? QStringLiteral("s3cret") : QStringLiteral("ZQK"));
     }
 
+    // A read beside the program's own: on a connection of its own where the database allows one (a server, a
+    // SQLite file), reading what the program's connection reads, with bound values; never from within a
+    // transaction, nor on an in-memory database, where the caller reads on its own connection instead.
+    void aReadAsideReadsOnItsOwnConnection()
+    {
+        const auto readAside = [] {
+            QStringList names;
+            db::ReadAside aside(QStringLiteral("SELECT Name FROM Zone WHERE Name <> ? ORDER BY Name"),
+                                {QStringLiteral("Zone 3")}, [&names](const QSqlQuery& q) { names << q.value(0).toString(); });
+            return aside.finished() ? names : QStringList{QStringLiteral("not read")};
+        };
+        const auto check = [&](bool aside) {
+            for (int n = 1; n <= 4; ++n)
+                db::execute(QStringLiteral("INSERT INTO Zone (Name) VALUES (?)"), {QStringLiteral("Zone %1").arg(n)});
+            const QStringList expected = db::column(QStringLiteral("SELECT Name FROM Zone WHERE Name <> 'Zone 3' ORDER BY Name"));
+            QCOMPARE(readAside(), aside ? expected : QStringList{QStringLiteral("not read")});
+            db::Transaction t;
+            QCOMPARE(readAside(), QStringList{QStringLiteral("not read")});
+        };
+        check(testdb::isPostgres()); // the test database: a server's, or SQLite in memory
+        if (testdb::isPostgres())
+            return;
+        QTemporaryDir folder;
+        db::ConnectionSettings file;
+        file.engine = db::Engine::SQLite;
+        file.database = folder.filePath(QStringLiteral("aside.db"));
+        db::open(file);
+        schema::apply();
+        check(true);
+        db::close();
+        bool skip = false;
+        QVERIFY(testdb::open(&skip));
+    }
+
     // Start-up under another program's write lock says the database is locked.
     void startUpOnALockedDatabase()
     {

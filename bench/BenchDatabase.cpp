@@ -125,6 +125,35 @@ void removeDatabase(const QString& path)
         QFile::remove(path + QLatin1String(suffix));
 }
 
+void ensureGenerated(const Options& o, const std::function<void()>& fill)
+{
+    if (!o.regenerate && QFile::exists(o.database))
+        return;
+    removeDatabase(o.database);
+    std::printf("Generating %s (scale %.2f) ...\n", qPrintable(o.database), o.scale);
+    const qint64 t = nowNs();
+    openSqlite(o.database);
+    {
+        QSqlQuery q(db::connection());
+        q.exec(QStringLiteral("PRAGMA journal_mode = OFF"));
+        q.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+    }
+    fill();
+    db::execute(QStringLiteral("ANALYZE"));
+    db::close();
+    std::printf("  generated in %.1f s\n", seconds(t));
+}
+
+QString openWorkCopy(const Options& o)
+{
+    const QString work = o.database + QStringLiteral(".work");
+    removeDatabase(work);
+    if (!QFile::copy(o.database, work))
+        throw std::runtime_error("the generated database could not be copied");
+    openSqlite(work);
+    return work;
+}
+
 double cpuNow()
 {
     timespec ts{};

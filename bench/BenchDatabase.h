@@ -43,6 +43,13 @@ Options parseOptions(const QStringList& args, const char* defaultFile, int defau
 // Removes a SQLite database file with its -journal, -wal and -shm files.
 void removeDatabase(const QString& path);
 
+// Makes the benchmark's database when it is missing or --regenerate asks: a new file opened with its journal
+// off, filled by `fill`, analysed and closed, with the time it took printed.
+void ensureGenerated(const Options& options, const std::function<void()>& fill);
+// Opens a fresh copy of the generated database (the file's name with ".work"), for a benchmark that changes
+// it; the copy's path.
+QString openWorkCopy(const Options& options);
+
 // Processor time of this thread, in seconds: what the work itself cost, whatever else the machine runs.
 double cpuNow();
 

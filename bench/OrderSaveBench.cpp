@@ -23,7 +23,6 @@
 #include "frmOrderEntry.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -80,28 +79,12 @@ int main(int argc, char** argv)
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const bench::Options o = bench::parseOptions(QCoreApplication::arguments(), "invdesk-bench-orders.db", 20);
     try {
-        if (o.regenerate || !QFile::exists(o.database)) {
-            bench::removeDatabase(o.database);
-            const bench::Volume v = bench::Volume().scaled(o.scale);
-            std::printf("Generating %s (scale %.2f) ...\n", qPrintable(o.database), o.scale);
-            const qint64 t = bench::nowNs();
-            bench::openSqlite(o.database);
-            {
-                QSqlQuery q(db::connection());
-                q.exec(QStringLiteral("PRAGMA journal_mode = OFF"));
-                q.exec(QStringLiteral("PRAGMA synchronous = OFF"));
-            }
+        const bench::Volume v = bench::Volume().scaled(o.scale);
+        bench::ensureGenerated(o, [&] {
             bench::generate(v);
             bench::generateShipping(v);
-            db::execute(QStringLiteral("ANALYZE"));
-            db::close();
-            std::printf("  generated in %.1f s\n", bench::seconds(t));
-        }
-        const QString work = o.database + QStringLiteral(".work");
-        bench::removeDatabase(work);
-        if (!QFile::copy(o.database, work))
-            throw std::runtime_error("the generated database could not be copied");
-        bench::openSqlite(work);
+        });
+        const QString work = bench::openWorkCopy(o);
         gUserName = QStringLiteral("bench");
         gUserType = QStringLiteral("Admin");
         std::printf("Database: %lld orders, %lld order lines, %lld customers, %lld items, %lld stock rows, "

@@ -16,7 +16,6 @@
 #include "PartnerImport.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -46,27 +45,11 @@ int main(int argc, char** argv)
     const bench::Options o = bench::parseOptions(QCoreApplication::arguments(), "invdesk-bench-partner.db", 5);
     try {
         const bench::Volume v = bench::Volume().scaled(o.scale);
-        if (o.regenerate || !QFile::exists(o.database)) {
-            bench::removeDatabase(o.database);
-            std::printf("Generating %s (scale %.2f) ...\n", qPrintable(o.database), o.scale);
-            const qint64 t = bench::nowNs();
-            bench::openSqlite(o.database);
-            {
-                QSqlQuery q(db::connection());
-                q.exec(QStringLiteral("PRAGMA journal_mode = OFF"));
-                q.exec(QStringLiteral("PRAGMA synchronous = OFF"));
-            }
+        bench::ensureGenerated(o, [&] {
             bench::generate(v);
             bench::generatePartner(v);
-            db::execute(QStringLiteral("ANALYZE"));
-            db::close();
-            std::printf("  generated in %.1f s\n", bench::seconds(t));
-        }
-        const QString work = o.database + QStringLiteral(".work");
-        bench::removeDatabase(work);
-        if (!QFile::copy(o.database, work))
-            throw std::runtime_error("the generated database could not be copied");
-        bench::openSqlite(work);
+        });
+        const QString work = bench::openWorkCopy(o);
         gUserName = QStringLiteral("bench");
         std::printf("Database: %lld orders (%lld of the partner), %lld order lines, %lld items, %lld part numbers, "
                     "%lld stock rows\n",

@@ -69,22 +69,10 @@ int main(int argc, char** argv)
     const bench::Options o = bench::parseOptions(QCoreApplication::arguments(), "invdesk-bench-rebuild.db");
     try {
         const QString work = o.database + QStringLiteral(".work");
-        if (o.regenerate || !QFile::exists(o.database)) {
-            bench::removeDatabase(o.database);
-            bench::Volume v = bench::Volume().scaled(o.scale);
-            std::printf("Generating %s ...\n", qPrintable(o.database));
-            const qint64 t = bench::nowNs();
-            bench::openSqlite(o.database);
-            {
-                QSqlQuery q(db::connection());
-                exec(q, QStringLiteral("PRAGMA journal_mode = OFF"));
-                exec(q, QStringLiteral("PRAGMA synchronous = OFF"));
-            }
+        const bench::Volume v = bench::Volume().scaled(o.scale);
+        bench::ensureGenerated(o, [&] {
             bench::generate(v);
-            db::execute(QStringLiteral("ANALYZE"));
-            db::close();
-            std::printf("  generated in %.1f s\n", bench::seconds(t));
-        }
+        });
         bench::openSqlite(o.database);
         std::printf("Database: %lld orders, %lld order lines, %lld shipment lines, %lld roll details, %lld rolls, "
                     "%lld items, %lld purchase order lines, %lld receipts, %lld stock rows\n",

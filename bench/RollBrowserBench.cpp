@@ -67,22 +67,10 @@ int main(int argc, char** argv)
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const bench::Options o = bench::parseOptions(QCoreApplication::arguments(), "invdesk-bench-rolls.db");
     try {
-        if (o.regenerate || !QFile::exists(o.database)) {
-            bench::removeDatabase(o.database);
-            std::printf("Generating %s ...\n", qPrintable(o.database));
-            const qint64 t = bench::nowNs();
-            bench::openSqlite(o.database);
-            {
-                QSqlQuery q(db::connection());
-                q.exec(QStringLiteral("PRAGMA journal_mode = OFF"));
-                q.exec(QStringLiteral("PRAGMA synchronous = OFF"));
-            }
+        bench::ensureGenerated(o, [&] {
             bench::generate(bench::Volume().scaled(o.scale));
             bench::fillRollTexts();
-            db::execute(QStringLiteral("ANALYZE"));
-            db::close();
-            std::printf("  generated in %.1f s\n", bench::seconds(t));
-        }
+        });
         bench::openSqlite(o.database);
         gUserName = QStringLiteral("ann");
         std::printf("Database: %lld rolls, %lld items\n",

@@ -21,7 +21,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QSqlQuery>
 
@@ -56,24 +55,12 @@ int main(int argc, char** argv)
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const bench::Options o = bench::parseOptions(QCoreApplication::arguments(), "invdesk-bench-rollcount.db", 5, "--rounds");
     try {
-        if (o.regenerate || !QFile::exists(o.database)) {
-            bench::removeDatabase(o.database);
-            std::printf("Generating %s ...\n", qPrintable(o.database));
-            const qint64 t = bench::nowNs();
-            bench::openSqlite(o.database);
-            {
-                QSqlQuery q(db::connection());
-                q.exec(QStringLiteral("PRAGMA journal_mode = OFF"));
-                q.exec(QStringLiteral("PRAGMA synchronous = OFF"));
-            }
+        bench::ensureGenerated(o, [&] {
             bench::generate(bench::Volume().scaled(o.scale));
             bench::fillRollTexts();
             bench::prepareCount(kHall, static_cast<int>(kCountRolls * std::min(1.0, o.scale * 10)), kMissingEvery, 25);
             RecomputeInventoryNumbers();
-            db::execute(QStringLiteral("ANALYZE"));
-            db::close();
-            std::printf("  generated in %.1f s\n", bench::seconds(t));
-        }
+        });
         bench::openSqlite(o.database);
         gUserName = QStringLiteral("bench");
         gUserType = QStringLiteral("Admin");

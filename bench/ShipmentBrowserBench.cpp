@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -66,23 +65,11 @@ int main(int argc, char** argv)
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const bench::Options o = bench::parseOptions(QCoreApplication::arguments(), "invdesk-bench-shipment-browser.db", 15);
     try {
-        if (o.regenerate || !QFile::exists(o.database)) {
-            bench::removeDatabase(o.database);
-            const bench::Volume v = bench::Volume().scaled(o.scale);
-            std::printf("Generating %s (scale %.2f) ...\n", qPrintable(o.database), o.scale);
-            const qint64 t = bench::nowNs();
-            bench::openSqlite(o.database);
-            {
-                QSqlQuery q(db::connection());
-                q.exec(QStringLiteral("PRAGMA journal_mode = OFF"));
-                q.exec(QStringLiteral("PRAGMA synchronous = OFF"));
-            }
+        const bench::Volume v = bench::Volume().scaled(o.scale);
+        bench::ensureGenerated(o, [&] {
             bench::generate(v);
             bench::generateShipping(v);
-            db::execute(QStringLiteral("ANALYZE"));
-            db::close();
-            std::printf("  generated in %.1f s\n", bench::seconds(t));
-        }
+        });
         bench::openSqlite(o.database);
         gUserName = QStringLiteral("bench");
         gUserType = QStringLiteral("Admin");

@@ -108,8 +108,13 @@ QString GridCell::text() const
         const QString s = DecimalText(number_, decimals_);
         return s == QLatin1String("-0") ? QStringLiteral("0") : s;
     }
-    case Kind::Fixed:
-        return FixedText(number_, decimals_);
+    case Kind::Fixed: {
+        // A sum a hair below zero is shown as zero, without a sign ("0.00", not "-0.00").
+        QString s = FixedText(number_, decimals_);
+        if (s.startsWith(u'-') && std::all_of(s.begin() + 1, s.end(), [](QChar c) { return c == u'0' || c == u'.'; }))
+            s.remove(0, 1);
+        return s;
+    }
     case Kind::Date:
         return ShortDate(date());
     default:

@@ -42,7 +42,7 @@ public:
     // Shown with up to `decimals` (0 to 8) decimals, trailing zeros and a bare point dropped, never "-0":
     // 12.5 is "12.5", 3 is "3".
     static GridCell decimal(double v, int decimals);
-    // Shown with every decimal: 12.5 is "12.50" at 2.
+    // Shown with every decimal: 12.5 is "12.50" at 2; a value that rounds to zero shows no sign ("0.00").
     static GridCell fixed(double v, int decimals);
     // Shown as the screens show dates ("M/d/yyyy"); an invalid date is an empty cell.
     static GridCell date(const QDate& d);

@@ -102,15 +102,18 @@ private slots:
                                 9007199254740993.0, 0.1, 0.7, 1234.5678, -1234.5678, 0.99995, 0.999949999,
                                 std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
                                 std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::denorm_min()};
-        // A grid's number cell shows the same text, as numberText would (never "-0"), and knows its length.
+        // A grid's number cell shows the same text, as numberText would (never "-0"; a fixed one never "-0.00"),
+        // and knows its length.
         const auto cellsAgree = [&](double v, int decimals) {
             QString decimal = expected(v, decimals);
             if (decimal == QLatin1String("-0"))
                 decimal = QStringLiteral("0");
+            QString fixed = QString::number(v, 'f', decimals);
+            if (fixed.startsWith(u'-') && QString(fixed).remove(u'-').remove(u'0').remove(u'.').isEmpty())
+                fixed.remove(0, 1); // a fixed cell shows no "-0.00"
             const GridCell d = GridCell::decimal(v, decimals);
             const GridCell f = GridCell::fixed(v, decimals);
-            return d.text() == decimal && d.length() == decimal.size() && f.text() == QString::number(v, 'f', decimals)
-                   && f.length() == f.text().size();
+            return d.text() == decimal && d.length() == decimal.size() && f.text() == fixed && f.length() == fixed.size();
         };
         for (int decimals = 0; decimals <= 8; ++decimals)
             for (double v : edges) {
@@ -187,6 +190,15 @@ private slots:
                                  QStringLiteral("2026-3-05"), QStringLiteral("2026-03-0x"), QStringLiteral("20260305"),
                                  QStringLiteral("2026-03-05x"), QStringLiteral("")})
             QCOMPARE(db::toDate(QVariant(t)), QDate::fromString(t.trimmed().left(10), Qt::ISODate));
+    }
+
+    // A fixed cell of a sum a hair below zero shows zero without a sign; one truly below zero keeps it.
+    void fixedCellsShowNoNegativeZero()
+    {
+        for (const double v : {-0.001, -0.0049999, -1e-12, -0.0})
+            QCOMPARE(GridCell::fixed(v, 2).text(), QStringLiteral("0.00"));
+        QCOMPARE(GridCell::fixed(-0.005001, 2).text(), QStringLiteral("-0.01"));
+        QCOMPARE(GridCell::fixed(-0.001, 2).length(), 4);
     }
 
     // A date cell shows the date as the screens do, at every length of month, day and year.

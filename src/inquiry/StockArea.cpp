@@ -119,7 +119,10 @@ StockArea::StockArea(inquiry::StockKind kind, QWidget* parent) : QWidget(parent)
     layout->addWidget(Frame1);
     layout->addWidget(Frame2, 1);
 
-    connect(btnFind, &QPushButton::clicked, this, [this] { UpdateItemGrid(); });
+    connect(btnFind, &QPushButton::clicked, this, [this] {
+        UpdateItemGrid();
+        vsfgItems->scrollToTop(); // a new search shows its first items
+    });
     connect(btnClear, &QPushButton::clicked, this, [this] { ClearFilters(); });
     connect(btnExit, &QPushButton::clicked, this, &StockArea::exitClicked);
     connect(txtPartNumber, &QLineEdit::returnPressed, this, [this] { UpdateItemGrid(); });

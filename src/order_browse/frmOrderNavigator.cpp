@@ -344,6 +344,7 @@ QString frmOrderNavigator::statusList() const
 void frmOrderNavigator::btnFind_Click()
 {
     UpdateGrids();
+    vsfgOrders->scrollToTop(); // a new search shows its first orders; a refresh keeps the place
 }
 
 void frmOrderNavigator::UpdateGrids()

@@ -26,6 +26,7 @@
 #include <QCheckBox>
 #include <QItemSelectionModel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <memory>
@@ -335,7 +336,13 @@ private slots:
         QCOMPARE(firstRows(OrderSearch{}, 1000).size(), all.size());
         auto* form = forms::open<frmOrderNavigator>();
         drive::click(form, "btnFind");
-        QCOMPARE(drive::child<Grid>(form, "vsfgOrders")->rowCount(), kFirstScreen + 9);
+        auto* grid = drive::child<Grid>(form, "vsfgOrders");
+        QCOMPARE(grid->rowCount(), kFirstScreen + 9);
+        // A new search starts at the top, wherever the last one was left.
+        grid->scrollToBottom();
+        QVERIFY(grid->verticalScrollBar()->value() > 0);
+        drive::click(form, "btnFind");
+        QCOMPARE(grid->verticalScrollBar()->value(), 0);
     }
 
     void lineWarning_data()

@@ -21,6 +21,7 @@
 #include "UserAdmin.h"
 #include "Workstations.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -30,6 +31,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -403,6 +405,18 @@ private slots:
         db::close();
         bool skip = false;
         QVERIFY(testdb::open(&skip));
+    }
+
+    // The program's pick lists drop their entries below the box, never over it: laid over an empty box,
+    // a list's one entry looked chosen when it was not.
+    void pickListsDropDownBelowTheirBox()
+    {
+        QComboBox list;
+        list.addItem(QStringLiteral("Acme Mills"));
+        list.setCurrentIndex(-1);
+        QStyleOptionComboBox option;
+        option.initFrom(&list);
+        QCOMPARE(list.style()->styleHint(QStyle::SH_ComboBox_Popup, &option, &list), 0);
     }
 
     // Start-up under another program's write lock says the database is locked.

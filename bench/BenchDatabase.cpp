@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <algorithm>
 #include <cstdio>
@@ -152,6 +153,25 @@ QString openWorkCopy(const Options& o)
         throw std::runtime_error("the generated database could not be copied");
     openSqlite(work);
     return work;
+}
+
+int bareRows(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery q(db::connection());
+    q.setForwardOnly(true);
+    q.prepare(db::dialect().translate(sql));
+    for (int i = 0; i < values.size(); ++i)
+        q.bindValue(i, values[i]);
+    if (!q.exec())
+        throw std::runtime_error(q.lastError().text().toStdString());
+    int n = 0;
+    const int columns = q.record().count();
+    while (q.next()) {
+        for (int c = 0; c < columns; ++c)
+            q.value(c);
+        ++n;
+    }
+    return n;
 }
 
 double cpuNow()

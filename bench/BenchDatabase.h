@@ -50,6 +50,10 @@ void ensureGenerated(const Options& options, const std::function<void()>& fill);
 // it; the copy's path.
 QString openWorkCopy(const Options& options);
 
+// A query as the program builds it, run bare: translated for the engine, prepared, its values bound, every
+// value of every row read. Its rows. The yardstick each benchmark sets the program's own work beside.
+int bareRows(const QString& sql, const QVariantList& values);
+
 // Processor time of this thread, in seconds: what the work itself cost, whatever else the machine runs.
 double cpuNow();
 

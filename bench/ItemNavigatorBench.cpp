@@ -44,24 +44,9 @@ double maximum(const std::vector<double>& v)
     return *std::max_element(v.begin(), v.end());
 }
 
-// A query as the program builds it, run bare: prepared, bound, every value of every row read. Its rows.
 int bare(const QString& sql, const QVariantList& values)
 {
-    QSqlQuery q(db::connection());
-    q.setForwardOnly(true);
-    q.prepare(db::dialect().translate(sql));
-    for (int i = 0; i < values.size(); ++i)
-        q.bindValue(i, values[i]);
-    if (!q.exec())
-        throw std::runtime_error(q.lastError().text().toStdString());
-    int n = 0;
-    const int columns = q.record().count();
-    while (q.next()) {
-        for (int c = 0; c < columns; ++c)
-            q.value(c);
-        ++n;
-    }
-    return n;
+    return bench::bareRows(sql, values);
 }
 
 using QueryOf = QString (*)(QVariantList*, qint64);

@@ -85,22 +85,8 @@ private:
 int bareQuery(const order_browse::OrderSearch& s)
 {
     QVariantList values;
-    const QString sql = db::dialect().translate(order_browse::query(s, &values));
-    QSqlQuery q(db::connection());
-    q.setForwardOnly(true);
-    q.prepare(sql);
-    for (int i = 0; i < values.size(); ++i)
-        q.bindValue(i, values[i]);
-    if (!q.exec())
-        throw std::runtime_error(q.lastError().text().toStdString());
-    int n = 0;
-    const int columns = q.record().count();
-    while (q.next()) {
-        for (int c = 0; c < columns; ++c)
-            q.value(c);
-        ++n;
-    }
-    return n;
+    const QString sql = order_browse::query(s, &values);
+    return bench::bareRows(sql, values);
 }
 
 void measure(frmOrderNavigator& form, bool showPaid, int runs)

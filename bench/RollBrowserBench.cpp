@@ -37,23 +37,9 @@ double bareQuery(const rolls::RollSearch& s, int* rows, double* cpu)
 {
     const double c0 = bench::cpuNow();
     QVariantList values;
-    const QString sql = db::dialect().translate(rolls::RollBrowser::query(s, &values));
+    const QString sql = rolls::RollBrowser::query(s, &values);
     const qint64 t = bench::nowNs();
-    QSqlQuery q(db::connection());
-    q.setForwardOnly(true);
-    q.prepare(sql);
-    for (int i = 0; i < values.size(); ++i)
-        q.bindValue(i, values[i]);
-    if (!q.exec())
-        throw std::runtime_error(q.lastError().text().toStdString());
-    int n = 0;
-    const int columns = q.record().count();
-    while (q.next()) {
-        for (int c = 0; c < columns; ++c)
-            q.value(c);
-        ++n;
-    }
-    *rows = n;
+    *rows = bench::bareRows(sql, values);
     *cpu = bench::cpuNow() - c0;
     return bench::seconds(t);
 }

@@ -60,21 +60,7 @@ double bare(const report::Sql& sql, int* rows)
 {
     QElapsedTimer t;
     t.start();
-    QSqlQuery q(db::connection());
-    q.setForwardOnly(true);
-    q.prepare(db::dialect().translate(sql.text()));
-    for (const QVariant& v : sql.values())
-        q.addBindValue(v);
-    if (!q.exec())
-        throw std::runtime_error(q.lastError().text().toStdString());
-    const int columns = q.record().count();
-    int n = 0;
-    while (q.next()) {
-        for (int c = 0; c < columns; ++c)
-            (void)q.value(c);
-        ++n;
-    }
-    *rows = n;
+    *rows = bench::bareRows(sql.text(), sql.values());
     return t.nsecsElapsed() / 1e9;
 }
 

@@ -36,22 +36,8 @@ double bareQuery(const shipping::ShipmentSearch& s, int* rows, double* cpu)
     const double c0 = bench::cpuNow();
     const qint64 t = bench::nowNs();
     QVariantList values;
-    const QString sql = db::dialect().translate(shipping::ShipmentBrowser::query(s, &values));
-    QSqlQuery q(db::connection());
-    q.setForwardOnly(true);
-    q.prepare(sql);
-    for (int i = 0; i < values.size(); ++i)
-        q.bindValue(i, values[i]);
-    if (!q.exec())
-        throw std::runtime_error(q.lastError().text().toStdString());
-    int n = 0;
-    const int columns = q.record().count();
-    while (q.next()) {
-        for (int c = 0; c < columns; ++c)
-            q.value(c);
-        ++n;
-    }
-    *rows = n;
+    const QString sql = shipping::ShipmentBrowser::query(s, &values);
+    *rows = bench::bareRows(sql, values);
     *cpu = bench::cpuNow() - c0;
     return bench::seconds(t);
 }

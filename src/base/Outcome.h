@@ -9,6 +9,9 @@
 
 #include <QString>
 
+#include <exception>
+#include <utility>
+
 struct Outcome {
     bool ok = true;
     QString text;
@@ -27,3 +30,16 @@ struct Outcome {
 
 // Tells a refusal through the program's prompter; does nothing for a done outcome. Returns outcome.ok.
 bool tell(const Outcome& outcome);
+
+// A refusal found in the middle of a rule's transaction (a document changed on another workstation since the
+// window opened it): thrown, it rolls the transaction back, and guarded() (ui/Guard.h) tells its outcome as
+// the rule's refusal, not as a failure.
+class Refused : public std::exception {
+public:
+    explicit Refused(Outcome outcome) : outcome_(std::move(outcome)) {}
+    const Outcome& outcome() const { return outcome_; }
+    const char* what() const noexcept override { return "refused"; }
+
+private:
+    Outcome outcome_;
+};

@@ -298,17 +298,32 @@ QString Dialect::columnType(const schema::Column& column) const
     return {};
 }
 
+namespace {
+
+QString columnDefinition(const Dialect& d, const schema::Column& c)
+{
+    QString def = d.quote(c.name) + ' ' + d.columnType(c);
+    if (c.notNull && c.type != schema::Type::Id)
+        def += QStringLiteral(" NOT NULL");
+    if (c.defaultValue)
+        def += QStringLiteral(" DEFAULT ") + QString::fromUtf8(c.defaultValue);
+    return def;
+}
+
+} // namespace
+
+QString Dialect::addColumn(const QString& table, const schema::Column& column) const
+{
+    return QStringLiteral("ALTER TABLE %1 ADD %2%3")
+        .arg(quote(table), engine_ == Engine::SqlServer ? QString() : QStringLiteral("COLUMN "),
+             columnDefinition(*this, column));
+}
+
 QStringList Dialect::createTable(const schema::Table& table) const
 {
     QStringList cols;
-    for (const auto& c : table.columns) {
-        QString def = quote(c.name) + ' ' + columnType(c);
-        if (c.notNull && c.type != schema::Type::Id)
-            def += QStringLiteral(" NOT NULL");
-        if (c.defaultValue)
-            def += QStringLiteral(" DEFAULT ") + QString::fromUtf8(c.defaultValue);
-        cols << def;
-    }
+    for (const auto& c : table.columns)
+        cols << columnDefinition(*this, c);
     QStringList out;
     out << QStringLiteral("CREATE TABLE %1 (\n  %2\n)").arg(quote(table.name), cols.join(",\n  "));
     for (const auto& ix : table.indexes) {

@@ -68,6 +68,8 @@ public:
 
     // DDL.
     QStringList createTable(const schema::Table& table) const; // CREATE TABLE then its indexes
+    // ALTER TABLE that adds one column of the description to a table made by an earlier version.
+    QString addColumn(const QString& table, const schema::Column& column) const;
     QString dropTableIfExists(const QString& table) const;
     // The statement that lets (allow) or stops inserts giving an identity column its value; empty where
     // such inserts need no leave (SQL Server's IDENTITY_INSERT).

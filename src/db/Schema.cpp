@@ -3,6 +3,7 @@
 #include "Db.h"
 
 #include <QSqlError>
+#include <QSqlRecord>
 #include <QSqlQuery>
 
 namespace schema {
@@ -98,6 +99,27 @@ void addMissingIndexes(const std::vector<const Table*>& existing)
     }
 }
 
+// The columns a database made by an earlier version lacks (a row version added since): added with their
+// default, so that the rows already stored read as never changed.
+void addMissingColumns(const std::vector<const Table*>& existing)
+{
+    for (const Table* t : existing) {
+        // The columns as a query reads them: the same on every engine, whatever case the server keeps names in.
+        QSqlQuery probe(db::connection());
+        if (!probe.exec(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(db::dialect().quote(QString::fromUtf8(t->name)))))
+            continue;
+        const QSqlRecord present = probe.record();
+        for (const Column& c : t->columns) {
+            if (present.contains(QString::fromUtf8(c.name)))
+                continue;
+            const QString ddl = db::dialect().addColumn(QString::fromUtf8(t->name), c);
+            QSqlQuery q(db::connection());
+            if (!q.exec(ddl))
+                throw db::DbError(q.lastError().text(), ddl);
+        }
+    }
+}
+
 } // namespace
 
 void apply()
@@ -129,6 +151,7 @@ void apply()
             seed();
         tx.commit();
     }
+    addMissingColumns(existing);
     addMissingIndexes(existing);
 }
 

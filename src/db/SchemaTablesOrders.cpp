@@ -88,6 +88,8 @@ void appendOrderShippingBillingTables(std::vector<Table>& out)
             {"EditedDate", Type::DateTime},
             {"Flagged", Type::Flag, 0, true, "0"},
             {"PickTicketPrinted", Type::Flag, 0, true, "0"},
+            // Raised by every save, void and close of the order and every shipment of it
+            {"RowVersion", Type::Int, 0, true, "0"},
         },
         {
             {"IX_Orders_OrderNumber", {"OrderNumber"}},
@@ -180,6 +182,8 @@ void appendOrderShippingBillingTables(std::vector<Table>& out)
             {"Revision", Type::Int, 0, false, "0"},
             {"Invoiced", Type::Flag, 0, true, "0"},
             {"InvoiceDate", Type::Date}, // the day the invoice was written, not the ship date
+            // Raised by every save of the shipment
+            {"RowVersion", Type::Int, 0, true, "0"},
         },
         {
             {"IX_Shipment_OrderID", {"OrderID"}},

@@ -41,6 +41,8 @@ void appendPurchasingRollTables(std::vector<Table>& out)
             {"Memo", Type::Memo},
             {"EntryDate", Type::Date}, // the day of the latest save
             {"EnteredBy", Type::Text},
+            // Raised by every save and receipt of the order
+            {"RowVersion", Type::Int, 0, true, "0"},
         },
         {
             {"IX_PurchaseOrder_Vendor", {"Vendor"}},
@@ -131,6 +133,8 @@ void appendPurchasingRollTables(std::vector<Table>& out)
             {"WarehouseScannedDate", Type::DateTime},
             {"WarehouseScannedBy", Type::Text},
             {"WarehouseScanner", Type::Text},
+            // Raised by everything that ships, receives, splits, re-measures, moves or deletes the roll
+            {"RowVersion", Type::Int, 0, true, "0"},
         },
         {
             // By item; covers the inventory rebuild's yards on hand per item and location.

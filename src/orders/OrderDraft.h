@@ -153,6 +153,7 @@ struct OrderDraft {
     bool ship = false;              // chkShip: hand the saved order to shipment entry
     bool directSaleBarred = false;  // reopened: the order cannot become a direct sale
     QString requisitionId;          // the requisition the order is made from; approved by the save
+    qint64 rowVersion = 0;          // Orders.RowVersion as opened: the save refuses when another raised it
 
     bool isNew() const { return header.id.isEmpty(); }
     bool hasLines() const { return !lines.empty(); }

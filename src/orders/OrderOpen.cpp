@@ -162,6 +162,7 @@ OrderDraft openOrder(qint64 id, bool copying, const QDate& today, bool* found)
     }
     const QString status = t("Status");
     d.customerTaken = h.customer;
+    d.rowVersion = copying ? 0 : db::integer(q.value(QStringLiteral("RowVersion")));
 
     d.lines = storedLines(id);
     if (copying) {

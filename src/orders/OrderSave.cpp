@@ -10,6 +10,7 @@
 #include "OrderText.h"
 #include "Permissions.h"
 #include "Row.h"
+#include "RowVersion.h"
 #include "StockReservation.h"
 #include "Values.h"
 
@@ -123,14 +124,13 @@ qint64 writeHeader(const OrderDraft& d, const QString& status, const QDate& toda
     return id;
 }
 
-// The yards shipped on each stored line as the database holds them now, by index of d.loaded. The lines are
-// locked first, so a shipment saved meanwhile has either landed already or waits for this save.
+// The yards shipped on each stored line as the database holds them now, by index of d.loaded. The order row
+// is claimed first, so a shipment saved meanwhile has either landed already (and the claim refused) or waits.
 std::map<int, double> shippedNow(const OrderDraft& d, qint64 id)
 {
     std::map<int, double> out;
     if (d.isNew())
         return out;
-    db::execute(QStringLiteral("UPDATE OrderItems SET Shipped = COALESCE(Shipped, 0) WHERE OrderID = ?"), {id});
     std::map<qint64, double> byNumber;
     db::Query q(QStringLiteral("SELECT ItemNumber, Shipped FROM OrderItems WHERE OrderID = ?"), {id});
     q.exec();
@@ -142,6 +142,20 @@ std::map<int, double> shippedNow(const OrderDraft& d, qint64 id)
             out[static_cast<int>(i)] = it->second;
     }
     return out;
+}
+
+// Takes the stored order for this save, as long as it is still the order the window opened.
+void claimOrder(const OrderDraft& d)
+{
+    if (d.isNew())
+        return;
+    const qint64 id = d.header.id.toLongLong();
+    switch (db::claimRow(QStringLiteral("Orders"), QStringLiteral("ID"), id, d.rowVersion)) {
+    case db::Claim::Claimed: return;
+    case db::Claim::Gone: throw Refusal{Outcome::refused(kOrderGone.arg(id), kSaveFailedTitle, Prompter::Icon::Warning)};
+    case db::Claim::Changed:
+        throw Refusal{Outcome::refused(kOrderChanged.arg(id), kSaveFailedTitle, Prompter::Icon::Warning)};
+    }
 }
 
 void writeLines(const OrderDraft& d, qint64 id, const std::map<int, double>& shipped, bool shipsInFull)
@@ -243,13 +257,16 @@ SaveResult saveOrder(const OrderDraft& given, bool shipNow, const QDate& today)
     try {
         db::Transaction t;
         // The order row first, as every save that touches an order does: two saves of one order, or an
-        // order save and a shipment of it, meet here one after the other.
+        // order save and a shipment of it, meet here one after the other. What it reserves is read as
+        // stored, before and after: the figures move by that difference, whatever the window loaded.
+        claimOrder(d);
+        const Reserved before = wasNew ? Reserved{} : stock::orderReservation(d.header.id.toLongLong());
         const qint64 id = writeHeader(d, status, today);
         const std::map<int, double> shipped = shippedNow(d, id);
         writeLines(d, id, shipped, directSale);
         if (afterLinesHook)
             afterLinesHook();
-        stock::post(reservationPostings(d, id, wasNew, status, shipped, directSale), today);
+        stock::post(stock::reservationMoves(before, stock::orderReservation(id), (wasNew ? kNoteEntry : kNoteEdit).arg(id)), today);
         if (directSale)
             result.invoiceId = postDirectSale(d, id, today).invoiceId;
         else

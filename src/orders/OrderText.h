@@ -100,5 +100,10 @@ inline const QString kDirectRequired =
     QStringLiteral("Payment amount, payment type, and location are required for Direct Sales.");
 inline const QString kOrderGone = QStringLiteral("Order %1 is no longer in the database. Nothing was saved.");
 inline const QString kSaveFailedTitle = QStringLiteral("Order Not Saved");
+inline const QString kOrderChanged = QStringLiteral(
+    "Order %1 was changed on another workstation after you opened it (saved, shipped, voided or closed there). "
+    "Nothing was saved. Close the order, open it again and make your change once more.");
+inline const QString kVoidShipped = QStringLiteral(
+    "Order %1 has shipments now. It was shipped on another workstation after you opened it, and cannot be voided.");
 
 } // namespace orders

@@ -5,6 +5,7 @@
 #include "OrderOpen.h"
 #include "OrderText.h"
 #include "Prompter.h"
+#include "RowVersion.h"
 #include "StockReservation.h"
 #include "Values.h"
 
@@ -22,15 +23,31 @@ VoidResult voidOrder(const OrderDraft& d, const QDate& today)
     if (!prompter().ask(kVoidQuestion, kVoidTitle))
         return VoidResult::Kept;
     const qint64 id = d.header.id.toLongLong();
-    db::Transaction t;
-    // The order row first, as every save of an order does; an order already void holds nothing to release.
-    const int changed = db::execute(
-        QStringLiteral("UPDATE Orders SET Status = 'Void' WHERE ID = ? AND (Status IS NULL OR Status <> 'Void')"), {id});
-    if (changed > 0) {
-        const QString location = db::text(db::scalar(QStringLiteral("SELECT Location FROM Orders WHERE ID = ?"), {id}));
-        stock::post(releasePostings(location, storedLines(id), kNoteEdit.arg(id)), today);
+    QString refusal;
+    db::retrying([&] {
+        refusal.clear();
+        db::Transaction t;
+        // The order row first, as every save of an order does, and only the order the window opened: one
+        // shipped, changed or voided meanwhile is not voided from a window that cannot know it.
+        switch (db::claimRow(QStringLiteral("Orders"), QStringLiteral("ID"), id, d.rowVersion)) {
+        case db::Claim::Claimed: break;
+        case db::Claim::Gone: refusal = kOrderGone.arg(id); return;
+        case db::Claim::Changed: refusal = kOrderChanged.arg(id); return;
+        }
+        if (db::number(db::scalar(QStringLiteral("SELECT COUNT(*) FROM OrderItems WHERE OrderID = ? AND Shipped <> 0"), {id}))
+            > 0) {
+            refusal = kVoidShipped.arg(id);
+            return;
+        }
+        const Reserved before = stock::orderReservation(id);
+        db::execute(QStringLiteral("UPDATE Orders SET Status = ? WHERE ID = ?"), {kVoid, id});
+        stock::post(stock::reservationMoves(before, stock::orderReservation(id), kNoteEdit.arg(id)), today);
+        t.commit();
+    });
+    if (!refusal.isEmpty()) {
+        prompter().tell(refusal, kSaveFailedTitle, Prompter::Icon::Warning);
+        return VoidResult::Kept;
     }
-    t.commit();
     return VoidResult::CloseWindow;
 }
 

@@ -3,6 +3,7 @@
 #include "Csv.h"
 #include "Db.h"
 #include "OrderDraft.h"
+#include "OrderText.h"
 #include "Row.h"
 #include "StockFigures.h"
 #include "StockReservation.h"
@@ -301,7 +302,8 @@ ImportResult importOrders(const QByteArray& content, const ShipFrom& shipFrom, c
                 ol[orders::Col::ItemId] = QString::number(item);
                 draft.lines.push_back(ol);
             }
-            const auto moves = orders::reservationPostings(draft, id, true, QStringLiteral("Open"), {});
+            const auto moves = stock::reservationMoves({}, orders::reservedBy(draft.header.location, draft.lines),
+                                                        orders::kNoteEntry.arg(id));
             postings.insert(postings.end(), moves.begin(), moves.end());
             ++result.created;
             createdNow.insert(o.orderNumber);

@@ -111,6 +111,7 @@ struct PurchaseOrderDraft {
     std::vector<PoLine> loaded;  // the stored lines as opened, in line order; empty for a new order or a copy
     RollReceiving rolls;
     bool readOnly = false;       // a void order: shown, never saved
+    qint64 rowVersion = 0;       // PurchaseOrder.RowVersion as opened: the save refuses when another raised it
 
     bool isNew() const { return header.poNumber.isEmpty(); }
     // Lines count as edited (not entered) when saved under the number they were opened with.

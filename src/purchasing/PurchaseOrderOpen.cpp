@@ -80,7 +80,7 @@ PurchaseOrderDraft openPurchaseOrder(qint64 po, bool copying, const QDate& today
     d.entry.eta = today.addDays(kEtaDays);
 
     db::Query q(QStringLiteral("SELECT Vendor, Status, PODate, ShipDate, ETA, ShipToLocation, ShipTo, ShipToAddress1, "
-                               "ShipToAddress2, ShipToCity, ShipToState, ShipToZip, Memo, TrackNumber, Freight, Misc "
+                               "ShipToAddress2, ShipToCity, ShipToState, ShipToZip, Memo, TrackNumber, Freight, Misc, RowVersion "
                                "FROM PurchaseOrder WHERE PO = ?"),
                 {po});
     q.exec();
@@ -116,6 +116,7 @@ PurchaseOrderDraft openPurchaseOrder(qint64 po, bool copying, const QDate& today
         copyIfSet(h.trackNumber, q.value(13));
         h.freight = db::numberText(q.value(14));
         h.misc = db::numberText(q.value(15));
+        d.rowVersion = copying ? 0 : db::integer(q.value(16));
 
         d.lines = storedLines(h.poNumber);
         if (copying) {

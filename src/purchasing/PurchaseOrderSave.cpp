@@ -8,6 +8,7 @@
 #include "PurchaseOrderStock.h"
 #include "PurchaseOrderText.h"
 #include "Row.h"
+#include "RowVersion.h"
 
 #include <QDateTime>
 
@@ -54,9 +55,24 @@ qint64 writeHeader(const PurchaseOrderDraft& d, const QString& status, const QDa
     if (d.isNew())
         return row.insert(QStringLiteral("PO"));
     const qint64 po = h.poNumber.toLongLong();
-    if (row.update(po, QStringLiteral("PO")) == 0)
-        throw db::DbError(QStringLiteral("Purchase order %1 is no longer in the database.").arg(po));
+    row.update(po, QStringLiteral("PO"));
     return po;
+}
+
+// The order row first, and only the order the window opened: one saved or received on another workstation
+// since is refused, not posted again from what this window loaded.
+void claimPurchaseOrder(const PurchaseOrderDraft& d)
+{
+    if (d.isNew())
+        return;
+    const qint64 po = d.header.poNumber.toLongLong();
+    switch (db::claimRow(QStringLiteral("PurchaseOrder"), QStringLiteral("PO"), po, d.rowVersion)) {
+    case db::Claim::Claimed: return;
+    case db::Claim::Gone:
+        throw Refused(Outcome::refused(kPurchaseOrderGone.arg(po), kSaveFailedTitle, Prompter::Icon::Warning));
+    case db::Claim::Changed:
+        throw Refused(Outcome::refused(kPurchaseOrderChanged.arg(po), kSaveFailedTitle, Prompter::Icon::Warning));
+    }
 }
 
 QVariant itemIdOf(const PoLine& l)
@@ -141,27 +157,37 @@ QString idList(const QList<qint64>& ids)
 }
 
 // The rolls counted into the lines by receiving, and those taken off by un-receiving, as long as they are
-// still what was counted (not deleted, not flagged meanwhile).
+// still what was counted (not deleted, not flagged meanwhile); otherwise the lines' received yards are no
+// longer the rolls' and nothing is saved.
 void flagRolls(const PurchaseOrderDraft& d, qint64 po)
 {
     const RollReceiving& r = d.rolls;
+    const auto refuse = [](const QString& receiver) {
+        throw Refused(Outcome::refused(kCountedRollsChanged.arg(receiver), kSaveFailedTitle, Prompter::Icon::Warning));
+    };
     if (!r.counted.isEmpty()) {
         QVariantList values{QDateTime::currentDateTime(), gUserName, po, r.receiverNumber};
         for (qint64 id : r.counted)
             values << id;
-        db::execute(QStringLiteral("UPDATE RollSN SET Received = 1, ReceivedDate = ?, ReceivedBy = ? WHERE POID = ? "
-                                   "AND ReceiverNumber = ? AND Received = 0 AND Deleted = 0 AND ID IN (%1)")
-                        .arg(idList(r.counted)),
-                    values);
+        if (db::execute(QStringLiteral("UPDATE RollSN SET Received = 1, ReceivedDate = ?, ReceivedBy = ?, "
+                                       "RowVersion = RowVersion + 1 WHERE POID = ? AND ReceiverNumber = ? AND Received = 0 "
+                                       "AND Deleted = 0 AND ID IN (%1)")
+                            .arg(idList(r.counted)),
+                        values)
+            != r.counted.size())
+            refuse(r.receiverNumber);
     }
     if (!r.uncounted.isEmpty()) {
         QVariantList values{po, r.receiverNumber2};
         for (qint64 id : r.uncounted)
             values << id;
-        db::execute(QStringLiteral("UPDATE RollSN SET Received = 0, ReceivedDate = NULL, ReceivedBy = '' WHERE POID = ? "
-                                   "AND ReceiverNumber = ? AND Received = 1 AND Deleted = 0 AND ID IN (%1)")
-                        .arg(idList(r.uncounted)),
-                    values);
+        if (db::execute(QStringLiteral("UPDATE RollSN SET Received = 0, ReceivedDate = NULL, ReceivedBy = '', "
+                                       "RowVersion = RowVersion + 1 WHERE POID = ? AND ReceiverNumber = ? AND Received = 1 "
+                                       "AND Deleted = 0 AND ID IN (%1)")
+                            .arg(idList(r.uncounted)),
+                        values)
+            != r.uncounted.size())
+            refuse(r.receiverNumber2);
     }
 }
 
@@ -192,20 +218,27 @@ SaveResult savePurchaseOrder(const PurchaseOrderDraft& d, const QDate& today)
         status = kClosed;
 
     // Run again when it met another workstation's save crosswise (a deadlock): all of it or none of it.
-    db::retrying([&] {
-        db::Transaction tx;
-        const qint64 po = writeHeader(d, status, today);
-        PurchaseOrderDraft saved = d;
-        saved.header.poNumber = QString::number(po);
-        saved.header.status = status;
-        writeLines(saved, po);
-        result.receipt = writeReceipt(saved, po, today);
-        if (result.receipt)
-            flagRolls(saved, po);
-        postPurchaseOrderStock(saved, today);
-        tx.commit();
-        result.po = po;
-    });
+    try {
+        db::retrying([&] {
+            db::Transaction tx;
+            claimPurchaseOrder(d);
+            const Contributions before = d.isNew() ? Contributions{} : storedContributions(d.header.poNumber.toLongLong());
+            const qint64 po = writeHeader(d, status, today);
+            PurchaseOrderDraft saved = d;
+            saved.header.poNumber = QString::number(po);
+            saved.header.status = status;
+            writeLines(saved, po);
+            result.receipt = writeReceipt(saved, po, today);
+            if (result.receipt)
+                flagRolls(saved, po);
+            postPurchaseOrderStock(po, saved.isEdit(), before, today);
+            tx.commit();
+            result.po = po;
+        });
+    } catch (const Refused& r) {
+        result.outcome = r.outcome();
+        result.receipt.reset();
+    }
     return result;
 }
 

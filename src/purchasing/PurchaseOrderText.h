@@ -42,6 +42,14 @@ inline const QString kLocationChangeTitle = QStringLiteral("Confirm Location Cha
 // Saving.
 inline const QString kRequired = QStringLiteral("Vendor Name, Location, and Line Items are required.");
 inline const QString kRequiredTitle = QStringLiteral("Required Fields");
+inline const QString kSaveFailedTitle = QStringLiteral("Purchase Order Not Saved");
+inline const QString kPurchaseOrderGone = QStringLiteral("Purchase order %1 is no longer in the database. Nothing was saved.");
+inline const QString kPurchaseOrderChanged = QStringLiteral(
+    "Purchase order %1 was changed on another workstation after you opened it (saved or received there). Nothing "
+    "was saved. Close the purchase order, open it again and make your change once more.");
+inline const QString kCountedRollsChanged = QStringLiteral(
+    "Rolls of receiver %1 were changed after they were counted here (deleted, received or taken off on another "
+    "workstation). Nothing was saved. Close the purchase order, open it again and receive the rolls once more.");
 
 // Receiving.
 inline const QString kNoReceiver = QStringLiteral("No PO and Receiver Number selected.");

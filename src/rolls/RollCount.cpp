@@ -43,17 +43,17 @@ RollCount::Result RollCount::scan(const QString& text, const QString& bin)
     if (!roll.received) {
         if (!prompter().ask(kAskReceive, kRollNotReceivedTitle))
             return Result::Declined;
-        db::execute(QStringLiteral("UPDATE RollSN SET Received = 1, ReceivedDate = ?, ReceivedBy = ? WHERE ID = ?"),
+        db::execute(QStringLiteral("UPDATE RollSN SET Received = 1, ReceivedDate = ?, ReceivedBy = ?, RowVersion = RowVersion + 1 WHERE ID = ?"),
                     {now, gUserName, *id});
     } else if (roll.shipped) {
         if (!prompter().ask(kAskUnship, kRollShippedTitle))
             return Result::Declined;
-        db::execute(QStringLiteral("UPDATE RollSN SET Shipped = 0, ShipmentID = NULL, ShipDate = NULL WHERE ID = ?"),
+        db::execute(QStringLiteral("UPDATE RollSN SET Shipped = 0, ShipmentID = NULL, ShipDate = NULL, RowVersion = RowVersion + 1 WHERE ID = ?"),
                     {*id});
     } else {
         if (!prompter().ask(kAskUndelete, kRollDeletedTitle))
             return Result::Declined;
-        db::execute(QStringLiteral("UPDATE RollSN SET Deleted = 0, DeletedDate = NULL, DeletedBy = NULL WHERE ID = ?"),
+        db::execute(QStringLiteral("UPDATE RollSN SET Deleted = 0, DeletedDate = NULL, DeletedBy = NULL, RowVersion = RowVersion + 1 WHERE ID = ?"),
                     {*id});
     }
     prompter().tell(kRescan, QString());

@@ -157,7 +157,7 @@ Outcome RollCountReconcile::save(const QString& location, const QDate& day, cons
             continue;
         QVariantList update{now, gUserName};
         update += ids;
-        db::execute(QStringLiteral("UPDATE RollSN SET Deleted = 1, DeletedDate = ?, DeletedBy = ? WHERE ID IN (")
+        db::execute(QStringLiteral("UPDATE RollSN SET Deleted = 1, DeletedDate = ?, DeletedBy = ?, RowVersion = RowVersion + 1 WHERE ID IN (")
                         + marks(ids.size()) + QLatin1Char(')'),
                     update);
         db::execute(QStringLiteral("INSERT INTO Adjustments (EntryDate, Item, Location, AdjQty, Notes, AdjBy) VALUES ")

@@ -27,6 +27,14 @@ QDateTime typedOrNow(const QString& text, const QDateTime& now)
     return dt.isValid() ? dt : now;
 }
 
+// A window saves the roll it listed, or nothing: another workstation may have shipped, split or re-measured
+// it meanwhile, and the window's yards and flags are then no longer the roll's.
+void refuseIfChanged(const StoredRoll& stored, qint64 listed)
+{
+    if (listed >= 0 && stored.version != listed)
+        throw Refused(Outcome::refused(kRollChanged.arg(stored.id), kRollChangedTitle, Prompter::Icon::Warning));
+}
+
 // The stored roll's yards off where it counted, unless stock is not to be adjusted.
 void takeOff(const StoredRoll& r, RollMove::Kind kind, const QString& note, std::vector<RollMove>& moves)
 {
@@ -77,7 +85,7 @@ std::optional<RollFields> RollMaintenance::load(qint64 rollNumber)
     db::Query q(QStringLiteral(
                     "SELECT ID, ALU, ItemID, ItemName, Description, CategoryName, Yards, Location, ReceiverNumber, "
                     "POID, PORow, Shipped, ShipmentID, Received, PrintedDate, PrintedBy, ReceivedDate, ReceivedBy, "
-                    "WarehouseLocation, WarehouseScannedDate, WarehouseScannedBy FROM RollSN WHERE ID = ?"),
+                    "WarehouseLocation, WarehouseScannedDate, WarehouseScannedBy, RowVersion FROM RollSN WHERE ID = ?"),
                 {rollNumber});
     q.exec();
     if (!q.next())
@@ -104,6 +112,7 @@ std::optional<RollFields> RollMaintenance::load(qint64 rollNumber)
     f.warehouseLocation = db::text(q.value(18));
     f.scannedDate = dateTimeText(db::toDateTime(q.value(19)));
     f.scannedBy = db::text(q.value(20));
+    f.rowVersion = db::integer(q.value(21));
     return f;
 }
 
@@ -159,6 +168,7 @@ QList<qint64> RollMaintenance::save(const RollFields& f, double count, bool dont
             StoredRoll stored;
             if (!detail::lockAndRead(id, &stored))
                 throw db::DbError(QStringLiteral("Roll %1 is no longer on file.").arg(id));
+            refuseIfChanged(stored, f.rowVersion);
             if (!dontAdjust)
                 takeOff(stored, RollMove::Kind::TakeOff, kNoteEdit, moves);
             row.update(id);
@@ -176,13 +186,14 @@ QList<qint64> RollMaintenance::save(const RollFields& f, double count, bool dont
     return saved;
 }
 
-bool RollMaintenance::remove(qint64 rollNumber, bool dontAdjust)
+bool RollMaintenance::remove(qint64 rollNumber, bool dontAdjust, qint64 listedVersion)
 {
     const QDateTime now = QDateTime::currentDateTime();
     db::Transaction t;
     StoredRoll stored;
     if (!detail::lockAndRead(rollNumber, &stored))
         return false;
+    refuseIfChanged(stored, listedVersion);
     std::vector<RollMove> moves;
     if (!dontAdjust)
         takeOff(stored, RollMove::Kind::Delete, kNoteDeleted, moves);

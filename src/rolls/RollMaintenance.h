@@ -42,6 +42,7 @@ struct RollFields {
     QString warehouseLocation;
     QString scannedDate; // shown only
     QString scannedBy;   // shown only
+    qint64 rowVersion = -1; // RollSN.RowVersion as listed; -1 for a roll typed in, not listed
 };
 
 // Dates and times as the roll fields show and read them ("M/d/yyyy h:mm:ss AP").
@@ -59,12 +60,14 @@ public:
     static Outcome check(const RollFields& fields);
     // Saves the fields `count` times (a fraction rounds down; below 1 saves nothing): the roll shown is
     // updated in the first pass, every further pass adds a new roll with the same values. Returns the
-    // numbers of the rolls saved, in order. Throws db::DbError with nothing written.
+    // numbers of the rolls saved, in order. Throws db::DbError with nothing written, and Refused when the
+    // roll listed has changed since (fields.rowVersion).
     static QList<qint64> save(const RollFields& fields, double count, bool dontAdjust);
 
     // Marks the roll deleted, taking its stored yards off where it counted. A roll already deleted is not
-    // taken off again. Returns false when there is no such roll.
-    static bool remove(qint64 rollNumber, bool dontAdjust);
+    // taken off again. Returns false when there is no such roll; throws Refused when the roll has changed
+    // since it was listed at `listedVersion` (-1: not listed, not compared).
+    static bool remove(qint64 rollNumber, bool dontAdjust, qint64 listedVersion = -1);
 };
 
 } // namespace rolls

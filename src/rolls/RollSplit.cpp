@@ -6,6 +6,7 @@
 #include "Money.h"
 #include "Row.h"
 #include "RollScan.h"
+#include "RollStock.h"
 #include "RollsText.h"
 #include "StockFigures.h"
 #include "Values.h"
@@ -17,35 +18,6 @@ namespace {
 double rounded(double v, int places)
 {
     return Money::fromDouble(v).rounded(places).toDouble();
-}
-
-// The stored roll, locked for the save, with what the split compares against the scan.
-struct Stored {
-    int itemId = 0;
-    QString location;
-    double yards = 0;
-    bool received = false;
-    bool shipped = false;
-    bool deleted = false;
-};
-
-std::optional<Stored> lockAndRead(qint64 id)
-{
-    if (db::execute(QStringLiteral("UPDATE RollSN SET Deleted = Deleted WHERE ID = ?"), {id}) == 0)
-        return std::nullopt;
-    db::Query q(QStringLiteral("SELECT ItemID, Location, Yards, Received, Shipped, Deleted FROM RollSN WHERE ID = ?"),
-                {id});
-    q.exec();
-    if (!q.next())
-        return std::nullopt;
-    Stored s;
-    s.itemId = static_cast<int>(db::integer(q.value(0)));
-    s.location = db::text(q.value(1));
-    s.yards = db::number(q.value(2));
-    s.received = db::flag(q.value(3));
-    s.shipped = db::flag(q.value(4));
-    s.deleted = db::flag(q.value(5));
-    return s;
 }
 
 qint64 insertNewRoll(const SplitRoll& r, const SplitPart& part, const QDateTime& now)
@@ -157,10 +129,10 @@ Outcome RollSplit::save(const SplitRequest& r, QList<SplitLabel>* labels)
     QList<SplitLabel> out;
 
     db::Transaction t;
-    const std::optional<Stored> stored = lockAndRead(r.roll.id);
-    if (!stored || stored->itemId != r.roll.itemId || stored->location != r.roll.location
-        || rounded(stored->yards, 4) != rounded(r.roll.yards, 4) || !stored->received || stored->shipped
-        || stored->deleted)
+    // The roll as stored now, locked: it is split only as the scan loaded it.
+    detail::StoredRoll stored;
+    if (!detail::lockAndRead(r.roll.id, &stored) || stored.itemId != r.roll.itemId || stored.location != r.roll.location
+        || rounded(stored.yards, 4) != rounded(r.roll.yards, 4) || !stored.received || stored.shipped || stored.deleted)
         return Outcome::refused(kSplitChanged, kSplitChangedTitle, Prompter::Icon::Warning);
 
     db::execute(QStringLiteral("UPDATE RollSN SET Location = ?, Yards = ?, WarehouseLocation = ?, PrintedDate = ?, "

@@ -9,9 +9,10 @@ namespace rolls::detail {
 
 bool lockAndRead(qint64 id, StoredRoll* roll)
 {
-    if (db::execute(QStringLiteral("UPDATE RollSN SET Deleted = Deleted WHERE ID = ?"), {id}) == 0)
+    if (db::execute(QStringLiteral("UPDATE RollSN SET RowVersion = RowVersion + 1 WHERE ID = ?"), {id}) == 0)
         return false;
-    db::Query q(QStringLiteral("SELECT ItemID, Location, Yards, Received, Shipped, Deleted FROM RollSN WHERE ID = ?"),
+    db::Query q(QStringLiteral("SELECT ItemID, Location, Yards, Received, Shipped, Deleted, RowVersion FROM RollSN "
+                               "WHERE ID = ?"),
                 {id});
     q.exec();
     if (!q.next())
@@ -23,6 +24,7 @@ bool lockAndRead(qint64 id, StoredRoll* roll)
     roll->received = db::flag(q.value(3));
     roll->shipped = db::flag(q.value(4));
     roll->deleted = db::flag(q.value(5));
+    roll->version = db::integer(q.value(6)) - 1;
     return true;
 }
 

@@ -19,11 +19,13 @@ struct StoredRoll {
     bool received = false;
     bool shipped = false;
     bool deleted = false;
+    qint64 version = 0; // RollSN.RowVersion as it was before this change raised it
     bool countsOnHand() const { return received && !shipped && !deleted; }
 };
 
-// Reads a roll for changing it: the row is locked first (a no-op update), so that two workstations
-// changing the same roll take turns and each sees what the other stored. False when there is no such roll.
+// Reads a roll for changing it: the row is locked first (its version raised), so that two workstations
+// changing the same roll take turns, each sees what the other stored, and a window that listed the roll
+// before can tell that it changed. False when there is no such roll.
 bool lockAndRead(qint64 id, StoredRoll* roll);
 
 struct RollMove {

@@ -38,6 +38,10 @@ inline const QString kMassDeleteQuestion = QStringLiteral("Are you sure you want
 
 // Journal notes, each followed directly by the roll number.
 inline const QString kNoteEdit = QStringLiteral("Roll Edit:");
+inline const QString kRollChanged = QStringLiteral(
+    "Roll %1 was changed after it was listed here (shipped, received, split, moved, measured again or deleted on "
+    "another workstation). Nothing was saved. Find the roll again and make your change once more.");
+inline const QString kRollChangedTitle = QStringLiteral("Roll Changed");
 inline const QString kNoteDeleted = QStringLiteral("Roll Deleted: ");
 inline const QString kNoteDeletedMass = QStringLiteral("Roll Deleted Mass: ");
 inline const QString kNoteEditMass = QStringLiteral("Roll Edit Mass Update:");

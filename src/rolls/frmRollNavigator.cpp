@@ -319,6 +319,8 @@ void frmRollNavigator::clearLoaded()
     LoadedItemID.clear();
     LoadedYards.clear();
     LoadedLocation.clear();
+    loadedSn_.clear();
+    loadedVersion_ = -1;
 }
 
 void frmRollNavigator::vsfgItems_Click()
@@ -341,6 +343,8 @@ void frmRollNavigator::putLoaded(const RollFields& f)
     LoadedItemID = f.itemId != 0 ? QString::number(f.itemId) : QString();
     LoadedYards = f.yards;
     LoadedLocation = f.location;
+    loadedSn_ = f.sn;
+    loadedVersion_ = f.rowVersion;
     txtSN->setText(f.sn);
     txtALU->setText(f.alu);
     chooseItem(f.itemId, f.itemName);
@@ -463,6 +467,9 @@ RollFields frmRollNavigator::fields() const
     f.receivedDate = txtReceivedDate->text();
     f.receivedBy = txtReceivedBy->text();
     f.warehouseLocation = txtWarehouseLocation->text();
+    // The roll listed keeps its version; a number typed over it is another roll, saved as typed.
+    if (!f.sn.isEmpty() && f.sn == loadedSn_)
+        f.rowVersion = loadedVersion_;
     return f;
 }
 
@@ -516,7 +523,8 @@ void frmRollNavigator::btnDelete_Click()
     }
     if (!guarded([&] {
             BusyCursor busy;
-            RollMaintenance::remove(*id, chkDontAdjust->isChecked());
+            RollMaintenance::remove(*id, chkDontAdjust->isChecked(),
+                                    txtSN->text() == loadedSn_ ? loadedVersion_ : -1);
         }))
         return;
     ClearRollFields();

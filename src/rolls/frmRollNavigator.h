@@ -59,6 +59,8 @@ private:
 
     QString LoadedItemID;
     QString LoadedYards;
+    QString loadedSn_;          // the roll the fields were filled from, and its version then
+    qint64 loadedVersion_ = -1;
     QString LoadedLocation;
 
     QLineEdit* txtSN;

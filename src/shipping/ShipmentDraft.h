@@ -58,6 +58,7 @@ struct ShipmentDraft {
     QStringList bookedRolls;        // the rolls the saved shipment carried when it was opened
     QString id;                     // txtID: the saved shipment; empty for a new one or a reversal
     QString revision;               // txtRevision
+    qint64 rowVersion = 0;          // Shipment.RowVersion as opened: an edit refuses when another save raised it
     QString reversedFrom;           // the shipment a pending reversal reverses
     bool opened = false;            // txtNewShipment "no": a saved shipment was opened
     bool edit = false;              // txtEdit "True"

@@ -33,7 +33,8 @@ bool openShipment(ShipmentDraft& d, qint64 id)
                         "Shipment.ShipMethod, Shipment.Miscellaneous, Shipment.ShipTo, Shipment.ShipToAddress1, "
                         "Shipment.ShipToAddress2, Shipment.ShipToCity, Shipment.ShipToState, Shipment.ShipToZip, "
                         "Shipment.BillTo, Shipment.BillToAddress1, Shipment.BillToAddress2, Shipment.BillToCity, "
-                        "Shipment.BillToState, Shipment.BillToZip, Shipment.Skids, Shipment.Customer, Shipment.OrderID "
+                        "Shipment.BillToState, Shipment.BillToZip, Shipment.Skids, Shipment.Customer, Shipment.OrderID, "
+                        "Shipment.RowVersion "
                         "FROM Shipment LEFT JOIN Orders ON Shipment.OrderID = Orders.ID WHERE Shipment.ID = ?"),
                     {id});
         q.exec();
@@ -63,6 +64,7 @@ bool openShipment(ShipmentDraft& d, qint64 id)
             for (int i = 0; i < 12; ++i)
                 *blocks[i] = db::text(q.value(15 + i));
             h.skids = db::text(q.value(27));
+            d.rowVersion = db::integer(q.value(30));
         }
     }
     Money prevFreight, prevMisc;

@@ -8,7 +8,9 @@
 #include "Money.h"
 #include "OrderStatus.h"
 #include "Permissions.h"
+#include "OrderReservation.h"
 #include "Row.h"
+#include "RowVersion.h"
 #include "ShipmentRows.h"
 #include "StockFigures.h"
 #include "Values.h"
@@ -16,6 +18,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace shipping {
@@ -129,127 +132,157 @@ QList<qint64> rollNumbers(const QStringList& rolls)
     return out;
 }
 
+// The yards each roll row of the draft carries, by roll number: what the roll held when it was loaded.
+std::map<qint64, double> loadedYards(const ShipmentDraft& d)
+{
+    std::map<qint64, double> out;
+    for (const ShipRow& r : d.rows) {
+        double sn = 0;
+        if (!r.isMain() && IsNumber(r[Col::ItemRoll], &sn))
+            out[static_cast<qint64>(sn)] = r.number(Col::YardsPerRoll);
+    }
+    return out;
+}
+
+void unbook(qint64 sn, qint64 shipment)
+{
+    db::execute(QStringLiteral("UPDATE RollSN SET Shipped = 0, ShipmentID = NULL, ShipDate = NULL, RowVersion = RowVersion + 1 "
+                               "WHERE ID = ? AND ShipmentID = ?"),
+                {sn, shipment});
+}
+
+// Refuses a roll that cannot be booked on the shipment as loaded: shipped on another shipment, deleted, or
+// holding other yards than it did when it was loaded (split or measured again since).
+[[noreturn]] void refuseRoll(qint64 sn, double loaded)
+{
+    db::Query q(QStringLiteral("SELECT Shipped, ShipmentID, Deleted, Yards FROM RollSN WHERE ID = ?"), {sn});
+    q.exec();
+    if (!q.next())
+        throw Refusal{Outcome::refused(kRollDeleted.arg(sn), kRollChangedTitle, Prompter::Icon::Warning)};
+    if (db::flag(q.value(0)))
+        throw Refusal{Outcome::refused(kRollTaken.arg(sn).arg(db::numberText(q.value(1))), kRollTakenTitle,
+                                       Prompter::Icon::Warning)};
+    if (db::flag(q.value(2)))
+        throw Refusal{Outcome::refused(kRollDeleted.arg(sn), kRollChangedTitle, Prompter::Icon::Warning)};
+    throw Refusal{Outcome::refused(kRollRemeasured.arg(sn).arg(db::numberText(q.value(3)), numberText(loaded)),
+                                   kRollChangedTitle, Prompter::Icon::Warning)};
+}
+
 void bookRolls(const ShipmentDraft& d, qint64 id)
 {
     const QList<qint64> rolls = rollNumbers(d.rolls);
     if (d.isReversal()) {
         const qint64 reversed = static_cast<qint64>(LeadingNumber(d.reversedFrom));
         for (qint64 sn : rolls) {
-            db::execute(QStringLiteral("UPDATE RollSN SET Shipped = 0, ShipmentID = NULL, ShipDate = NULL "
-                                       "WHERE ID = ? AND ShipmentID = ?"),
-                        {sn, reversed});
+            unbook(sn, reversed);
             db::execute(QStringLiteral("UPDATE BCScanShipment SET Deleted = 1 WHERE SN = ?"), {sn});
         }
         return;
     }
     // Rolls taken off the shipment during an edit are no longer shipped on it.
     if (d.isEdit()) {
-        for (qint64 sn : rollNumbers(d.bookedRolls)) {
-            if (rolls.contains(sn))
-                continue;
-            db::execute(QStringLiteral("UPDATE RollSN SET Shipped = 0, ShipmentID = NULL, ShipDate = NULL "
-                                       "WHERE ID = ? AND ShipmentID = ?"),
-                        {sn, id});
-        }
+        for (qint64 sn : rollNumbers(d.bookedRolls))
+            if (!rolls.contains(sn))
+                unbook(sn, id);
     }
+    const std::map<qint64, double> yards = loadedYards(d);
     for (qint64 sn : rolls) {
-        const int booked = db::execute(QStringLiteral("UPDATE RollSN SET Shipped = 1, ShipmentID = ?, ShipDate = ? "
-                                                      "WHERE ID = ? AND (Shipped = 0 OR ShipmentID = ?)"),
-                                       {id, d.header.shipDate, sn, id});
+        // A roll already on this shipment stays; any other is booked only while it is on the shelf as it was
+        // loaded: not shipped, not deleted, its yards unchanged.
+        const auto it = yards.find(sn);
+        const double loaded = it != yards.end() ? it->second : 0;
+        const int booked = db::execute(
+            QStringLiteral("UPDATE RollSN SET Shipped = 1, ShipmentID = ?, ShipDate = ?, RowVersion = RowVersion + 1 "
+                           "WHERE ID = ? AND ((Shipped = 1 AND ShipmentID = ?) OR (Shipped = 0 AND Deleted = 0 "
+                           "AND (? = 0 OR ABS(COALESCE(Yards, 0) - ?) < 0.00005)))"),
+            {id, d.header.shipDate, sn, id, it != yards.end() ? 1 : 0, loaded});
         if (booked == 0) {
-            db::Query q(QStringLiteral("SELECT ShipmentID FROM RollSN WHERE ID = ?"), {sn});
-            q.exec();
-            if (q.next())
-                throw Refusal{Outcome::refused(kRollTaken.arg(sn).arg(db::numberText(q.value(0))), kRollTakenTitle,
-                                               Prompter::Icon::Warning)};
-            continue; // no such roll: nothing to book
+            if (!db::isNull(db::scalar(QStringLiteral("SELECT ID FROM RollSN WHERE ID = ?"), {sn})))
+                refuseRoll(sn, loaded);
+            continue; // no such roll, and none was loaded: nothing to book
         }
         db::execute(QStringLiteral("UPDATE BCScanShipment SET Deleted = 1 WHERE SN = ?"), {sn});
     }
 }
 
-// The quantity each order line shipped as the shipment was last saved, by line number.
-std::map<int, double> savedQuantities(const ShipmentDraft& d)
+// A shipment's lines as stored: yards per order line, and yards per (item, ship-from location).
+struct StoredLines {
+    std::map<int, double> byLine;
+    stock::Reserved byItem;
+};
+
+StoredLines storedLines(qint64 shipment)
 {
-    std::map<int, double> out;
-    for (const ShipRow& r : d.snapshot)
-        if (r.isMain())
-            out[r.lineNumber()] = r.number(Col::ThisShipment);
+    StoredLines out;
+    db::Query q(QStringLiteral("SELECT ShipmentItems.OrderLineItem, ShipmentItems.Item, ShipmentItems.Qty, Shipment.Location "
+                               "FROM ShipmentItems INNER JOIN Shipment ON Shipment.ID = ShipmentItems.ShipmentID "
+                               "WHERE ShipmentItems.ShipmentID = ?"),
+                {shipment});
+    q.exec();
+    while (q.next()) {
+        const double yards = db::number(q.value(2));
+        out.byLine[static_cast<int>(db::integer(q.value(0)))] += yards;
+        const int item = static_cast<int>(db::integer(q.value(1)));
+        if (item != 0)
+            out.byItem[{item, db::text(q.value(3))}] += yards;
+    }
     return out;
 }
 
-void markOrderLines(const ShipmentDraft& d, const std::map<int, double>& saved)
+double rounded(double yards)
 {
-    for (const ShipRow& r : d.rows) {
-        if (!r.isMain())
-            continue;
-        double amount = r.number(Col::ThisShipment);
-        if (d.isEdit()) {
-            const auto it = saved.find(r.lineNumber());
-            amount -= it != saved.end() ? it->second : 0;
-        }
-        db::execute(QStringLiteral("UPDATE OrderItems SET ItemStatus = ?, Shipped = COALESCE(Shipped, 0) + ? "
-                                   "WHERE OrderID = ? AND ItemNumber = ?"),
-                    {kLineStatus, amount, d.orderId(), r.lineNumber()});
+    return std::round(yards * 10000.0) / 10000.0;
+}
+
+// The order lines' shipped yards move by what the shipment's stored lines shipped before and after the save.
+void markOrderLines(const ShipmentDraft& d, const StoredLines& before, const StoredLines& after)
+{
+    std::map<int, bool> lines;
+    for (const ShipRow& r : d.rows)
+        if (r.isMain())
+            lines[r.lineNumber()] = true;
+    for (const auto& [line, yards] : before.byLine)
+        lines.emplace(line, false);
+    for (const auto& [line, yards] : after.byLine)
+        lines.emplace(line, false);
+    const auto of = [](const std::map<int, double>& m, int line) {
+        const auto it = m.find(line);
+        return it != m.end() ? it->second : 0.0;
+    };
+    for (const auto& [line, onWindow] : lines) {
+        const double amount = rounded(of(after.byLine, line) - of(before.byLine, line));
+        if (onWindow)
+            db::execute(QStringLiteral("UPDATE OrderItems SET ItemStatus = ?, Shipped = COALESCE(Shipped, 0) + ? "
+                                       "WHERE OrderID = ? AND ItemNumber = ?"),
+                        {kLineStatus, amount, d.orderId(), line});
+        else if (amount != 0)
+            db::execute(QStringLiteral("UPDATE OrderItems SET Shipped = COALESCE(Shipped, 0) + ? "
+                                       "WHERE OrderID = ? AND ItemNumber = ?"),
+                        {amount, d.orderId(), line});
     }
 }
 
-void postStock(const ShipmentDraft& d, qint64 id, const QString& orderLocation, const std::map<int, double>& saved,
-               const QDate& today)
+// On hand leaves with what the stored lines ship, at the shipment's location; the order's reservation moves
+// by what it reserves as stored before and after. Every stock row is moved, added when missing.
+void postStock(const ShipmentDraft& d, qint64 id, const StoredLines& before, const StoredLines& after,
+               const stock::Reserved& reservedBefore, const QDate& today)
 {
-    const ShipmentHeader& h = d.header;
     const QString note = (d.isEdit() ? kNoteEdit : kNoteEntry).arg(id);
-    using Key = std::pair<int, QString>;
-    std::map<Key, stock::Delta> moves;
-    std::vector<stock::JournalEntry> journal;
-    const auto onHand = [&](int item, const QString& loc, double amount) {
-        moves[{item, loc}].quantity += amount;
-        if (amount != 0)
-            journal.push_back({item, loc, amount, 0, 0, note});
-    };
-    const auto reserved = [&](int item, const QString& loc, double amount) {
-        moves[{item, loc}].spokenFor += amount;
-        if (amount != 0)
-            journal.push_back({item, loc, 0, amount, 0, note});
-    };
-    // Every line that ships yards moves the stock, whether they come from the main row's own rolls or from
-    // roll rows under it: the rolls booked here leave the shelf, and the order no longer reserves them.
-    for (const ShipRow& r : d.rows) {
-        if (!r.isMain())
+    stock::Reserved change = after.byItem;
+    for (const auto& [key, yards] : before.byItem)
+        change[key] -= yards;
+    std::vector<stock::Posting> postings;
+    for (const auto& [key, yards] : change) {
+        const double amount = rounded(yards);
+        if (amount == 0)
             continue;
-        const int item = static_cast<int>(r.number(Col::ItemId));
-        const double q = r.number(Col::ThisShipment);
-        const auto it = saved.find(r.lineNumber());
-        const double old = d.isEdit() && it != saved.end() ? it->second : 0;
-        if (q == 0 && old == 0)
-            continue;
-        if (!d.isEdit()) {
-            onHand(item, h.location, -q);
-            reserved(item, h.startLocation, -q);
-            continue;
-        }
-        if (h.location == h.startLocation) {
-            onHand(item, h.location, -(q - old));
-            reserved(item, orderLocation, -(q - old));
-        } else {
-            onHand(item, h.startLocation, old);
-            reserved(item, orderLocation, old);
-            onHand(item, h.location, -q);
-            reserved(item, orderLocation, -q);
-        }
+        stock::Delta delta;
+        delta.quantity = -amount;
+        postings.push_back({key.first, key.second, delta, note, stock::Posting::Missing::AddRow});
     }
-    // Each stock row moves once, in ascending (item, location) order; a missing row is added first.
-    for (const auto& [key, delta] : moves) {
-        if (delta.isZero() || key.first == 0)
-            continue;
-        if (!stock::move(key.first, key.second, delta)) {
-            stock::addRow(key.first, key.second);
-            stock::move(key.first, key.second, delta);
-        }
-    }
-    journal.erase(std::remove_if(journal.begin(), journal.end(), [](const stock::JournalEntry& e) { return e.item == 0; }),
-                  journal.end());
-    stock::journal(journal, today);
+    const auto reserved = stock::reservationMoves(reservedBefore, stock::orderReservation(d.orderId()), note, true);
+    postings.insert(postings.end(), reserved.begin(), reserved.end());
+    stock::post(postings, today);
 }
 
 qint64 writeInvoice(const ShipmentDraft& d, qint64 id, const QDate& today)
@@ -375,16 +408,32 @@ SaveResult saveShipment(const ShipmentDraft& d, const QDate& today)
     try {
         db::Transaction t;
         const qint64 order = d.orderId();
-        // The order row first: two saves of the same order meet here, one after the other.
-        if (db::execute(QStringLiteral("UPDATE Orders SET ShipDate = ? WHERE ID = ?"), {ShortDate(h.shipDate), order}) == 0)
+        // The order row first: two saves of the same order meet here, one after the other. The order is
+        // shipped as it is stored now: not once it is void, its reservation where it is now.
+        if (!db::touchRow(QStringLiteral("Orders"), QStringLiteral("ID"), order))
             throw Refusal{Outcome::refused(kOrderGone.arg(order), kSaveFailedTitle, Prompter::Icon::Warning)};
-        const QString orderLocation = db::text(db::scalar(QStringLiteral("SELECT Location FROM Orders WHERE ID = ?"), {order}));
+        if (db::text(db::scalar(QStringLiteral("SELECT Status FROM Orders WHERE ID = ?"), {order})) == orderstatus::kVoid)
+            throw Refusal{Outcome::refused(kOrderVoided.arg(order), kSaveFailedTitle, Prompter::Icon::Warning)};
+        db::execute(QStringLiteral("UPDATE Orders SET ShipDate = ? WHERE ID = ?"), {ShortDate(h.shipDate), order});
+        StoredLines before;
+        if (!d.id.isEmpty()) {
+            const qint64 opened = static_cast<qint64>(LeadingNumber(d.id));
+            switch (db::claimRow(QStringLiteral("Shipment"), QStringLiteral("ID"), opened, d.rowVersion)) {
+            case db::Claim::Claimed: break;
+            case db::Claim::Gone:
+                throw Refusal{Outcome::refused(kShipmentGone.arg(opened), kSaveFailedTitle, Prompter::Icon::Warning)};
+            case db::Claim::Changed:
+                throw Refusal{Outcome::refused(kShipmentChanged.arg(opened), kSaveFailedTitle, Prompter::Icon::Warning)};
+            }
+            before = storedLines(opened);
+        }
+        const stock::Reserved reservedBefore = stock::orderReservation(order);
         const qint64 id = writeShipment(d);
         writeLines(d, id);
         bookRolls(d, id);
-        const std::map<int, double> saved = savedQuantities(d);
-        markOrderLines(d, saved);
-        postStock(d, id, orderLocation, saved, today);
+        const StoredLines after = storedLines(id);
+        markOrderLines(d, before, after);
+        postStock(d, id, before, after, reservedBefore, today);
         const qint64 invoice = writeInvoice(d, id, today);
         moveDownPayment(d, invoice);
         UpdateOrderStatus(static_cast<int>(order));

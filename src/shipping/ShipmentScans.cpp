@@ -67,7 +67,7 @@ void removeRolls(qint64 shipmentId, const QStringList& rolls)
     db::Transaction t;
     for (const QString& roll : rolls) {
         const qint64 sn = static_cast<qint64>(LeadingNumber(roll));
-        db::execute(QStringLiteral("UPDATE RollSN SET Shipped = 0, ShipmentID = NULL, ShipDate = NULL "
+        db::execute(QStringLiteral("UPDATE RollSN SET Shipped = 0, ShipmentID = NULL, ShipDate = NULL, RowVersion = RowVersion + 1 "
                                    "WHERE ID = ? AND ShipmentID = ?"),
                     {sn, shipmentId});
         db::execute(QStringLiteral("UPDATE BCScanShipment SET Deleted = 1 WHERE SN = ?"), {sn});

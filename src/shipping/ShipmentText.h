@@ -65,6 +65,18 @@ inline const QString kRollTaken = QStringLiteral(
 inline const QString kRollTakenTitle = QStringLiteral("Roll Already Shipped");
 inline const QString kOrderGone = QStringLiteral("Order %1 is no longer in the database.");
 inline const QString kShipmentGone = QStringLiteral("Shipment %1 is no longer in the database.");
+inline const QString kOrderVoided = QStringLiteral(
+    "Order %1 was voided on another workstation. Nothing was saved: a void order cannot be shipped.");
+inline const QString kShipmentChanged = QStringLiteral(
+    "Shipment %1 was changed on another workstation after you opened it. Nothing was saved. Close the shipment, "
+    "open it again and make your change once more.");
+inline const QString kRollDeleted = QStringLiteral(
+    "Roll %1 was deleted after it was loaded into this shipment. Nothing was saved. Take it off this shipment and "
+    "save again.");
+inline const QString kRollRemeasured = QStringLiteral(
+    "Roll %1 holds %2 yards now, not the %3 yards loaded into this shipment: it was split or changed after it was "
+    "loaded. Nothing was saved. Take it off this shipment, scan it again and save.");
+inline const QString kRollChangedTitle = QStringLiteral("Roll Changed");
 inline const QString kSaveFailedTitle = QStringLiteral("Unable to Save");
 
 // Lines and rolls.

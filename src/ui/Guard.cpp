@@ -25,8 +25,13 @@ void tellFailure(std::exception_ptr failure)
         QApplication::restoreOverrideCursor();
     QString text;
     QString title = QStringLiteral("Database Error");
+    Prompter::Icon icon = Prompter::Icon::Critical;
     try {
         std::rethrow_exception(failure);
+    } catch (const Refused& r) {
+        text = r.outcome().text;
+        title = r.outcome().title;
+        icon = r.outcome().icon;
     } catch (const db::DbError& e) {
         text = e.userText();
     } catch (const std::exception& e) {
@@ -41,7 +46,7 @@ void tellFailure(std::exception_ptr failure)
                               "saving was not saved.");
     }
     try {
-        prompter().tell(text, title, Prompter::Icon::Critical);
+        prompter().tell(text, title, icon);
     } catch (...) {
         // Nothing more can be told.
     }

@@ -38,6 +38,23 @@ private slots:
         QCOMPARE(db::scalar("SELECT COUNT(*) FROM Permission").toInt(), 71);
     }
 
+    // A database made before the documents carried a version number: start-up adds the column, and the rows
+    // already stored read as never changed.
+    void applyingAddsColumnsAnEarlierVersionLacks()
+    {
+        db::execute("INSERT INTO Zone (Name) VALUES (?)", {QStringLiteral("North")});
+        db::executeUnprepared(QStringLiteral("DROP TABLE RollSN"));
+        db::executeUnprepared(QStringLiteral("CREATE TABLE RollSN (ID INTEGER, Yards NUMERIC, Location TEXT)"));
+        db::execute("INSERT INTO RollSN (ID, Yards, Location) VALUES (7, 55.28, 'Main')");
+        QVERIFY_THROWS_EXCEPTION(db::DbError, db::exists("SELECT 1 FROM RollSN WHERE RowVersion = 0"));
+        schema::apply();
+        QCOMPARE(db::scalar("SELECT RowVersion FROM RollSN WHERE ID = 7").toInt(), 0);
+        QCOMPARE(db::scalar("SELECT Location FROM RollSN WHERE ID = 7").toString(), QStringLiteral("Main"));
+        QVERIFY(db::exists("SELECT 1 FROM Zone WHERE Name = ?", {QStringLiteral("North")}));
+        db::executeUnprepared(QStringLiteral("DROP TABLE RollSN")); // the next tests' table, as a new database has it
+        db::createTable(*schema::find("RollSN"));
+    }
+
     void parametersCarryTextUnchanged_data()
     {
         QTest::addColumn<QString>("text");

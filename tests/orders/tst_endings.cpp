@@ -218,12 +218,17 @@ void EndingsTest::voidReleasesWhatIsReserved()
     addLine(d, QStringLiteral("Canvas"), QStringLiteral("10"));
     addLine(d, QStringLiteral("Twill"), QStringLiteral("5"));
     const qint64 id = save(d);
-    OrderDraft o = open(id);
-    // Changed on another workstation meanwhile: the void releases what is reserved now.
+    OrderDraft stale = open(id);
+    // Changed on another workstation meanwhile: this window's void is refused, nothing is released.
     OrderDraft other = open(id);
     changeQty(other, 0, QStringLiteral("12"));
     save(other);
-    // Lines changed on this window and not saved are dropped.
+    QCOMPARE(voidOrder(stale), VoidResult::Kept);
+    QCOMPARE(prompter_->lastText(), kOrderChanged.arg(id));
+    QCOMPARE(value(QStringLiteral("SELECT Status FROM Orders WHERE ID = ?"), {id}), kOpen);
+    QCOMPARE(spokenFor(QStringLiteral("Canvas"), kMain), 12.0);
+    // Opened again, the void releases what is reserved now; lines changed on the window and not saved are dropped.
+    OrderDraft o = open(id);
     changeQty(o, 1, QStringLiteral("50"));
     QCOMPARE(voidOrder(o), VoidResult::CloseWindow);
     QCOMPARE(prompter_->lastText(), kVoidQuestion);
@@ -233,8 +238,9 @@ void EndingsTest::voidReleasesWhatIsReserved()
     QCOMPARE(spokenFor(QStringLiteral("Twill"), kMain), 0.0);
     QCOMPARE(journal().mid(3), (QStringList{"Canvas Main -12 Edit", "Twill Main -5 Edit"}));
     QVERIFY(agreesWithRebuild());
-    // Voided again from a window that still showed it open: nothing is released twice.
-    QCOMPARE(voidOrder(o), VoidResult::CloseWindow);
+    // Voided again from a window that still showed it open: refused, nothing is released twice.
+    QCOMPARE(voidOrder(o), VoidResult::Kept);
+    QCOMPARE(prompter_->lastText(), kOrderChanged.arg(id));
     QCOMPARE(journal().size(), 5);
     QCOMPARE(spokenFor(QStringLiteral("Canvas"), kMain), 0.0);
     // Reopened and saved: reserved once again.

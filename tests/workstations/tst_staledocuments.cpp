@@ -1,0 +1,422 @@
+// A document open on one workstation while another changes it. Each case interleaves two windows' steps on
+// one database: the window that opened or loaded a document first saves after the other one has changed it.
+// The save either posts against what is stored now or refuses with its message and writes nothing; after
+// each case every stock figure, shipped and received quantity is what the inventory rebuild computes from
+// the documents.
+
+#include "Db.h"
+#include "InventoryRebuild.h"
+#include "OrderDraft.h"
+#include "OrderLines.h"
+#include "OrderOpen.h"
+#include "OrderSave.h"
+#include "OrderText.h"
+#include "OrderVoid.h"
+#include "Outcome.h"
+#include "PurchaseOrderOpen.h"
+#include "PurchaseOrderSave.h"
+#include "PurchaseOrderText.h"
+#include "Receiving.h"
+#include "RollMaintenance.h"
+#include "RollSplit.h"
+#include "RollsText.h"
+#include "Row.h"
+#include "ScriptedPrompter.h"
+#include "ShipmentSave.h"
+#include "ShipmentScans.h"
+#include "ShipmentText.h"
+#include "ShippingFixture.h"
+#include "TestDb.h"
+#include "Values.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QDate kToday(2026, 12, 1);
+
+// Every figure the rebuild writes, as stored now: stock rows, shipped order lines, received purchase lines.
+QStringList storedFigures()
+{
+    QStringList out;
+    const auto read = [&](const QString& sql) {
+        db::Query q(sql);
+        q.exec();
+        while (q.next()) {
+            QStringList row;
+            for (int i = 0; i < q.record().count(); ++i)
+                row << q.value(i).toString();
+            out << row.join(QLatin1Char('|'));
+        }
+    };
+    read(QStringLiteral("SELECT Item, Location, ROUND(Quantity, 2), ROUND(SpokenFor, 2), ROUND(OnOrder, 2) "
+                        "FROM ItemLocation WHERE Quantity <> 0 OR SpokenFor <> 0 OR OnOrder <> 0 ORDER BY Item, Location"));
+    read(QStringLiteral("SELECT OrderID, ItemNumber, ROUND(Shipped, 2) FROM OrderItems ORDER BY OrderID, ItemNumber"));
+    read(QStringLiteral("SELECT PO, ItemNumber, ROUND(Received, 2) FROM PurchaseOrderItems ORDER BY PO, ItemNumber"));
+    return out;
+}
+
+// The figures as the saves left them equal those the rebuild computes from the documents.
+void verifyFiguresFollowDocuments()
+{
+    const QStringList running = storedFigures();
+    RecomputeInventoryNumbers();
+    QCOMPARE(running, storedFigures());
+}
+
+double spokenFor(const QString& item, const QString& location = shipfix::kMain)
+{
+    return shipfix::figures(item, location).spokenFor;
+}
+
+double onHand(const QString& item, const QString& location = shipfix::kMain)
+{
+    return shipfix::figures(item, location).quantity;
+}
+
+// The order as the entry window opens it, ready to save (the fixture's orders leave freight terms empty).
+orders::OrderDraft openOrder(qint64 id)
+{
+    bool found = false;
+    orders::OrderDraft d = orders::openOrder(id, false, kToday, &found);
+    if (!found)
+        qFatal("order %lld not found", id);
+    if (d.header.freightTerms.isEmpty())
+        d.header.freightTerms = QStringLiteral("Prepaid");
+    return d;
+}
+
+void setQuantity(orders::OrderDraft& d, int index, double qty)
+{
+    orders::OrderLine& l = d.lines[static_cast<size_t>(index)];
+    l[orders::Col::Qty] = orders::numberText(qty);
+    l[orders::Col::PriceExt] = orders::numberText(qty * l.number(orders::Col::PriceEach));
+    orders::updateTotals(d);
+}
+
+// The roll loaded into a new shipment of the order from its scan, as the window does.
+shipping::ShipmentDraft shipmentWithScan(qint64 order, qint64 roll)
+{
+    shipfix::addScan(order, 1, roll);
+    shipping::ShipmentDraft d = shipfix::startShipment(order);
+    const Outcome loaded = shipping::loadScans(d);
+    if (!loaded.ok)
+        qFatal("scans not loaded");
+    return d;
+}
+
+struct PurchaseFixture {
+    qint64 po = 0;
+};
+
+// A purchase order of 300 yards of Twill to Main, with two receivers of rolls not yet received: RX1 (two
+// rolls, 100 yards) and RX2 (one roll, 80 yards).
+PurchaseFixture addPurchaseOrder()
+{
+    PurchaseFixture f;
+    db::execute(QStringLiteral("INSERT INTO Vendor (Name) VALUES ('Acme Mills')"));
+    f.po = db::Row(QStringLiteral("PurchaseOrder"))
+               .set(QStringLiteral("Vendor"), QStringLiteral("Acme Mills"))
+               .set(QStringLiteral("Status"), QStringLiteral("Open"))
+               .set(QStringLiteral("PODate"), kToday)
+               .set(QStringLiteral("ShipToLocation"), shipfix::kMain)
+               .set(QStringLiteral("SubTotal"), 600)
+               .set(QStringLiteral("Total"), 600)
+               .insert(QStringLiteral("PO"));
+    db::execute(QStringLiteral("INSERT INTO PurchaseOrderItems (PO, ItemNumber, ItemName, Quantity, Received, PriceEach, "
+                               "PriceExt, Item) VALUES (?, 1, 'Twill', 300, 0, 2, 600, ?)"),
+                {f.po, shipfix::itemId(QStringLiteral("Twill"))});
+    const auto roll = [&](double yards, const QString& receiver) {
+        db::execute(QStringLiteral("INSERT INTO RollSN (ItemID, ItemName, Yards, POID, PORow, Location, ReceiverNumber, "
+                                   "Received, Deleted, Shipped) VALUES (?, 'Twill', ?, ?, 1, ?, ?, 0, 0, 0)"),
+                    {shipfix::itemId(QStringLiteral("Twill")), yards, f.po, shipfix::kMain, receiver});
+    };
+    roll(50, QStringLiteral("RX1"));
+    roll(50, QStringLiteral("RX1"));
+    roll(80, QStringLiteral("RX2"));
+    shipfix::settleStock();
+    return f;
+}
+
+purchasing::PurchaseOrderDraft openPurchaseOrder(qint64 po)
+{
+    return purchasing::openPurchaseOrder(po, false, kToday);
+}
+
+purchasing::PurchaseOrderDraft receiving(qint64 po, const QString& receiver)
+{
+    purchasing::PurchaseOrderDraft d = openPurchaseOrder(po);
+    d.rolls.receiverNumber = receiver;
+    if (!purchasing::receiveRolls(d))
+        qFatal("receiver not counted");
+    return d;
+}
+
+double received(qint64 po)
+{
+    return db::number(db::scalar(QStringLiteral("SELECT Received FROM PurchaseOrderItems WHERE PO = ?"), {po}));
+}
+
+double receiptHistory(qint64 po)
+{
+    return db::number(
+        db::scalar(QStringLiteral("SELECT COALESCE(SUM(Received), 0) FROM PurchaseOrderReceiptHistory WHERE PO = ?"), {po}));
+}
+
+} // namespace
+
+class StaleDocumentTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void shipmentOfAnOrderVoidedMeanwhileIsRefused();
+    void orderVoidedMeanwhileIsNotSavedOpenAgain();
+    void secondSaveOfAnOrderOpenOnTwoWindowsIsRefused();
+    void deletedRollIsNotShipped();
+    void rollSplitAfterLoadingIsNotShipped();
+    void shipmentReleasesWhereTheOrderIsNow();
+    void receiverReceivedTwiceIsRefused();
+    void purchaseOrderChangedMeanwhileIsRefused_data();
+    void purchaseOrderChangedMeanwhileIsRefused();
+    void rollDeletedAfterCountingIsRefused();
+    void shippedRollEditedFromItsListingIsRefused();
+    void orderShippedMeanwhileIsNotVoided();
+
+private:
+    std::unique_ptr<ScriptedPrompter> prompter_;
+    qint64 order_ = 0;
+    qint64 roll_ = 0;
+};
+
+void StaleDocumentTest::init()
+{
+    testdb::reset();
+    prompter_ = std::make_unique<ScriptedPrompter>();
+    shipfix::addStandardRows();
+    // Order 41's kind: 100 yards of Twill at Main, and roll 1 of 55.28 yards on the shelf.
+    order_ = shipfix::addOrder({{QStringLiteral("Twill"), 100}});
+    roll_ = shipfix::addRoll(QStringLiteral("Twill"), 55.28);
+    shipfix::settleStock();
+    QCOMPARE(spokenFor(QStringLiteral("Twill")), 100.0);
+    QCOMPARE(onHand(QStringLiteral("Twill")), 55.28);
+}
+
+void StaleDocumentTest::cleanup()
+{
+    prompter_.reset();
+}
+
+void StaleDocumentTest::shipmentOfAnOrderVoidedMeanwhileIsRefused()
+{
+    shipping::ShipmentDraft a = shipmentWithScan(order_, roll_);
+    QCOMPARE(orders::voidOrder(openOrder(order_), kToday), orders::VoidResult::CloseWindow);
+
+    const shipping::SaveResult r = shipping::saveShipment(a, kToday);
+    QVERIFY(!r.outcome.ok);
+    QCOMPARE(r.outcome.text, shipping::kOrderVoided.arg(order_));
+    QCOMPARE(shipfix::value(QStringLiteral("SELECT Status FROM Orders WHERE ID = ?"), {order_}), QStringLiteral("Void"));
+    QCOMPARE(shipfix::count(QStringLiteral("SELECT COUNT(*) FROM Shipment")), 0);
+    QCOMPARE(shipfix::count(QStringLiteral("SELECT COUNT(*) FROM RollSN WHERE Shipped <> 0")), 0);
+    QCOMPARE(spokenFor(QStringLiteral("Twill")), 0.0);
+    verifyFiguresFollowDocuments();
+}
+
+void StaleDocumentTest::orderVoidedMeanwhileIsNotSavedOpenAgain()
+{
+    orders::OrderDraft a = openOrder(order_);
+    QCOMPARE(orders::voidOrder(openOrder(order_), kToday), orders::VoidResult::CloseWindow);
+
+    setQuantity(a, 0, 120);
+    const orders::SaveResult r = orders::saveOrder(a, false, kToday);
+    QVERIFY(!r.outcome.ok);
+    QCOMPARE(r.outcome.text, orders::kOrderChanged.arg(order_));
+    QCOMPARE(shipfix::value(QStringLiteral("SELECT Status FROM Orders WHERE ID = ?"), {order_}), QStringLiteral("Void"));
+    QCOMPARE(spokenFor(QStringLiteral("Twill")), 0.0);
+    verifyFiguresFollowDocuments();
+}
+
+void StaleDocumentTest::secondSaveOfAnOrderOpenOnTwoWindowsIsRefused()
+{
+    orders::OrderDraft a = openOrder(order_);
+    orders::OrderDraft b = openOrder(order_);
+    setQuantity(a, 0, 150);
+    QVERIFY(orders::saveOrder(a, false, kToday).outcome.ok);
+
+    setQuantity(b, 0, 80);
+    const orders::SaveResult r = orders::saveOrder(b, false, kToday);
+    QCOMPARE(r.outcome.text, orders::kOrderChanged.arg(order_));
+    QCOMPARE(shipfix::value(QStringLiteral("SELECT Quantity FROM OrderItems WHERE OrderID = ?"), {order_}),
+             QStringLiteral("150"));
+    QCOMPARE(spokenFor(QStringLiteral("Twill")), 150.0);
+    verifyFiguresFollowDocuments();
+
+    // Opened again, the change is made and saved.
+    orders::OrderDraft again = openOrder(order_);
+    setQuantity(again, 0, 80);
+    QVERIFY(orders::saveOrder(again, false, kToday).outcome.ok);
+    QCOMPARE(spokenFor(QStringLiteral("Twill")), 80.0);
+    verifyFiguresFollowDocuments();
+}
+
+void StaleDocumentTest::deletedRollIsNotShipped()
+{
+    shipfix::addScan(order_, 1, roll_);
+    QVERIFY(rolls::RollMaintenance::remove(roll_, false));
+    shipping::ShipmentDraft a = shipfix::startShipment(order_);
+    QVERIFY(shipping::loadScans(a).ok);
+
+    const shipping::SaveResult r = shipping::saveShipment(a, kToday);
+    QCOMPARE(r.outcome.text, shipping::kRollDeleted.arg(roll_));
+    QCOMPARE(shipfix::count(QStringLiteral("SELECT COUNT(*) FROM RollSN WHERE Shipped <> 0")), 0);
+    QCOMPARE(onHand(QStringLiteral("Twill")), 0.0);
+    QCOMPARE(spokenFor(QStringLiteral("Twill")), 100.0);
+    verifyFiguresFollowDocuments();
+}
+
+void StaleDocumentTest::rollSplitAfterLoadingIsNotShipped()
+{
+    shipping::ShipmentDraft a = shipmentWithScan(order_, roll_);
+
+    rolls::SplitRequest split;
+    QVERIFY(rolls::RollSplit::scan(QStringLiteral("SN%1").arg(roll_), &split.roll).ok);
+    split.new1.yards = QStringLiteral("30");
+    split.existing.yards = QStringLiteral("25.28");
+    QList<rolls::SplitLabel> labels;
+    QVERIFY(rolls::RollSplit::save(split, &labels).ok);
+
+    const shipping::SaveResult r = shipping::saveShipment(a, kToday);
+    QCOMPARE(r.outcome.text, shipping::kRollRemeasured.arg(roll_).arg(QStringLiteral("25.28"), QStringLiteral("55.28")));
+    QCOMPARE(shipfix::count(QStringLiteral("SELECT COUNT(*) FROM RollSN WHERE Shipped <> 0")), 0);
+    QCOMPARE(onHand(QStringLiteral("Twill")), 55.28);
+    verifyFiguresFollowDocuments();
+
+    // Scanned again, the roll ships with what it holds now.
+    db::execute(QStringLiteral("UPDATE BCScanShipment SET Deleted = 1"));
+    shipping::ShipmentDraft again = shipmentWithScan(order_, roll_);
+    QVERIFY(shipping::saveShipment(again, kToday).outcome.ok);
+    QCOMPARE(onHand(QStringLiteral("Twill")), 30.0);
+    QCOMPARE(spokenFor(QStringLiteral("Twill")), 74.72);
+    verifyFiguresFollowDocuments();
+}
+
+void StaleDocumentTest::shipmentReleasesWhereTheOrderIsNow()
+{
+    shipping::ShipmentDraft a = shipmentWithScan(order_, roll_);
+    orders::OrderDraft b = openOrder(order_);
+    b.header.location = shipfix::kNorth;
+    QVERIFY(orders::saveOrder(b, false, kToday).outcome.ok);
+    QCOMPARE(spokenFor(QStringLiteral("Twill"), shipfix::kNorth), 100.0);
+
+    QVERIFY(shipping::saveShipment(a, kToday).outcome.ok);
+    QCOMPARE(spokenFor(QStringLiteral("Twill"), shipfix::kNorth), 44.72);
+    QCOMPARE(spokenFor(QStringLiteral("Twill"), shipfix::kMain), 0.0);
+    QCOMPARE(onHand(QStringLiteral("Twill")), 0.0); // the roll left the shelf it stood on
+    verifyFiguresFollowDocuments();
+}
+
+void StaleDocumentTest::receiverReceivedTwiceIsRefused()
+{
+    const PurchaseFixture f = addPurchaseOrder();
+    purchasing::PurchaseOrderDraft a = receiving(f.po, QStringLiteral("RX1"));
+    purchasing::PurchaseOrderDraft b = receiving(f.po, QStringLiteral("RX1"));
+    QVERIFY(purchasing::savePurchaseOrder(a, kToday).outcome.ok);
+
+    const purchasing::SaveResult r = purchasing::savePurchaseOrder(b, kToday);
+    QCOMPARE(r.outcome.text, purchasing::kPurchaseOrderChanged.arg(f.po));
+    QVERIFY(!r.receipt);
+    QCOMPARE(received(f.po), 100.0);
+    QCOMPARE(receiptHistory(f.po), 100.0);
+    QCOMPARE(onHand(QStringLiteral("Twill")), 155.28);
+    verifyFiguresFollowDocuments();
+}
+
+// The second window opened the purchase order before the first one saved: another receiver, or a line
+// changed by the first.
+void StaleDocumentTest::purchaseOrderChangedMeanwhileIsRefused_data()
+{
+    QTest::addColumn<bool>("firstRaisesQuantity");
+    QTest::newRow("two receivers") << false;
+    QTest::newRow("quantity raised, then a receipt") << true;
+}
+
+void StaleDocumentTest::purchaseOrderChangedMeanwhileIsRefused()
+{
+    QFETCH(bool, firstRaisesQuantity);
+    const PurchaseFixture f = addPurchaseOrder();
+    purchasing::PurchaseOrderDraft a = firstRaisesQuantity ? openPurchaseOrder(f.po) : receiving(f.po, QStringLiteral("RX1"));
+    purchasing::PurchaseOrderDraft b = receiving(f.po, QStringLiteral("RX2"));
+    if (firstRaisesQuantity)
+        a.lines[0][purchasing::Col::Qty] = QStringLiteral("400");
+    QVERIFY(purchasing::savePurchaseOrder(a, kToday).outcome.ok);
+
+    QCOMPARE(purchasing::savePurchaseOrder(b, kToday).outcome.text, purchasing::kPurchaseOrderChanged.arg(f.po));
+    QCOMPARE(received(f.po), firstRaisesQuantity ? 0.0 : 100.0);
+    QCOMPARE(shipfix::value(QStringLiteral("SELECT Quantity FROM PurchaseOrderItems WHERE PO = ?"), {f.po}),
+             firstRaisesQuantity ? QStringLiteral("400") : QStringLiteral("300"));
+    QCOMPARE(shipfix::figures(QStringLiteral("Twill")).quantity, firstRaisesQuantity ? 55.28 : 155.28);
+    verifyFiguresFollowDocuments();
+
+    // Opened again, the second receiver is received on top of what is stored.
+    QVERIFY(purchasing::savePurchaseOrder(receiving(f.po, QStringLiteral("RX2")), kToday).outcome.ok);
+    QCOMPARE(received(f.po), firstRaisesQuantity ? 80.0 : 180.0);
+    QCOMPARE(receiptHistory(f.po), received(f.po));
+    verifyFiguresFollowDocuments();
+}
+
+void StaleDocumentTest::rollDeletedAfterCountingIsRefused()
+{
+    const PurchaseFixture f = addPurchaseOrder();
+    purchasing::PurchaseOrderDraft a = receiving(f.po, QStringLiteral("RX1"));
+    const qint64 one = db::integer(
+        db::scalar(QStringLiteral("SELECT MIN(ID) FROM RollSN WHERE ReceiverNumber = 'RX1' AND POID = ?"), {f.po}));
+    QVERIFY(rolls::RollMaintenance::remove(one, false));
+
+    QCOMPARE(purchasing::savePurchaseOrder(a, kToday).outcome.text, purchasing::kCountedRollsChanged.arg(QStringLiteral("RX1")));
+    QCOMPARE(received(f.po), 0.0);
+    QCOMPARE(shipfix::count(QStringLiteral("SELECT COUNT(*) FROM RollSN WHERE Received <> 0 AND POID = ?"), {f.po}), 0);
+    verifyFiguresFollowDocuments();
+
+    QVERIFY(purchasing::savePurchaseOrder(receiving(f.po, QStringLiteral("RX1")), kToday).outcome.ok);
+    QCOMPARE(received(f.po), 50.0);
+    verifyFiguresFollowDocuments();
+}
+
+void StaleDocumentTest::shippedRollEditedFromItsListingIsRefused()
+{
+    std::optional<rolls::RollFields> listed = rolls::RollMaintenance::load(roll_);
+    QVERIFY(listed);
+    const qint64 shipment = shipfix::save(shipmentWithScan(order_, roll_));
+
+    listed->yards = QStringLiteral("60");
+    try {
+        rolls::RollMaintenance::save(*listed, 1, false);
+        QFAIL("a roll shipped since it was listed was saved");
+    } catch (const Refused& r) {
+        QCOMPARE(r.outcome().text, rolls::kRollChanged.arg(roll_));
+    }
+    QCOMPARE(shipfix::value(QStringLiteral("SELECT Shipped FROM RollSN WHERE ID = ?"), {roll_}), QStringLiteral("1"));
+    QCOMPARE(shipfix::value(QStringLiteral("SELECT ShipmentID FROM RollSN WHERE ID = ?"), {roll_}), QString::number(shipment));
+    QCOMPARE(shipfix::value(QStringLiteral("SELECT Yards FROM RollSN WHERE ID = ?"), {roll_}), QStringLiteral("55.28"));
+    QVERIFY_THROWS_EXCEPTION(Refused, rolls::RollMaintenance::remove(roll_, false, listed->rowVersion));
+    QCOMPARE(shipfix::value(QStringLiteral("SELECT Deleted FROM RollSN WHERE ID = ?"), {roll_}), QStringLiteral("0"));
+    verifyFiguresFollowDocuments();
+}
+
+void StaleDocumentTest::orderShippedMeanwhileIsNotVoided()
+{
+    orders::OrderDraft a = openOrder(order_);
+    shipfix::save(shipmentWithScan(order_, roll_));
+
+    QCOMPARE(orders::voidOrder(a, kToday), orders::VoidResult::Kept);
+    QCOMPARE(prompter_->lastText(), orders::kOrderChanged.arg(order_));
+    QCOMPARE(shipfix::value(QStringLiteral("SELECT Status FROM Orders WHERE ID = ?"), {order_}),
+             QStringLiteral("Partially Shipped"));
+    QCOMPARE(spokenFor(QStringLiteral("Twill")), 44.72);
+    verifyFiguresFollowDocuments();
+}
+
+INVDESK_TEST(StaleDocumentTest)
+#include "tst_staledocuments.moc"

@@ -763,7 +763,7 @@ Run runWorkstations(const QString& connect, const Settings& s)
     QElapsedTimer clock;
     clock.start();
     // Generous: a hang shows as a problem instead of a test that never ends.
-    const QDeadlineTimer deadline(std::max(120000, s.operations * 400));
+    const QDeadlineTimer deadline(std::max<qint64>(120000, qint64(s.workers) * s.operations * 150));
     for (size_t i = 0; i < procs.size(); ++i) {
         QProcess* p = procs[i].get();
         while (p->state() != QProcess::NotRunning && !deadline.hasExpired()) {

@@ -119,6 +119,9 @@ int main(int argc, char** argv)
                         static_cast<int>(found.contradictions.size()));
             for (const QString& p : run.problems)
                 std::printf("           %s\n", qPrintable(p));
+            for (auto it = run.tally.kinds.begin(); it != run.tally.kinds.end(); ++it)
+                for (const QString& f : it->failures)
+                    std::printf("           failed %s: %s\n", qPrintable(it.key()), qPrintable(f));
             if (!run.problems.isEmpty())
                 rc = 1;
             closeEngine(engine, dir);

@@ -151,11 +151,12 @@ void unbook(qint64 sn, qint64 shipment)
                 {sn, shipment});
 }
 
-// Refuses a roll that cannot be booked on the shipment as loaded: shipped on another shipment, deleted, or
-// holding other yards than it did when it was loaded (split or measured again since).
-[[noreturn]] void refuseRoll(qint64 sn, double loaded)
+// Refuses a roll that cannot be booked on the shipment as loaded: shipped on another shipment, deleted, at
+// another location than the shipment ships from (its yards would leave one shelf and be taken off another),
+// or holding other yards than it did when it was loaded (split or measured again since).
+[[noreturn]] void refuseRoll(qint64 sn, double loaded, const QString& shipFrom)
 {
-    db::Query q(QStringLiteral("SELECT Shipped, ShipmentID, Deleted, Yards FROM RollSN WHERE ID = ?"), {sn});
+    db::Query q(QStringLiteral("SELECT Shipped, ShipmentID, Deleted, Yards, Location FROM RollSN WHERE ID = ?"), {sn});
     q.exec();
     if (!q.next())
         throw Refusal{Outcome::refused(kRollDeleted.arg(sn), kRollChangedTitle, Prompter::Icon::Warning)};
@@ -164,6 +165,9 @@ void unbook(qint64 sn, qint64 shipment)
                                        Prompter::Icon::Warning)};
     if (db::flag(q.value(2)))
         throw Refusal{Outcome::refused(kRollDeleted.arg(sn), kRollChangedTitle, Prompter::Icon::Warning)};
+    const QString at = db::text(q.value(4));
+    if (at.compare(shipFrom, Qt::CaseInsensitive) != 0)
+        throw Refusal{Outcome::refused(kRollElsewhere.arg(sn).arg(at, shipFrom), kRollChangedTitle, Prompter::Icon::Warning)};
     throw Refusal{Outcome::refused(kRollRemeasured.arg(sn).arg(db::numberText(q.value(3)), numberText(loaded)),
                                    kRollChangedTitle, Prompter::Icon::Warning)};
 }
@@ -188,17 +192,17 @@ void bookRolls(const ShipmentDraft& d, qint64 id)
     const std::map<qint64, double> yards = loadedYards(d);
     for (qint64 sn : rolls) {
         // A roll already on this shipment stays; any other is booked only while it is on the shelf as it was
-        // loaded: not shipped, not deleted, its yards unchanged.
+        // loaded: not shipped, not deleted, where the shipment ships from, its yards unchanged.
         const auto it = yards.find(sn);
         const double loaded = it != yards.end() ? it->second : 0;
         const int booked = db::execute(
             QStringLiteral("UPDATE RollSN SET Shipped = 1, ShipmentID = ?, ShipDate = ?, RowVersion = RowVersion + 1 "
-                           "WHERE ID = ? AND ((Shipped = 1 AND ShipmentID = ?) OR (Shipped = 0 AND Deleted = 0 "
+                           "WHERE ID = ? AND ((Shipped = 1 AND ShipmentID = ?) OR (Shipped = 0 AND Deleted = 0 AND Location = ? "
                            "AND (? = 0 OR ABS(COALESCE(Yards, 0) - ?) < 0.00005)))"),
-            {id, d.header.shipDate, sn, id, it != yards.end() ? 1 : 0, loaded});
+            {id, d.header.shipDate, sn, id, d.header.location, it != yards.end() ? 1 : 0, loaded});
         if (booked == 0) {
             if (!db::isNull(db::scalar(QStringLiteral("SELECT ID FROM RollSN WHERE ID = ?"), {sn})))
-                refuseRoll(sn, loaded);
+                refuseRoll(sn, loaded, d.header.location);
             continue; // no such roll, and none was loaded: nothing to book
         }
         db::execute(QStringLiteral("UPDATE BCScanShipment SET Deleted = 1 WHERE SN = ?"), {sn});

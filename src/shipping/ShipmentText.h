@@ -76,6 +76,9 @@ inline const QString kRollDeleted = QStringLiteral(
 inline const QString kRollRemeasured = QStringLiteral(
     "Roll %1 holds %2 yards now, not the %3 yards loaded into this shipment: it was split or changed after it was "
     "loaded. Nothing was saved. Take it off this shipment, scan it again and save.");
+inline const QString kRollElsewhere = QStringLiteral(
+    "Roll %1 is at %2, not at %3 where this shipment ships from. Nothing was saved. Take it off this shipment, or "
+    "ship it from %2.");
 inline const QString kRollChangedTitle = QStringLiteral("Roll Changed");
 inline const QString kSaveFailedTitle = QStringLiteral("Unable to Save");
 

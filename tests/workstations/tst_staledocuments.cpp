@@ -177,6 +177,7 @@ private slots:
     void secondSaveOfAnOrderOpenOnTwoWindowsIsRefused();
     void deletedRollIsNotShipped();
     void rollSplitAfterLoadingIsNotShipped();
+    void rollMovedAfterLoadingIsNotShipped();
     void shipmentReleasesWhereTheOrderIsNow();
     void receiverReceivedTwiceIsRefused();
     void purchaseOrderChangedMeanwhileIsRefused_data();
@@ -299,6 +300,22 @@ void StaleDocumentTest::rollSplitAfterLoadingIsNotShipped()
     QVERIFY(shipping::saveShipment(again, kToday).outcome.ok);
     QCOMPARE(onHand(QStringLiteral("Twill")), 30.0);
     QCOMPARE(spokenFor(QStringLiteral("Twill")), 74.72);
+    verifyFiguresFollowDocuments();
+}
+
+void StaleDocumentTest::rollMovedAfterLoadingIsNotShipped()
+{
+    shipping::ShipmentDraft a = shipmentWithScan(order_, roll_);
+    std::optional<rolls::RollFields> moved = rolls::RollMaintenance::load(roll_);
+    QVERIFY(moved);
+    moved->location = shipfix::kNorth;
+    rolls::RollMaintenance::save(*moved, 1, false);
+
+    const shipping::SaveResult r = shipping::saveShipment(a, kToday);
+    QCOMPARE(r.outcome.text, shipping::kRollElsewhere.arg(roll_).arg(shipfix::kNorth, shipfix::kMain));
+    QCOMPARE(shipfix::count(QStringLiteral("SELECT COUNT(*) FROM RollSN WHERE Shipped <> 0")), 0);
+    QCOMPARE(onHand(QStringLiteral("Twill"), shipfix::kNorth), 55.28);
+    QCOMPARE(onHand(QStringLiteral("Twill"), shipfix::kMain), 0.0);
     verifyFiguresFollowDocuments();
 }
 

@@ -9,6 +9,7 @@
 #include "OrderStatus.h"
 #include "Permissions.h"
 #include "Row.h"
+#include "ShipmentRollLines.h"
 #include "ShipmentRows.h"
 #include "StockFigures.h"
 #include "Values.h"
@@ -372,6 +373,9 @@ SaveResult saveShipment(const ShipmentDraft& d, const QDate& today)
         result.outcome = Outcome::refused(kRequired, kRequiredTitle);
         return result;
     }
+    result.outcome = checkRollLines(d);
+    if (!result.outcome)
+        return result;
     try {
         db::Transaction t;
         const qint64 order = d.orderId();

@@ -160,8 +160,9 @@ void frmInventoryAdjustment::vsfgItems_AfterEdit(int row, int column)
     if (!IsNumber(vsfgItems->text(row, column), &adjustment))
         vsfgItems->setText(row, column, QStringLiteral("0"));
     // An item stocked in rolls is told at once and its adjustment taken back; the save refuses it again.
+    const int item = vsfgItems->text(row, AdjustColumn::ID).toInt();
     Outcome items;
-    guarded([&] { items = InventoryAdjustment::checkItems({{vsfgItems->text(row, AdjustColumn::ID).toInt(), adjustment}}); });
+    guarded([&] { items = InventoryAdjustment::checkItems({{item, adjustment}}); });
     if (!items) {
         adjustment = 0;
         vsfgItems->setText(row, column, QStringLiteral("0"));

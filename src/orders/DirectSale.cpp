@@ -4,6 +4,7 @@
 #include "InvoiceRows.h"
 #include "Money.h"
 #include "OrderText.h"
+#include "RollItems.h"
 #include "ShipmentRows.h"
 #include "StockFigures.h"
 
@@ -18,8 +19,19 @@ Money moneyOf(const QString& text)
 
 } // namespace
 
+Outcome checkDirectSaleItems(const OrderDraft& d)
+{
+    QList<int> items;
+    for (const OrderLine& l : d.lines)
+        if (l.number(Col::Qty) != 0)
+            items << l.itemId();
+    return rollitems::refuseStockedRollItems(items, kDirectSaleRollItems, QStringLiteral("chkDirectSale"));
+}
+
 Outcome checkDirectSale(const OrderDraft& d)
 {
+    if (Outcome items = checkDirectSaleItems(d); !items)
+        return items;
     const OrderHeader& h = d.header;
     if (h.payment.isEmpty() || h.paymentType.isEmpty())
         return Outcome::refused(kDirectRequired, kRequiredTitle, Prompter::Icon::None, QStringLiteral("txtPayment"));

@@ -16,9 +16,17 @@ struct DirectSalePosting {
     qint64 invoiceId = 0;
 };
 
-// The direct-sale tests of the save, before anything is written: a payment amount and type, the amount a
-// number above 0 and not above the order total, and no down payment already held by the order.
+// The direct-sale tests of the save, before anything is written: no line of a stocked roll item (below), a
+// payment amount and type, the amount a number above 0 and not above the order total, and no down payment
+// already held by the order.
 Outcome checkDirectSale(const OrderDraft& d);
+
+// A direct sale marks no roll shipped, so it refuses the lines of stocked roll items (rollitems: their on
+// hand is the yards of their rolls, and the next inventory rebuild would put the sold yards back): such an
+// order is saved as an order and its rolls shipped in Shipment Entry. Items kept without rolls, items not
+// stocked and lines of no quantity pass. The window asks it when "Direct Sale" is ticked; the save asks it
+// again.
+Outcome checkDirectSaleItems(const OrderDraft& d);
 
 // The form's part before the save: every line shipped in full and the dates set to the order date.
 void prepareDirectSale(OrderDraft& d);

@@ -31,6 +31,10 @@ inline const QString kNoteDirectSale = QStringLiteral("Shipment %1 Entry (Direct
 inline const QString kDirectSaleTerms = QStringLiteral("Direct Sale");
 inline const QString kDirectSaleShipped =
     QStringLiteral("You cannot select Direct Sale if this Order already has a shipment.");
+// %1: the names of the items stocked in rolls among the lines (titled rollitems::kStockedInRollsTitle).
+inline const QString kDirectSaleRollItems = QStringLiteral(
+    "A direct sale ships no rolls, and these items are stocked in rolls: %1. Their yards leave the shelf only "
+    "with their rolls: untick Direct Sale and use \"Save and Ship\" to ship the rolls in Shipment Entry.");
 inline const QString kDirectSaleDownPayment = QStringLiteral(
     "This order already holds a down payment. Save it as an order and ship it in Shipment Entry, where the down "
     "payment is applied to its invoice.");

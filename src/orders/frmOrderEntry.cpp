@@ -3,6 +3,7 @@
 #include "BusyCursor.h"
 #include "CurrencyBox.h"
 #include "Db.h"
+#include "DirectSale.h"
 #include "FormHelpers.h"
 #include "Forms.h"
 #include "Grid.h"
@@ -757,6 +758,15 @@ void frmOrderEntry::chkDirectSale_Click()
         d_.header.directSale = false;
         chkDirectSale->setChecked(false);
         prompter().tell(kDirectSaleShipped, kNoShipDirectTitle);
+    } else if (d_.header.directSale) {
+        // Lines of items stocked in rolls ship in Shipment Entry; the save asks again for lines added later.
+        Outcome items;
+        guarded([&] { items = checkDirectSaleItems(d_); });
+        if (!items) {
+            d_.header.directSale = false;
+            chkDirectSale->setChecked(false);
+            showOutcome(this, items);
+        }
     }
     applyEditRules();
 }

@@ -3,6 +3,7 @@
 #include "Db.h"
 #include "Money.h"
 #include "Permissions.h"
+#include "RollItems.h"
 #include "RollsText.h"
 #include "StockFigures.h"
 #include "Values.h"
@@ -70,10 +71,21 @@ Outcome InventoryAdjustment::save(const QString& location, const QDate& day, con
                    ? Outcome::refused(kNoLocation, kNoLocationTitle, Prompter::Icon::None, QStringLiteral("cmbLocation"))
                    : Outcome::refused(kUnknownLocation.arg(location), kNoLocationTitle, Prompter::Icon::None,
                                       QStringLiteral("cmbLocation"));
+    if (Outcome items = checkItems(adjustments); !items)
+        return items;
     db::Transaction t;
     stock::post(postings, day);
     t.commit();
     return {};
+}
+
+Outcome InventoryAdjustment::checkItems(const std::vector<ItemAdjustment>& adjustments)
+{
+    QList<int> items;
+    for (const ItemAdjustment& a : adjustments)
+        if (a.adjustment != 0)
+            items << a.item;
+    return rollitems::refuseStockedRollItems(items, kAdjustRollItems, QStringLiteral("vsfgItems"));
 }
 
 } // namespace rolls

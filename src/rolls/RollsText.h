@@ -90,6 +90,10 @@ inline const QString kRequiredFieldsTitle = QStringLiteral("Required Fields");
 inline const QString kNoLocation = QStringLiteral("You must select a location.");
 inline const QString kNoLocationTitle = QStringLiteral("No Location Selected");
 inline const QString kUnknownLocation = QStringLiteral("\"%1\" is not one of the locations. Choose a location from the list.");
+// %1: the names of the items stocked in rolls among the adjusted ones (titled rollitems::kStockedInRollsTitle).
+inline const QString kAdjustRollItems = QStringLiteral(
+    "These items are stocked in rolls: %1. Their quantity on hand is the yards of their rolls and changes only with "
+    "them: count the rolls with \"Adjust Inventory Roll\", or change a roll in the Roll Navigator.");
 inline const QString kNoteAdjustment = QStringLiteral("INV. ADJ: ");
 inline const QString kNotListedHead = QStringLiteral("The following Serial Numbers are not in the list: ");
 inline const QString kNotListedTitle = QStringLiteral("Serial Numbers Not Found");

@@ -159,6 +159,15 @@ void frmInventoryAdjustment::vsfgItems_AfterEdit(int row, int column)
     double adjustment = 0;
     if (!IsNumber(vsfgItems->text(row, column), &adjustment))
         vsfgItems->setText(row, column, QStringLiteral("0"));
+    // An item stocked in rolls is told at once and its adjustment taken back; the save refuses it again.
+    const int item = vsfgItems->text(row, AdjustColumn::ID).toInt();
+    Outcome items;
+    guarded([&] { items = InventoryAdjustment::checkItems({{item, adjustment}}); });
+    if (!items) {
+        adjustment = 0;
+        vsfgItems->setText(row, column, QStringLiteral("0"));
+        showOutcome(this, items);
+    }
     vsfgItems->setText(row, AdjustColumn::NewOnHand,
                        numberText(ValueOrZero(vsfgItems->text(row, AdjustColumn::OnHand)) + adjustment));
     vsfgItems->fitWidths();

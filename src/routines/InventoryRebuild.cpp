@@ -2,6 +2,7 @@
 
 #include "Db.h"
 #include "OrderStatus.h"
+#include "RollItems.h"
 #include "SqlRound.h"
 
 #include <QSqlError>
@@ -138,9 +139,9 @@ std::vector<Statement> statements()
     s.push_back({QStringLiteral("on hand"),
                  QStringLiteral("UPDATE ItemLocation SET Quantity = %1 "
                                 "WHERE (Quantity IS NULL OR Quantity <> %1) "
-                                "AND (NOT EXISTS (SELECT 1 FROM Item WHERE Item.ID = ItemLocation.Item "
-                                "AND COALESCE(Item.NonRoll, 0) <> 0) OR EXISTS %2)")
-                     .arg(onHand, lookup(kOnHand, QStringLiteral("1"))),
+                                "AND (NOT %2 OR EXISTS %3)")
+                     .arg(onHand, rollitems::keptWithoutRolls(QStringLiteral("ItemLocation.Item")),
+                          lookup(kOnHand, QStringLiteral("1"))),
                  {}});
 
     s.push_back({QStringLiteral("empty figures"),

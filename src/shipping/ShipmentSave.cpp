@@ -11,6 +11,7 @@
 #include "OrderReservation.h"
 #include "Row.h"
 #include "RowVersion.h"
+#include "ShipmentRollLines.h"
 #include "ShipmentRows.h"
 #include "StockFigures.h"
 #include "Values.h"
@@ -409,6 +410,9 @@ SaveResult saveShipment(const ShipmentDraft& d, const QDate& today)
         result.outcome = Outcome::refused(kRequired, kRequiredTitle);
         return result;
     }
+    result.outcome = checkRollLines(d);
+    if (!result.outcome)
+        return result;
     try {
         db::Transaction t;
         const qint64 order = d.orderId();

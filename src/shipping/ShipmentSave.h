@@ -24,7 +24,8 @@ struct SaveResult {
     qint64 invoiceId = 0;
 };
 
-// Refuses without "Shipment Entry", and without a customer, an order, a ship-from location or a line.
+// Refuses without "Shipment Entry", without a customer, an order, a ship-from location or a line, and
+// typed yards on a line of an item stocked in rolls (checkRollLines), before anything is written.
 // A database failure throws db::DbError, and nothing of the save stays written: the draft can be saved
 // again as it stands and posts once.
 SaveResult saveShipment(const ShipmentDraft& d, const QDate& today = QDate::currentDate());

@@ -63,6 +63,11 @@ inline const QString kRollTaken = QStringLiteral(
     "Roll %1 has already been shipped on shipment %2 by another workstation. Take it off this shipment and save "
     "again.");
 inline const QString kRollTakenTitle = QStringLiteral("Roll Already Shipped");
+// %1: the names of the items stocked in rolls whose lines carry typed yards (titled
+// rollitems::kStockedInRollsTitle).
+inline const QString kTypedRollYards = QStringLiteral(
+    "These items are stocked in rolls: %1. Their yards ship only with their rolls: scan the rolls and load them "
+    "with \"Load Scans\" in place of the rolls and yards typed on their lines.");
 inline const QString kOrderGone = QStringLiteral("Order %1 is no longer in the database.");
 inline const QString kShipmentGone = QStringLiteral("Shipment %1 is no longer in the database.");
 inline const QString kOrderVoided = QStringLiteral(

@@ -2,7 +2,6 @@
 
 #include "Db.h"
 #include "Helpers.h"
-#include "InventoryRebuild.h"
 #include "OrderLines.h"
 #include "OrderOpen.h"
 #include "OrderPricing.h"
@@ -140,24 +139,7 @@ QStringList journal()
 
 bool agreesWithRebuild()
 {
-    std::vector<std::pair<QString, double>> before;
-    db::Query q(QStringLiteral("SELECT Item, Location, SpokenFor FROM ItemLocation ORDER BY Item, Location"));
-    q.exec();
-    while (q.next())
-        before.emplace_back(db::text(q.value(0)) + QLatin1Char('@') + db::text(q.value(1)), db::number(q.value(2)));
-    RecomputeInventoryNumbers();
-    std::vector<std::pair<QString, double>> after;
-    db::Query r(QStringLiteral("SELECT Item, Location, SpokenFor FROM ItemLocation ORDER BY Item, Location"));
-    r.exec();
-    while (r.next())
-        after.emplace_back(db::text(r.value(0)) + QLatin1Char('@') + db::text(r.value(1)), db::number(r.value(2)));
-    if (before != after) {
-        for (const auto& [k, v] : before)
-            qWarning("before %s %g", qPrintable(k), v);
-        for (const auto& [k, v] : after)
-            qWarning("after  %s %g", qPrintable(k), v);
-    }
-    return before == after;
+    return fixture::rebuildKeepsStock();
 }
 
 QString value(const QString& sql, std::initializer_list<QVariant> params)

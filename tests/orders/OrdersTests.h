@@ -82,6 +82,8 @@ private slots:
     void directSaleRefusals_data();
     void directSaleRefusals();
     void storedOrderBecomesDirectSale();
+    void directSaleOfRollItems();
+    void windowRefusesDirectSaleOfRollItems();
     void voidReleasesWhatIsReserved();
     void voidRefusals();
     void closeKeepsShippedAndReleasesTheRest();

@@ -21,8 +21,11 @@
 #include "OrdersTests.h"
 #include "Report.h"
 #include "ReportPrinting.h"
+#include "RollItems.h"
 #include "Requisition.h"
 #include "Rows.h"
+#include "ShipmentScans.h"
+#include "ShippingFixture.h"
 #include "TestDb.h"
 #include "Values.h"
 #include "frmOrderEntry.h"
@@ -82,6 +85,24 @@ QStringList soldFigures(qint64 order)
             numberText(onHand(QStringLiteral("Canvas"))),
             value(QStringLiteral("SELECT Total FROM Invoice WHERE OrderID = ?"), {order}),
             value(QStringLiteral("SELECT Status FROM Orders WHERE ID = ?"), {order})};
+}
+
+// A new order on the window: the customer and freight terms chosen, one line of the item inserted.
+frmOrderEntry* orderWindowWithLine(const QString& itemName, const QString& qty)
+{
+    gDefaultLocation = kMain;
+    gDefaultSalesType = kRegular;
+    auto* f = forms::open<frmOrderEntry>();
+    auto* customer = child<QComboBox>(f, "cmbCustomer");
+    customer->setCurrentIndex(customer->findText(kCustomer));
+    f->cmbCustomer_LostFocus();
+    child<QComboBox>(f, "cmbFreight")->setCurrentIndex(0);
+    auto* item = child<QComboBox>(f, "cmbItem");
+    item->setCurrentIndex(item->findText(itemName));
+    f->cmbItem_Click();
+    child<QLineEdit>(f, "txtQty")->setText(qty);
+    click(f, "btnInsert");
+    return f;
 }
 
 } // namespace
@@ -210,6 +231,79 @@ void EndingsTest::storedOrderBecomesDirectSale()
     QCOMPARE(value(QStringLiteral("SELECT DirectSale FROM Orders WHERE ID = ?"), {id}).toInt(), 1);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Shipment WHERE OrderID = ?"), {id}), 1);
     QCOMPARE(onHand(QStringLiteral("Canvas")), 190.0);
+}
+
+void EndingsTest::directSaleOfRollItems()
+{
+    // Twill is stocked in rolls here: two rolls of 100 yards at Main, its on hand as the rebuild makes it.
+    db::execute(QStringLiteral("UPDATE Item SET NonRoll = 0 WHERE Name = 'Twill'"));
+    const qint64 roll = shipfix::addRoll(QStringLiteral("Twill"), 100);
+    shipfix::addRoll(QStringLiteral("Twill"), 100);
+    RecomputeInventoryNumbers();
+    QCOMPARE(onHand(QStringLiteral("Twill")), 200.0);
+    const QStringList start = fixture::stockFigures();
+
+    // A direct sale of it is refused, naming it, before anything is written.
+    OrderDraft d = freshOrder();
+    addLine(d, QStringLiteral("Canvas"), QStringLiteral("10"));
+    addLine(d, QStringLiteral("Twill"), QStringLiteral("100"));
+    d.header.directSale = true;
+    d.header.payment = QStringLiteral("50");
+    d.header.paymentType = QStringLiteral("Cash");
+    const SaveResult r = saveOrder(d);
+    QVERIFY(!r.outcome.ok);
+    QCOMPARE(r.outcome.text, kDirectSaleRollItems.arg(QStringLiteral("Twill")));
+    QCOMPARE(r.outcome.title, rollitems::kStockedInRollsTitle);
+    for (const char* table : {"Orders", "OrderItems", "Shipment", "Invoice", "Payments", "Adjustments"})
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))), 0);
+    QCOMPARE(fixture::stockFigures(), start);
+    QVERIFY(fixture::rebuildKeepsStock());
+
+    // The road it points to: the order saved, Twill's roll scanned and shipped in shipment entry, Canvas typed.
+    d.header.directSale = false;
+    d.header.payment.clear();
+    d.header.paymentType.clear();
+    const qint64 id = save(d);
+    shipfix::addScan(id, 2, roll);
+    shipping::ShipmentDraft s = shipfix::startShipment(id);
+    QVERIFY(shipping::loadScans(s).ok);
+    shipfix::typeRolls(s, 1, 1, 10);
+    shipfix::save(s);
+    QCOMPARE(onHand(QStringLiteral("Twill")), 100.0);
+    QCOMPARE(onHand(QStringLiteral("Canvas")), 190.0);
+    // The rebuild agrees and undoes nothing of the shipment.
+    QVERIFY(fixture::rebuildKeepsStock());
+    QCOMPARE(value(QStringLiteral("SELECT SUM(Shipped) FROM OrderItems WHERE OrderID = ?"), {id}).toDouble(), 110.0);
+    QCOMPARE(value(QStringLiteral("SELECT Shipped FROM RollSN WHERE ID = ?"), {roll}).toInt(), 1);
+
+    // Items kept without rolls (Canvas) and items not stocked (Denim) still sell directly.
+    db::execute(QStringLiteral("UPDATE Item SET NonRoll = 0, NonInventory = 1 WHERE Name = 'Denim'"));
+    OrderDraft counter = freshOrder();
+    addLine(counter, QStringLiteral("Canvas"), QStringLiteral("5"));
+    addLine(counter, QStringLiteral("Denim"), QStringLiteral("2"));
+    counter.header.directSale = true;
+    counter.header.payment = QStringLiteral("10");
+    counter.header.paymentType = QStringLiteral("Cash");
+    QVERIFY(saveOrder(counter).outcome.ok);
+    QCOMPARE(onHand(QStringLiteral("Canvas")), 185.0);
+    RecomputeInventoryNumbers();
+    QCOMPARE(onHand(QStringLiteral("Canvas")), 185.0);
+    QCOMPARE(onHand(QStringLiteral("Twill")), 100.0);
+}
+
+void EndingsTest::windowRefusesDirectSaleOfRollItems()
+{
+    db::execute(QStringLiteral("UPDATE Item SET NonRoll = 0 WHERE Name = 'Twill'"));
+    auto* f = orderWindowWithLine(QStringLiteral("Twill"), QStringLiteral("3"));
+    // Ticking "Direct Sale" tells at once and leaves the box clear; the line stays.
+    auto* direct = child<QCheckBox>(f, "chkDirectSale");
+    direct->click();
+    QCOMPARE(prompter_->lastText(), kDirectSaleRollItems.arg(QStringLiteral("Twill")));
+    QCOMPARE(prompter_->lastTitle(), rollitems::kStockedInRollsTitle);
+    QVERIFY(!direct->isChecked());
+    QVERIFY(direct->isEnabled());
+    QCOMPARE(child<Grid>(f, "vsfgItems")->rowCount(), 1);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Orders")), 0);
 }
 
 void EndingsTest::voidReleasesWhatIsReserved()
@@ -344,19 +438,9 @@ void EndingsTest::windowDirectSaleVoidAndRequisition()
 {
     CountingPrinter printer;
     gInvoicePrintQty = 2;
-    gDefaultLocation = kMain;
-    gDefaultSalesType = kRegular;
-    auto* f = forms::open<frmOrderEntry>();
+    auto* f = orderWindowWithLine(QStringLiteral("Canvas"), QStringLiteral("3"));
     auto* direct = child<QCheckBox>(f, "chkDirectSale");
     QVERIFY(direct->isEnabled());
-    child<QComboBox>(f, "cmbCustomer")->setCurrentIndex(child<QComboBox>(f, "cmbCustomer")->findText(kCustomer));
-    f->cmbCustomer_LostFocus();
-    child<QComboBox>(f, "cmbFreight")->setCurrentIndex(0);
-    auto* item = child<QComboBox>(f, "cmbItem");
-    item->setCurrentIndex(item->findText(QStringLiteral("Canvas")));
-    f->cmbItem_Click();
-    child<QLineEdit>(f, "txtQty")->setText(QStringLiteral("3"));
-    click(f, "btnInsert");
     direct->click();
     QVERIFY(!child<QPushButton>(f, "btnSaveShip")->isEnabled());
     child<CurrencyBox>(f, "txtPayment")->setRawText(QStringLiteral("10"));

@@ -142,6 +142,8 @@ private slots:
     void saveAndRefusals();
     void form();
     void twoWorkstationsAdjustOneItem();
+    void rollItemsFollowTheirRolls();
+    void formRefusesRollItems();
 
 private:
     std::unique_ptr<ScriptedPrompter> prompter_;

@@ -8,10 +8,12 @@
 #include "FormDriver.h"
 #include "Forms.h"
 #include "Grid.h"
+#include "InventoryRebuild.h"
 #include "InventoryAdjustment.h"
 #include "MainMod.h"
 #include "RollsFixture.h"
 #include "RollsText.h"
+#include "RollItems.h"
 #include "TestDb.h"
 #include "Workstations.h"
 #include "frmInventoryAdjustment.h"
@@ -41,12 +43,25 @@ QStringList journalWithDates()
     return out;
 }
 
+// "Adjust Inventory" corrects items kept without rolls: the cases below adjust Xena and Yarrow so kept, and
+// the roll items' own cases mark one of them stocked in rolls again.
+void keepWithoutRolls()
+{
+    db::execute(QStringLiteral("UPDATE Item SET NonRoll = 1 WHERE Name IN ('Xena', 'Yarrow')"));
+}
+
+void stockInRolls(const QString& item)
+{
+    db::execute(QStringLiteral("UPDATE Item SET NonRoll = 0 WHERE Name = ?"), {item});
+}
+
 } // namespace
 
 void AdjustmentTest::init()
 {
     testdb::reset();
     fixture::addStandardRows();
+    keepWithoutRolls();
     prompter_ = std::make_unique<ScriptedPrompter>();
 }
 
@@ -179,6 +194,7 @@ void AdjustmentTest::twoWorkstationsAdjustOneItem()
     // The grid was filled with 10; another workstation sells 3 while this one adjusts by +2: both stay.
     fixture::SharedDatabase shared;
     fixture::addStandardRows();
+    keepWithoutRolls();
     setOnHand(QStringLiteral("Xena"), fixture::kMain, 10);
     const int xena = fixture::itemId(QStringLiteral("Xena"));
     QCOMPARE(InventoryAdjustment::items(fixture::kMain).front().onHand, QStringLiteral("10"));
@@ -192,4 +208,74 @@ void AdjustmentTest::twoWorkstationsAdjustOneItem()
         QCOMPARE(other.error(), QString());
     }
     QCOMPARE(fixture::onHand(), (QMap<QString, double>{{QStringLiteral("Xena@Main"), 9}}));
+}
+
+void AdjustmentTest::rollItemsFollowTheirRolls()
+{
+    // Xena is stocked in rolls: two rolls at Main make its 250 yards. Yarrow is kept without rolls: 10 by hand.
+    stockInRolls(QStringLiteral("Xena"));
+    fixture::addRoll({QStringLiteral("Xena"), 150});
+    fixture::addRoll({QStringLiteral("Xena"), 100});
+    setOnHand(QStringLiteral("Yarrow"), fixture::kMain, 10);
+    RecomputeInventoryNumbers();
+    const QMap<QString, double> start{{QStringLiteral("Xena@Main"), 250}, {QStringLiteral("Yarrow@Main"), 10}};
+    QCOMPARE(fixture::onHand(), start);
+    const int xena = fixture::itemId(QStringLiteral("Xena"));
+    const int yarrow = fixture::itemId(QStringLiteral("Yarrow"));
+    const QDate day(2026, 5, 6);
+
+    // Xena adjusted, alone or beside Yarrow: refused, naming it; nothing of the save is written.
+    for (const std::vector<ItemAdjustment>& adjust :
+         {std::vector<ItemAdjustment>{{xena, -20}}, std::vector<ItemAdjustment>{{yarrow, 5}, {xena, 30}}}) {
+        const Outcome ok = InventoryAdjustment::save(fixture::kMain, day, QStringLiteral("count"), adjust);
+        QVERIFY(!ok.ok);
+        QCOMPARE(ok.text, kAdjustRollItems.arg(QStringLiteral("Xena")));
+        QCOMPARE(ok.title, rollitems::kStockedInRollsTitle);
+        QCOMPARE(fixture::journal(), QStringList{});
+        QCOMPARE(fixture::onHand(), start);
+        QCOMPARE(fixture::rebuiltOnHand(), start);
+    }
+    // Naming every roll item adjusted; a roll item left at 0 is not adjusted and passes.
+    stockInRolls(QStringLiteral("Yarrow"));
+    QCOMPARE(InventoryAdjustment::checkItems({{yarrow, 1}, {xena, -1}}).text,
+             kAdjustRollItems.arg(QStringLiteral("Xena, Yarrow")));
+    keepWithoutRolls();
+    stockInRolls(QStringLiteral("Xena"));
+
+    // Yarrow alone: adjusted, and the rebuild keeps what was typed.
+    QVERIFY(InventoryAdjustment::save(fixture::kMain, day, QStringLiteral("count"), {{yarrow, 5}, {xena, 0}}));
+    const QMap<QString, double> adjusted{{QStringLiteral("Xena@Main"), 250}, {QStringLiteral("Yarrow@Main"), 15}};
+    QCOMPARE(fixture::onHand(), adjusted);
+    QCOMPARE(fixture::journal(), QStringList{QStringLiteral("INV. ADJ: count=5@Main")});
+    QCOMPARE(fixture::rebuiltOnHand(), adjusted);
+}
+
+void AdjustmentTest::formRefusesRollItems()
+{
+    stockInRolls(QStringLiteral("Xena"));
+    fixture::addRoll({QStringLiteral("Xena"), 150});
+    RecomputeInventoryNumbers();
+    auto* form = forms::open<frmInventoryAdjustment>();
+    auto* grid = drive::child<Grid>(form, "vsfgItems");
+    drive::choose(form, "cmbLocation", fixture::kMain);
+    QCOMPARE(grid->rowCells(0).mid(0, 4), (QStringList{"Xena", "150", "0", "0"}));
+    const auto edit = [&](int row, const QString& text) {
+        grid->model()->setData(grid->model()->index(row, AdjustColumn::Adjustment), text, Qt::EditRole);
+    };
+    // Xena's adjustment is told at once and taken back; Yarrow's is kept.
+    edit(0, QStringLiteral("-20"));
+    QCOMPARE(prompter_->lastText(), kAdjustRollItems.arg(QStringLiteral("Xena")));
+    QCOMPARE(prompter_->lastTitle(), rollitems::kStockedInRollsTitle);
+    QCOMPARE(grid->text(0, AdjustColumn::Adjustment), QStringLiteral("0"));
+    QCOMPARE(grid->text(0, AdjustColumn::NewOnHand), QStringLiteral("150"));
+    edit(1, QStringLiteral("4"));
+    QCOMPARE(grid->text(1, AdjustColumn::NewOnHand), QStringLiteral("4"));
+    QCOMPARE(drive::child<QLineEdit>(form, "txtTotalYards")->text(), QStringLiteral("4"));
+    QCOMPARE(prompter_->messages.size(), 1);
+    drive::type(form, "txtAdjDesc", QStringLiteral("found"));
+    drive::click(form, "btnSave");
+    QCOMPARE(fixture::journal(), QStringList{QStringLiteral("INV. ADJ: found=4@Main")});
+    const QMap<QString, double> adjusted{{QStringLiteral("Xena@Main"), 150}, {QStringLiteral("Yarrow@Main"), 4}};
+    QCOMPARE(fixture::onHand(), adjusted);
+    QCOMPARE(fixture::rebuiltOnHand(), adjusted);
 }

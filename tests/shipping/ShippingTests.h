@@ -21,6 +21,9 @@ private slots:
     void failedSaveWritesNothingAndRetryPostsOnce();
     void rollShippedElsewhereIsRefused();
     void editComparesLinesByNumber();
+    void typedYardsOfRollItems_data();
+    void typedYardsOfRollItems();
+    void rollItemShipsWithItsRolls();
     void invoiceTermsAndRevision();
     void twoWorkstationsAtOnce();
 
@@ -56,6 +59,7 @@ private slots:
     void pastDueAnsweredNo();
     void handOverFromOrderEntry();
     void messagesOfTheBoxes();
+    void typedRollYardsRefused();
     void invoiceDocumentAsPdf();
     void packingSlipAndBillOfLading();
 

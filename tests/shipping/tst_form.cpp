@@ -11,6 +11,8 @@
 #include "MainMod.h"
 #include "Report.h"
 #include "ReportPrinting.h"
+#include "RollItems.h"
+#include "Rows.h"
 #include "ShipmentDocuments.h"
 #include "ShipmentScans.h"
 #include "ShipmentText.h"
@@ -240,6 +242,36 @@ void FormTest::shipInTwoShipmentsThenReverse()
              QStringLiteral("0"));
 }
 
+void FormTest::typedRollYardsRefused()
+{
+    const qint64 order = addOrder();
+    const qint64 roll = addRoll(QStringLiteral("Twill"), 100);
+    settleStock();
+    auto* f = forms::open<frmShipmentEntry>();
+    f->NewShipment(QString::number(order));
+    auto* grid = child<Grid>(f, "vsfgItems");
+    const int twill = mainRowOf(grid, 1);
+    typeCell(grid, twill, Col::Rolls, QStringLiteral("1"));
+    typeCell(grid, twill, Col::YardsPerRoll, QStringLiteral("100"));
+    // Saving tells which item needs its rolls; the window keeps what was typed and nothing is saved.
+    click(f, "btnSave");
+    QCOMPARE(prompter_->lastText(), kTypedRollYards.arg(QStringLiteral("Twill")));
+    QCOMPARE(prompter_->lastTitle(), rollitems::kStockedInRollsTitle);
+    QVERIFY(forms::find<frmShipmentEntry>());
+    QCOMPARE(grid->text(twill, static_cast<int>(Col::ThisShipment)), QStringLiteral("100"));
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Shipment")), 0);
+    // The roll scanned and loaded in place of the typed yards ships.
+    addScan(order, 1, roll);
+    typeCell(grid, twill, Col::Rolls, QStringLiteral("0"));
+    click(f, "btnLoadScans");
+    QCOMPARE(grid->text(twill, static_cast<int>(Col::ThisShipment)), QStringLiteral("100"));
+    click(f, "btnSave");
+    QTRY_VERIFY(!forms::find<frmShipmentEntry>());
+    QCOMPARE(value(QStringLiteral("SELECT Shipped FROM RollSN WHERE ID = ?"), {roll}), QStringLiteral("1"));
+    QCOMPARE(figures(QStringLiteral("Twill")).quantity, 0.0);
+    QVERIFY(fixture::rebuildKeepsStock());
+}
+
 void FormTest::pastDueAnsweredNo()
 {
     const qint64 order = addOrder();
@@ -384,6 +416,8 @@ void FormTest::packingSlipAndBillOfLading()
     typeRolls(d, 2, 1, 50);
     d.header.skids = QStringLiteral("2");
     const qint64 one = save(d);
+    // The second order's Twill is typed, as an item kept without rolls ships.
+    db::execute(QStringLiteral("UPDATE Item SET NonRoll = 1 WHERE Name = 'Twill'"));
     d = startShipment(second);
     typeRolls(d, 1, 3, 100);
     d.header.skids = QStringLiteral("1.5");

@@ -257,6 +257,8 @@ void RulesTest::clearAndRemoveRolls()
 
 void RulesTest::openShowsRollsAndMainRowDetail()
 {
+    // Rolls and yards are typed on Twill's line beside its scanned roll: Twill is kept without rolls here.
+    db::execute(QStringLiteral("UPDATE Item SET NonRoll = 1 WHERE Name = 'Twill'"));
     const qint64 order = addOrder();
     const qint64 a = addRoll(QStringLiteral("Twill"), 100);
     addScan(order, 1, a);

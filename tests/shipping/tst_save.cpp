@@ -4,10 +4,13 @@
 
 #include "Db.h"
 #include "InventoryRebuild.h"
+#include "Rows.h"
+#include "RollItems.h"
 #include "MainMod.h"
 #include "ShipmentDraft.h"
 #include "ShipmentOpen.h"
 #include "ShipmentSave.h"
+#include "ShipmentRollLines.h"
 #include "ShipmentScans.h"
 #include "ShipmentStart.h"
 #include "ShippingFixture.h"
@@ -334,7 +337,9 @@ void SaveTest::rollShippedElsewhereIsRefused()
 
 void SaveTest::editComparesLinesByNumber()
 {
-    // Roll rows added above a line during an edit do not shift what the line posts.
+    // Roll rows added above a line during an edit do not shift what the line posts. Yards are typed on
+    // Twill's line here, so Twill is kept without rolls.
+    db::execute(QStringLiteral("UPDATE Item SET NonRoll = 1 WHERE Name = 'Twill'"));
     const qint64 order = addOrder();
     ShipmentDraft d = startShipment(order);
     typeRolls(d, 1, 1, 50);
@@ -357,6 +362,139 @@ void SaveTest::editComparesLinesByNumber()
     QCOMPARE(figures(QStringLiteral("Canvas")).quantity, 190.0);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Adjustments WHERE Notes = ?"), {kNoteEdit.arg(id)}), 2);
     QCOMPARE(value(QStringLiteral("SELECT SUM(AdjQty) FROM Adjustments WHERE Notes = ?"), {kNoteEdit.arg(id)}), QStringLiteral("-125"));
+}
+
+namespace {
+
+// Ways of shipping Twill (stocked in rolls) yards that no loaded roll gives; rolls a and b of Twill are on
+// hand, a scanned for the order.
+using TypedYards = void (*)(ShipmentDraft& d, qint64 a, qint64 b);
+
+void typedOnTheMainRow(ShipmentDraft& d, qint64, qint64)
+{
+    typeRolls(d, 1, 1, 50);
+}
+
+void rollRowWithoutRoll(ShipmentDraft& d, qint64, qint64)
+{
+    addRollRow(d, 0);
+    d.rows[1][Col::Rolls] = QStringLiteral("1");
+    d.rows[1][Col::YardsPerRoll] = QStringLiteral("40");
+    updateTotals(d);
+}
+
+void rollRowOfRollNotLoaded(ShipmentDraft& d, qint64, qint64 b)
+{
+    addRollRow(d, 0);
+    d.rows[1][Col::ItemRoll] = QString::number(b);
+    d.rows[1][Col::Rolls] = QStringLiteral("1");
+    d.rows[1][Col::YardsPerRoll] = QStringLiteral("100");
+    updateTotals(d);
+}
+
+void scannedRollAndTypedYards(ShipmentDraft& d, qint64, qint64)
+{
+    QVERIFY(loadScans(d).ok);
+    typeRolls(d, 1, 1, 10);
+    typeRolls(d, 2, 1, 10); // Canvas, kept without rolls, is not what is refused
+}
+
+} // namespace
+
+void SaveTest::typedYardsOfRollItems_data()
+{
+    QTest::addColumn<void*>("typed");
+    QTest::newRow("typed on the main row") << reinterpret_cast<void*>(static_cast<TypedYards>(typedOnTheMainRow));
+    QTest::newRow("a roll row without a roll") << reinterpret_cast<void*>(static_cast<TypedYards>(rollRowWithoutRoll));
+    QTest::newRow("a roll row naming a roll not loaded")
+        << reinterpret_cast<void*>(static_cast<TypedYards>(rollRowOfRollNotLoaded));
+    QTest::newRow("a scanned roll and yards typed beside it")
+        << reinterpret_cast<void*>(static_cast<TypedYards>(scannedRollAndTypedYards));
+}
+
+void SaveTest::typedYardsOfRollItems()
+{
+    QFETCH(void*, typed);
+    const qint64 order = addOrder();
+    const qint64 a = addRoll(QStringLiteral("Twill"), 100);
+    const qint64 b = addRoll(QStringLiteral("Twill"), 100);
+    addScan(order, 1, a);
+    settleStock();
+    const QStringList start = fixture::stockFigures();
+    ShipmentDraft d = startShipment(order);
+    reinterpret_cast<TypedYards>(typed)(d, a, b);
+    if (QTest::currentTestFailed())
+        return;
+
+    // Refused, naming the item, with nothing written: no shipment, no roll shipped, the scan still waiting.
+    const SaveResult r = saveShipment(d);
+    QVERIFY(!r.outcome.ok);
+    QCOMPARE(r.outcome.text, kTypedRollYards.arg(QStringLiteral("Twill")));
+    QCOMPARE(r.outcome.title, rollitems::kStockedInRollsTitle);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Shipment")), 0);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM RollSN WHERE Shipped = 1")), 0);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM BCScanShipment WHERE Deleted = 0")), 1);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Adjustments")), 0);
+    QCOMPARE(fixture::stockFigures(), start);
+    QVERIFY(fixture::rebuildKeepsStock());
+
+    // The same yards shipped with Twill kept without rolls are saved as they always were.
+    db::execute(QStringLiteral("UPDATE Item SET NonRoll = 1 WHERE Name = 'Twill'"));
+    QVERIFY(saveShipment(d).outcome.ok);
+}
+
+void SaveTest::rollItemShipsWithItsRolls()
+{
+    const qint64 order = addOrder();
+    const qint64 a = addRoll(QStringLiteral("Twill"), 100);
+    addRoll(QStringLiteral("Twill"), 100);
+    addScan(order, 1, a);
+    settleStock();
+
+    // Twill's roll scanned and loaded, Canvas typed: both leave the shelf and the rebuild agrees.
+    ShipmentDraft d = startShipment(order);
+    QVERIFY(loadScans(d).ok);
+    typeRolls(d, 2, 1, 10);
+    const qint64 id = save(d);
+    QCOMPARE(figures(QStringLiteral("Twill")).quantity, 100.0);
+    QCOMPARE(figures(QStringLiteral("Canvas")).quantity, 190.0);
+    QVERIFY(fixture::rebuildKeepsStock());
+    QCOMPARE(value(QStringLiteral("SELECT Shipped FROM OrderItems WHERE OrderID = ? AND ItemNumber = 1"), {order}),
+             QStringLiteral("100"));
+
+    // Edited: yards typed on Twill are refused and change nothing; Canvas's typed yards change as ever.
+    d = open(id);
+    beginEdit(d);
+    typeRolls(d, 1, 1, 5);
+    QCOMPARE(saveShipment(d).outcome.text, kTypedRollYards.arg(QStringLiteral("Twill")));
+    QCOMPARE(value(QStringLiteral("SELECT Shipped FROM OrderItems WHERE OrderID = ? AND ItemNumber = 1"), {order}),
+             QStringLiteral("100"));
+    typeRolls(d, 1, 0, 100);
+    typeRolls(d, 2, 2, 10);
+    QCOMPARE(save(d), id);
+    QCOMPARE(figures(QStringLiteral("Twill")).quantity, 100.0);
+    QCOMPARE(figures(QStringLiteral("Canvas")).quantity, 180.0);
+    QVERIFY(fixture::rebuildKeepsStock());
+
+    // A shipment saved with typed Twill yards before they were refused can still be edited in everything
+    // else, and reversed.
+    db::execute(QStringLiteral("UPDATE Item SET NonRoll = 1 WHERE Name = 'Twill'"));
+    d = startShipment(order);
+    typeRolls(d, 1, 1, 30);
+    const qint64 earlier = save(d);
+    db::execute(QStringLiteral("UPDATE Item SET NonRoll = 0 WHERE Name = 'Twill'"));
+    settleStock();
+    d = open(earlier);
+    beginEdit(d);
+    d.header.trackNumber = QStringLiteral("1Z999");
+    QCOMPARE(save(d), earlier);
+    QCOMPARE(value(QStringLiteral("SELECT TrackNumber FROM Shipment WHERE ID = ?"), {earlier}), QStringLiteral("1Z999"));
+    QVERIFY(fixture::rebuildKeepsStock());
+    d = open(earlier);
+    reverse(d);
+    save(d);
+    QCOMPARE(value(QStringLiteral("SELECT Shipped FROM OrderItems WHERE OrderID = ? AND ItemNumber = 1"), {order}),
+             QStringLiteral("100"));
 }
 
 void SaveTest::invoiceTermsAndRevision()

@@ -1,6 +1,8 @@
 #include "Rows.h"
 
 #include "Db.h"
+#include "InventoryRebuild.h"
+#include "Values.h"
 #include "MainMod.h"
 
 #include <QCoreApplication>
@@ -24,6 +26,30 @@ void grant(const QString& permission)
     db::execute(QStringLiteral("INSERT INTO UserPermission (UserID, PermissionID) SELECT ?, ID FROM Permission "
                                "WHERE Name = ?"),
                 {gUserID, permission});
+}
+
+QStringList stockFigures()
+{
+    QStringList out;
+    db::Query q(QStringLiteral("SELECT Item, Location, Quantity, SpokenFor, OnOrder FROM ItemLocation "
+                               "ORDER BY Item, Location"));
+    q.exec();
+    while (q.next())
+        out << QStringLiteral("%1@%2 %3/%4/%5")
+                   .arg(db::text(q.value(0)), db::text(q.value(1)), db::numberText(db::number(q.value(2))),
+                        db::numberText(db::number(q.value(3))), db::numberText(db::number(q.value(4))));
+    return out;
+}
+
+bool rebuildKeepsStock()
+{
+    const QStringList before = stockFigures();
+    RecomputeInventoryNumbers();
+    const QStringList after = stockFigures();
+    if (before != after)
+        qWarning("stock before the rebuild: %s\nafter it: %s", qPrintable(before.join(QStringLiteral(", "))),
+                 qPrintable(after.join(QStringLiteral(", "))));
+    return before == after;
 }
 
 int addLocation(const QString& name)

@@ -4,6 +4,7 @@
 // one folder's own rows stay in that folder's fixture, in the same namespace.
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <initializer_list>
@@ -21,6 +22,12 @@ void grant(const QString& permission);
 int addLocation(const QString& name);
 void addStock(int itemId, const QString& location, const QVariant& quantity = QVariant(0),
               const QVariant& spokenFor = QVariant(0), const QVariant& onOrder = QVariant(0));
+
+// Every stock row as "item@location quantity/spokenFor/onOrder" (empty figures as 0), by item and location.
+QStringList stockFigures();
+// Runs the inventory rebuild and says whether it left every stock figure as it was; when not, the figures
+// before and after are printed.
+bool rebuildKeepsStock();
 
 // Lets the windows closed so far be deleted (they close by deleting themselves later).
 void flushClosedWindows();

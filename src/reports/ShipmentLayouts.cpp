@@ -131,26 +131,7 @@ Layout crptInvoiceReport2()
                                   .rounded(2)
                                   .toDouble();
                           }});
-    // The discount taken off, shown in parentheses.
-    l.formulas.push_back({QStringLiteral("DiscountAmount"), {}, [](const Scope& s) -> QVariant {
-                              const Money off = Money::fromDouble(money(s, QStringLiteral("Subtotal"))
-                                                                  * s.number(QStringLiteral("Discount")) / 100)
-                                                    .rounded(2);
-                              const QString amount = FormatMoney(off.sign() < 0 ? -off : off, QStringLiteral("$#,##0.00"));
-                              return off.sign() < 0 ? amount : QStringLiteral("(") + amount + QStringLiteral(")");
-                          }});
-    l.formulas.push_back({QStringLiteral("TaxAmount"), {}, [](const Scope& s) -> QVariant {
-                              const double subtotal = money(s, QStringLiteral("Subtotal"));
-                              const double base = subtotal - subtotal * s.number(QStringLiteral("Discount")) / 100
-                                                  + money(s, QStringLiteral("Freight")) + money(s, QStringLiteral("Miscellaneous"));
-                              return Money::fromDouble(base * s.number(QStringLiteral("Tax")) / 100).rounded(2).toDouble();
-                          }});
-    l.formulas.push_back({QStringLiteral("DiscountCaption"), {}, [](const Scope& s) -> QVariant {
-                              return QStringLiteral("Discount (%1%)").arg(s.number(QStringLiteral("Discount")));
-                          }});
-    l.formulas.push_back({QStringLiteral("TaxCaption"), {}, [](const Scope& s) -> QVariant {
-                              return QStringLiteral("Tax (%1%)").arg(s.number(QStringLiteral("Tax")));
-                          }});
+    parts::addChargeFormulas(l, {QStringLiteral("Subtotal"), QStringLiteral("Discount"), QStringLiteral("Tax")});
     l.formulas.push_back({QStringLiteral("AmountApplied"), {}, [](const Scope& s) -> QVariant {
                               return (Money::fromVariant(s.value(QStringLiteral("AmountPaid")))
                                       + Money::fromVariant(s.value(QStringLiteral("AmountAdj"))))
@@ -176,7 +157,8 @@ Layout crptInvoiceReport2()
     addCaptioned(captioned, 38, QStringLiteral("Invoice Date"), QStringLiteral("InvoiceDate"), kDate);
     addCaptioned(captioned, 50, QStringLiteral("Due Date"), QStringLiteral("DueDate"), kDate);
     addCaptioned(captioned, 62, QStringLiteral("Terms"), QStringLiteral("TermName"));
-    addCaptioned(captioned, 74, QStringLiteral("Order #"), QStringLiteral("OrderNumber"));
+    l.formulas.push_back(parts::firstNotEmpty(QStringLiteral("OrderNumberText"), {QStringLiteral("OrderNumber"), QStringLiteral("OrderID")}));
+    addCaptioned(captioned, 74, QStringLiteral("Order #"), QStringLiteral("@OrderNumberText"));
     addCaptioned(captioned, 86, QStringLiteral("Ship Date"), QStringLiteral("ShipDate"), kDate);
     addCaptioned(captioned, 98, QStringLiteral("Ship Via"), QStringLiteral("ShipMethod"));
     addCaptioned(captioned, 110, QStringLiteral("Tracking #"), QStringLiteral("TrackNumber"));
@@ -254,7 +236,8 @@ Layout crptPackingSlipReport2()
     std::vector<Object> captioned;
     addCaptioned(captioned, 26, QStringLiteral("Shipment #"), QStringLiteral("ID"));
     addCaptioned(captioned, 38, QStringLiteral("Ship Date"), QStringLiteral("ShipDate"), kDate);
-    addCaptioned(captioned, 50, QStringLiteral("Order #"), QStringLiteral("OrderNumber"));
+    l.formulas.push_back(parts::firstNotEmpty(QStringLiteral("OrderNumberText"), {QStringLiteral("OrderNumber"), QStringLiteral("OrderID")}));
+    addCaptioned(captioned, 50, QStringLiteral("Order #"), QStringLiteral("@OrderNumberText"));
     addCaptioned(captioned, 62, QStringLiteral("Order Date"), QStringLiteral("OrderDate"), kDate);
     addCaptioned(captioned, 74, QStringLiteral("Invoice #"), QStringLiteral("InvoiceID"));
     addCaptioned(captioned, 86, QStringLiteral("Ship Via"), QStringLiteral("ShipMethod"));

@@ -111,11 +111,6 @@ Object footerText(double y)
     return text({}, {0, y, 540, kRow}, styles::plain).named(QStringLiteral("txtFooter")).grow();
 }
 
-double money(const Scope& s, const QString& column)
-{
-    return Money::fromVariant(s.value(column)).toDouble();
-}
-
 } // namespace
 
 Layout crptInvoiceReport2()

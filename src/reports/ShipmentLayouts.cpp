@@ -59,14 +59,17 @@ void addAddressFormulas(Layout& l)
 {
     l.formulas.push_back(formulas::cityLine(QStringLiteral("BillCityLine"), QStringLiteral("BillToCity"),
                                             QStringLiteral("BillToState"), QStringLiteral("BillToZip")));
+    // The contact and telephone of each party where the rows carry them.
     l.formulas.push_back(formulas::lines(QStringLiteral("BillBlock"),
                                          {QStringLiteral("BillTo"), QStringLiteral("BillToAddress1"),
-                                          QStringLiteral("BillToAddress2"), QStringLiteral("@BillCityLine")}));
+                                          QStringLiteral("BillToAddress2"), QStringLiteral("@BillCityLine"),
+                                          QStringLiteral("BillToContact"), QStringLiteral("BillToPhone")}));
     l.formulas.push_back(formulas::cityLine(QStringLiteral("ShipCityLine"), QStringLiteral("ShipToCity"),
                                             QStringLiteral("ShipToState"), QStringLiteral("ShipToZip")));
     l.formulas.push_back(formulas::lines(QStringLiteral("ShipBlock"),
                                          {QStringLiteral("ShipTo"), QStringLiteral("ShipToAddress1"),
-                                          QStringLiteral("ShipToAddress2"), QStringLiteral("@ShipCityLine")}));
+                                          QStringLiteral("ShipToAddress2"), QStringLiteral("@ShipCityLine"),
+                                          QStringLiteral("ShipToContact"), QStringLiteral("ShipToPhone")}));
 }
 
 // Page header: company block and title, the captioned fields, two address blocks, then the column headings.
@@ -127,6 +130,8 @@ Layout crptInvoiceReport2()
                                   .toDouble();
                           }});
     parts::addChargeFormulas(l, {QStringLiteral("Subtotal"), QStringLiteral("Discount"), QStringLiteral("Tax")});
+    // The invoice's own memo, then what the order asked to be printed on its invoices.
+    l.formulas.push_back(formulas::lines(QStringLiteral("MemoLines"), {QStringLiteral("MemoField"), QStringLiteral("InvoiceMemo")}));
     l.formulas.push_back({QStringLiteral("AmountApplied"), {}, [](const Scope& s) -> QVariant {
                               return (Money::fromVariant(s.value(QStringLiteral("AmountPaid")))
                                       + Money::fromVariant(s.value(QStringLiteral("AmountAdj"))))
@@ -152,20 +157,24 @@ Layout crptInvoiceReport2()
     addCaptioned(captioned, 38, QStringLiteral("Invoice Date"), QStringLiteral("InvoiceDate"), kDate);
     addCaptioned(captioned, 50, QStringLiteral("Due Date"), QStringLiteral("DueDate"), kDate);
     addCaptioned(captioned, 62, QStringLiteral("Terms"), QStringLiteral("TermName"));
+    addCaptioned(captioned, 74, QStringLiteral("Customer"), QStringLiteral("Customer"));
     l.formulas.push_back(parts::firstNotEmpty(QStringLiteral("OrderNumberText"), {QStringLiteral("OrderNumber"), QStringLiteral("OrderID")}));
-    addCaptioned(captioned, 74, QStringLiteral("Order #"), QStringLiteral("@OrderNumberText"));
-    addCaptioned(captioned, 86, QStringLiteral("Ship Date"), QStringLiteral("ShipDate"), kDate);
-    addCaptioned(captioned, 98, QStringLiteral("Ship Via"), QStringLiteral("ShipMethod"));
-    addCaptioned(captioned, 110, QStringLiteral("Tracking #"), QStringLiteral("TrackNumber"));
-    addCaptioned(captioned, 122, QStringLiteral("Sales Rep"), QStringLiteral("Name"));
+    addCaptioned(captioned, 86, QStringLiteral("Order #"), QStringLiteral("@OrderNumberText"));
+    addCaptioned(captioned, 98, QStringLiteral("Order Date"), QStringLiteral("OrderDate"), kDate);
+    addCaptioned(captioned, 110, QStringLiteral("Ship Date"), QStringLiteral("ShipDate"), kDate);
+    addCaptioned(captioned, 122, QStringLiteral("Ship Via"), QStringLiteral("ShipMethod"));
+    addCaptioned(captioned, 134, QStringLiteral("Tracking #"), QStringLiteral("TrackNumber"));
+    addCaptioned(captioned, 146, QStringLiteral("FOB"), QStringLiteral("FOB"));
+    addCaptioned(captioned, 158, QStringLiteral("Freight Terms"), QStringLiteral("FreightTerms"));
+    addCaptioned(captioned, 170, QStringLiteral("Sales Rep"), QStringLiteral("Name"));
     addHeader(l, QStringLiteral("INVOICE"), std::move(captioned), QStringLiteral("Bill To"), QStringLiteral("BillBlock"),
-              QStringLiteral("Ship To"), QStringLiteral("ShipBlock"), columns, 134);
+              QStringLiteral("Ship To"), QStringLiteral("ShipBlock"), columns, 182);
     l.sections.push_back(detail(columns));
 
     std::vector<Object> totals{
         hline(0, 2, 540),
         text(QStringLiteral("Memo"), {0, 8, 60, kRow}, styles::bold),
-        field(QStringLiteral("MemoField"), {0, 20, 280, kRow}).grow(),
+        formula(QStringLiteral("MemoLines"), {0, 20, 280, kRow}).grow(),
         text(QStringLiteral("Payments"), {0, 50, 100, kRow}, styles::bold),
         text({}, {0, 62, 280, kRow}).named(QStringLiteral("txtPayments")).grow(),
         text(QStringLiteral("Subtotal"), {330, 8, 120, kRow}, kCaption),
@@ -238,8 +247,10 @@ Layout crptPackingSlipReport2()
     addCaptioned(captioned, 86, QStringLiteral("Ship Via"), QStringLiteral("ShipMethod"));
     addCaptioned(captioned, 98, QStringLiteral("Tracking #"), QStringLiteral("TrackNumber"));
     addCaptioned(captioned, 110, QStringLiteral("Ship From"), QStringLiteral("Location"));
+    addCaptioned(captioned, 122, QStringLiteral("FOB"), QStringLiteral("FOB"));
+    addCaptioned(captioned, 134, QStringLiteral("Sales Rep"), QStringLiteral("Name"));
     addHeader(l, QStringLiteral("PACKING SLIP"), std::move(captioned), QStringLiteral("Bill To"), QStringLiteral("BillBlock"),
-              QStringLiteral("Ship To"), QStringLiteral("ShipBlock"), columns, 122);
+              QStringLiteral("Ship To"), QStringLiteral("ShipBlock"), columns, 146);
     l.sections.push_back(detail(columns));
     std::vector<Object> totals{
         hline(0, 2, 540),

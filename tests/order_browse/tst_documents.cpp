@@ -18,11 +18,13 @@
 #include "ShippingFixture.h"
 #include "TestDb.h"
 
+#include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -264,6 +266,45 @@ private slots:
                                                              "11/20/2026 Net 30 Rita Reyes"),
                                      QStringLiteral("Partially Shipped $1,627.50 150.00"), QStringLiteral("Open lines: 1"),
                                      QStringLiteral("Total Open: 150.00")}));
+    }
+
+    // The first shipment's invoice: 100 yards of Twill and 20 of Canvas, $600.00, less 10 %, the order's freight
+    // and 5 % tax, with the down payment applied; its packing slip and the second shipment's.
+    void invoiceAndPackingSlipOfAPartialShipment()
+    {
+        const Fixture f = buildOrder();
+        db::execute(QStringLiteral("UPDATE Orders SET InvoiceMemo = 'Deliver to the rear dock' WHERE ID = ?"), {f.order});
+        const QString invoice = shipfix::value(QStringLiteral("SELECT ID FROM Invoice WHERE Shipment = ?"), {f.first});
+        const QString number = shipfix::value(QStringLiteral("SELECT OrderNumber FROM Orders WHERE ID = ?"), {f.order});
+        const double freight = db::number(db::scalar(QStringLiteral("SELECT Freight FROM Invoice WHERE ID = ?"),
+                                                     {invoice.toLongLong()}));
+        const double misc = db::number(db::scalar(QStringLiteral("SELECT Miscellaneous FROM Invoice WHERE ID = ?"),
+                                                  {invoice.toLongLong()}));
+        const double tax = std::round((600 - 60 + freight + misc) * 5) / 100;
+        const double total = 600 - 60 + freight + misc + tax;
+        const auto money = [](double v) { return QStringLiteral("$") + QLocale(QLocale::English).toString(v, 'f', 2); };
+        PdfPrinter printer;
+        const QString text = printed(printer, documents::invoice(invoice, 0, 1, -1));
+        EXPECT_IN(text, (QStringList{
+                            QStringLiteral("INVOICE"), QStringLiteral("Customer Harbor Upholstery"),
+                            QStringLiteral("Order # ") + number, QStringLiteral("Order Date 11/2/2026"),
+                            QStringLiteral("Ship Date 11/6/2026"), QStringLiteral("Tracking # 1Z-FIRST"),
+                            QStringLiteral("FOB Charlotte"), QStringLiteral("Freight Terms Prepaid"),
+                            QStringLiteral("Sales Rep Rita Reyes"), QStringLiteral("910-555-0101"),
+                            QStringLiteral("910-555-0102"), QStringLiteral("Twill Twill 60in 300 100 150 $4.00 $400.00"),
+                            QStringLiteral("Subtotal $600.00"), QStringLiteral("Discount (10%) ($60.00)"),
+                            QStringLiteral("Freight ") + money(freight), QStringLiteral("Tax (5%) ") + money(tax),
+                            QStringLiteral("Total ") + money(total), QStringLiteral("Check:1042 $100.00"),
+                            QStringLiteral("Balance Due ") + money(total - 100), QStringLiteral("Dock 3"),
+                            QStringLiteral("Deliver to the rear dock")}));
+
+        const QString slip = printed(printer, documents::packingSlip(id(f.second), 0, 1));
+        EXPECT_IN(slip, (QStringList{QStringLiteral("PACKING SLIP"), QStringLiteral("Shipment # ") + id(f.second),
+                                     QStringLiteral("Order # ") + number, QStringLiteral("Tracking # 1Z-SECOND"),
+                                     QStringLiteral("FOB Charlotte"), QStringLiteral("Sales Rep Rita Reyes"),
+                                     QStringLiteral("12 Quay Road"), QStringLiteral("910-555-0102"),
+                                     QStringLiteral("Twill Twill 60in 300 1 50 50")}));
+        EXPECT_NOT_IN(slip, (QStringList{QStringLiteral("Canvas")}));
     }
 
     // An order taken without the customer's order number (a counter sale, as a rule) names itself on its

@@ -287,10 +287,14 @@ void addOrderHeading(Layout& l, const std::vector<parts::Heading>& headings,
                                        {QStringLiteral("Order ID"), QStringLiteral("ID")},
                                        {QStringLiteral("Order Date"), QStringLiteral("OrderDate"), kDate},
                                        {QStringLiteral("Req. Ship Date"), QStringLiteral("RequestedShipDate"), kDate},
+                                       {QStringLiteral("Ship Date"), QStringLiteral("ShipDate"), kDate},
+                                       {QStringLiteral("ETA"), QStringLiteral("ETA")},
                                        {QStringLiteral("Customer"), QStringLiteral("Customer")},
                                        {QStringLiteral("Sales Rep"), QStringLiteral("SalesRepName")},
+                                       {QStringLiteral("Sales Type"), QStringLiteral("SalesType")},
                                        {QStringLiteral("Ship Via"), QStringLiteral("ShipMethod")},
                                        {QStringLiteral("Terms"), QStringLiteral("Terms")},
+                                       {QStringLiteral("FOB"), QStringLiteral("FOB")},
                                        {QStringLiteral("Ship From"), QStringLiteral("Location")}};
     facts.insert(facts.end(), ownFacts.begin(), ownFacts.end());
     l.formulas.push_back(parts::labelledLines(QStringLiteral("OrderFacts"), facts));
@@ -432,6 +436,13 @@ Layout crptSalesOrderBOReport()
                                      field(QStringLiteral("BackOrdered"), {480, 0, 60, kRow}, kQty, styles::right),
                                  },
                                  QStringLiteral("Detail")));
+    // What the order comes to: ordered, shipped and still to ship over its lines.
+    l.sections.push_back(section(SectionKind::GroupFooter, 18,
+                                 {hline(0, 2, 540), text(QStringLiteral("Totals"), {158, 5, 200, kRow}, styles::bold),
+                                  sum(QStringLiteral("Quantity"), {362, 5, 55, kRow}, kQty, styles::boldRight),
+                                  sum(QStringLiteral("Shipped"), {421, 5, 55, kRow}, kQty, styles::boldRight),
+                                  sum(QStringLiteral("BackOrdered"), {480, 5, 60, kRow}, kQty, styles::boldRight)},
+                                 QStringLiteral("GroupFooterOrder")));
     l.sections.push_back(parts::pageFooter(l));
     for (Section& s : l.sections)
         for (Object& o : s.objects)
@@ -514,7 +525,13 @@ Layout orderNavLayout(const QString& name, bool shortForm)
     group.repeatOnNewPage = true;
     l.sections.push_back(group);
     l.sections.push_back(section(SectionKind::Detail, kRow, std::move(detail), QStringLiteral("Detail")));
-    l.sections.push_back(section(SectionKind::GroupFooter, 6, {hline(0, 2, l.bodyWidth(), 0.25)},
+    // Under each order's lines, their extensions and weights added up.
+    std::vector<Object> footer{hline(0, 2, l.bodyWidth(), 0.25)};
+    if (!shortForm)
+        footer.insert(footer.end(), {text(QStringLiteral("Lines total"), {335, 4, 110, kRow}, styles::bold),
+                                     sum(QStringLiteral("PriceExt"), {561, 4, 58, kRow}, kMoney, styles::boldRight),
+                                     sum(QStringLiteral("WeightExt"), {672, 4, 48, kRow}, kQty, styles::boldRight)});
+    l.sections.push_back(section(SectionKind::GroupFooter, shortForm ? 6 : 18, std::move(footer),
                                  QStringLiteral("GroupFooterOrder")));
     parts::addCountFooter(l, shortForm ? QStringLiteral("Rows:") : QStringLiteral("Order lines:"));
     l.sections.push_back(parts::pageFooter(l));

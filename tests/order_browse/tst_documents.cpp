@@ -164,6 +164,8 @@ private slots:
                           QStringLiteral("Sold To"), QStringLiteral("5 Harbor Way"), QStringLiteral("Suite 4"),
                           QStringLiteral("910-555-0100"), QStringLiteral("Bill To"), QStringLiteral("Ship To"),
                           QStringLiteral("77 Mill Lane"), QStringLiteral("Sales Rep: Rita Reyes"),
+                          QStringLiteral("Ship Date: 11/7/2026"), QStringLiteral("ETA: 11/20/2026"),
+                          QStringLiteral("Sales Type: Regular"), QStringLiteral("FOB: Charlotte"),
                           QStringLiteral("Twill 60in 300.00 $4.00 $1,200.00"), QStringLiteral("Canvas 60in 50.00 $10.00 $500.00"),
                           QStringLiteral("Sub Total $1,700.00"), QStringLiteral("Discount (10%) ($170.00)"),
                           QStringLiteral("Freight $20.00"), QStringLiteral("Misc. $0.00"), QStringLiteral("Tax (5%) $77.50"),
@@ -205,7 +207,8 @@ private slots:
         PdfPrinter printer;
         const QString text = printed(printer, orderdocs::backOrder(id(f.order)));
         EXPECT_IN(text, (QStringList{QStringLiteral("Twill 60in 300.00 150.00 150.00"),
-                                     QStringLiteral("Canvas 60in 50.00 20.00 30.00")}));
+                                     QStringLiteral("Canvas 60in 50.00 20.00 30.00"),
+                                     QStringLiteral("Totals 350.00 170.00 180.00")}));
     }
 
     // The callers test the permissions: the documents themselves print for a user who holds none, as the item
@@ -238,7 +241,7 @@ private slots:
                            QStringLiteral("Wilmington, NC 28401"), QStringLiteral("Phone: 910-555-0102 Fax: 910-555-0103"),
                            QStringLiteral("1 Twill VP-T Twill 60in Fabric 300.00 150.00 $4.00 $1,200.00 0.50 150.00"),
                            QStringLiteral("2 Canvas VP-C Canvas 60in Fabric 50.00 20.00 $10.00 $500.00 1.00 50.00"),
-                           QStringLiteral("Order lines: 2")}));
+                           QStringLiteral("Lines total $1,700.00 200.00"), QStringLiteral("Order lines: 2")}));
         // The company's telephone line is not part of the listings' header.
         EXPECT_NOT_IN(lng, (QStringList{QStringLiteral("(704) 555-0199")}));
 

@@ -227,6 +227,19 @@ FormulaDef detailYards()
             }};
 }
 
+// The yards of every detail row added up (formula TotalYards), and their weight at each line's weight a
+// yard (formula TotalWeight).
+void addShippedTotals(Layout& l)
+{
+    const auto yards = detailYards().compute;
+    l.formulas.push_back({QStringLiteral("TotalYards"), {}, [yards](const Scope& s) -> QVariant { return s.sumOf(yards); }});
+    l.formulas.push_back({QStringLiteral("TotalWeight"), {}, [yards](const Scope& s) -> QVariant {
+                              return s.sumOf([yards](const Scope& row) -> QVariant {
+                                  return yards(row).toDouble() * row.number(QStringLiteral("WeightEach"));
+                              });
+                          }});
+}
+
 } // namespace
 
 Layout crptPackingSlipReport2()
@@ -236,6 +249,7 @@ Layout crptPackingSlipReport2()
     l.table = QStringLiteral("PackingSlipReport_ttx");
     addAddressFormulas(l);
     l.formulas.push_back(detailYards());
+    addShippedTotals(l);
     const std::vector<Column> columns = rollColumns();
     std::vector<Object> captioned;
     addCaptioned(captioned, 26, QStringLiteral("Shipment #"), QStringLiteral("ID"));
@@ -256,6 +270,7 @@ Layout crptPackingSlipReport2()
         hline(0, 2, 540),
         text(QStringLiteral("Totals"), {278, 6, 50, kRow}, styles::bold),
         sum(QStringLiteral("Rolls"), {332, 6, 36, kRow}, kNumber, styles::boldRight),
+        formula(QStringLiteral("TotalYards"), {426, 6, 50, kRow}, kNumber, styles::boldRight),
         text(QStringLiteral("Memo"), {0, 22, 60, kRow}, styles::bold),
         field(QStringLiteral("Memo"), {0, 34, 320, kRow}).grow(),
         footerText(54),
@@ -275,14 +290,20 @@ Layout crptBOLReport()
                                             QStringLiteral("LocState"), QStringLiteral("LocZip")));
     l.formulas.push_back(formulas::lines(QStringLiteral("FromBlock"),
                                          {QStringLiteral("Location"), QStringLiteral("LocA1"), QStringLiteral("@FromCityLine")}));
+    l.formulas.push_back(parts::labelledLines(QStringLiteral("ThirdPhones"),
+                                              {{QStringLiteral("Phone"), QStringLiteral("TPPhone")},
+                                               {QStringLiteral("Fax"), QStringLiteral("TPFax")}},
+                                              QStringLiteral("    ")));
     l.formulas.push_back(formulas::cityLine(QStringLiteral("ThirdCityLine"), QStringLiteral("TPBillToCity"),
                                             QStringLiteral("TPBillToState"), QStringLiteral("TPBillToZip")));
     l.formulas.push_back(formulas::lines(QStringLiteral("ThirdPartyBlock"),
                                          {QStringLiteral("TPBillTo"), QStringLiteral("TPBillToA1"), QStringLiteral("TPBillToA2"),
-                                          QStringLiteral("@ThirdCityLine"), QStringLiteral("TPContact"), QStringLiteral("TPPhone")}));
+                                          QStringLiteral("@ThirdCityLine"), QStringLiteral("TPContact"),
+                                          QStringLiteral("@ThirdPhones")}));
     // The seventh formula: the skids' weight, set by the procedure.
     l.formulas.insert(l.formulas.begin() + 6, {QStringLiteral("SkidWeight"), QStringLiteral("0")});
     l.formulas.push_back(detailYards());
+    addShippedTotals(l);
     const std::vector<Column> columns = rollColumns();
     std::vector<Object> captioned;
     addCaptionedText(captioned, 26, QStringLiteral("Shipments"), QStringLiteral("txtShipments"));
@@ -294,13 +315,15 @@ Layout crptBOLReport()
     addCaptioned(captioned, 98, QStringLiteral("Freight Terms"), QStringLiteral("FreightTerms"));
     addCaptionedText(captioned, 110, QStringLiteral("Skids"), QStringLiteral("txtSkids"));
     addCaptioned(captioned, 122, QStringLiteral("Skid Weight"), QStringLiteral("@SkidWeight"));
+    addCaptioned(captioned, 134, QStringLiteral("Goods Weight"), QStringLiteral("@TotalWeight"), QStringLiteral("#,##0.00"));
     addHeader(l, QStringLiteral("BILL OF LADING"), std::move(captioned), QStringLiteral("Ship From"), QStringLiteral("FromBlock"),
-              QStringLiteral("Ship To"), QStringLiteral("ShipBlock"), columns, 134);
+              QStringLiteral("Ship To"), QStringLiteral("ShipBlock"), columns, 146);
     l.sections.push_back(detail(columns));
     std::vector<Object> totals{
         hline(0, 2, 540),
         text(QStringLiteral("Totals"), {278, 6, 50, kRow}, styles::bold),
         sum(QStringLiteral("Rolls"), {332, 6, 36, kRow}, kNumber, styles::boldRight),
+        formula(QStringLiteral("TotalYards"), {426, 6, 50, kRow}, kNumber, styles::boldRight),
         text(QStringLiteral("Freight Bill To"), {0, 22, 200, kRow}, styles::bold),
         formula(QStringLiteral("ThirdPartyBlock"), {0, 34, 260, kRow}).grow(),
         text(QStringLiteral("Memo"), {280, 22, 60, kRow}, styles::bold),

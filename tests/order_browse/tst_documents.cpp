@@ -306,8 +306,22 @@ private slots:
                                      QStringLiteral("Order # ") + number, QStringLiteral("Tracking # 1Z-SECOND"),
                                      QStringLiteral("FOB Charlotte"), QStringLiteral("Sales Rep Rita Reyes"),
                                      QStringLiteral("12 Quay Road"), QStringLiteral("910-555-0102"),
-                                     QStringLiteral("Twill Twill 60in 300 1 50 50")}));
+                                     QStringLiteral("Twill Twill 60in 300 1 50 50"), QStringLiteral("Totals 1 50")}));
         EXPECT_NOT_IN(slip, (QStringList{QStringLiteral("Canvas")}));
+
+        // One bill of lading for both shipments: the order once, both invoices, the freight payer in full, the
+        // yards and the weight of the goods.
+        db::execute(QStringLiteral("UPDATE Orders SET TPBillTo = 'Freight Payer Inc', TPPhone = '704-555-0150', "
+                                   "TPFax = '704-555-0151' WHERE ID = ?"),
+                    {f.order});
+        const QString second = shipfix::value(QStringLiteral("SELECT ID FROM Invoice WHERE Shipment = ?"), {f.second});
+        const QString bol = printed(printer, documents::billOfLading(id(f.first) + QStringLiteral(",") + id(f.second), 0, 1));
+        EXPECT_IN(bol, (QStringList{QStringLiteral("BILL OF LADING"), QStringLiteral("Orders ") + number,
+                                    QStringLiteral("Invoices ") + invoice + QStringLiteral("/") + second,
+                                    QStringLiteral("Freight Terms Prepaid"), QStringLiteral("Freight Payer Inc"),
+                                    QStringLiteral("Phone: 704-555-0150 Fax: 704-555-0151"),
+                                    // 150 yards of Twill at 0.5 and 20 of Canvas at 1.
+                                    QStringLiteral("Goods Weight 95.00"), QStringLiteral("Totals 3 170")}));
     }
 
     // An order taken without the customer's order number (a counter sale, as a rule) names itself on its

@@ -2,7 +2,6 @@
 
 #include "Helpers.h"
 #include "Money.h"
-
 #include "Report.h"
 #include "ReportFrame.h"
 #include "ReportRenderer.h"

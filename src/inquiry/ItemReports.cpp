@@ -24,35 +24,49 @@ Layout crptItemNavSOReport()
 {
     Layout l;
     l.name = QStringLiteral("crptItemNavSOReport");
-    l.orientation = QPageLayout::Portrait;
+    l.orientation = QPageLayout::Landscape;
+    const QString date = QStringLiteral("M/d/yyyy");
+    const QString money = QStringLiteral("$#,##0.00");
+    const QString qty = QStringLiteral("#,##0.00");
     Section header = parts::pageHeader(l, QStringLiteral("Open Sales Orders by Item"),
-                                       {{QStringLiteral("Order"), 0, 70},
-                                        {QStringLiteral("Customer"), 75, 160},
-                                        {QStringLiteral("Location"), 240, 70},
-                                        {QStringLiteral("Order Date"), 315, 60},
-                                        {QStringLiteral("Req. Ship"), 380, 60},
-                                        {QStringLiteral("Status"), 445, 50},
-                                        {QStringLiteral("Qty Open"), 500, 60, Align::Right}});
+                                       {{QStringLiteral("Order"), 0, 55},
+                                        {QStringLiteral("Customer"), 59, 100},
+                                        {QStringLiteral("Phone"), 163, 64},
+                                        {QStringLiteral("Ordered"), 233, 52},
+                                        {QStringLiteral("Req. Ship"), 289, 52},
+                                        {QStringLiteral("ETA"), 345, 52},
+                                        {QStringLiteral("Terms"), 401, 44},
+                                        {QStringLiteral("Sales Rep"), 449, 56},
+                                        {QStringLiteral("Status"), 509, 82},
+                                        {QStringLiteral("Order Total"), 595, 60, Align::Right},
+                                        {QStringLiteral("Qty Open"), 660, 60, Align::Right}});
     header.objects.push_back(text({}, {l.bodyWidth() - 220, 58, 220, 12}, styles::right).named(QStringLiteral("txtItem")));
     l.sections.push_back(header);
     l.sections.push_back(section(SectionKind::Detail, kRow,
                                  {
-                                     field(QStringLiteral("OrderNumber"), {0, 0, 70, kRow}),
-                                     field(QStringLiteral("Customer"), {75, 0, 160, kRow}),
-                                     field(QStringLiteral("Location"), {240, 0, 70, kRow}),
-                                     field(QStringLiteral("OrderDate"), {315, 0, 60, kRow}, QStringLiteral("M/d/yyyy")),
-                                     field(QStringLiteral("RequestedShipDate"), {380, 0, 60, kRow}, QStringLiteral("M/d/yyyy")),
-                                     field(QStringLiteral("Status"), {445, 0, 50, kRow}),
-                                     field(QStringLiteral("QtyOpen"), {500, 0, 60, kRow}, QStringLiteral("#,##0.00"),
-                                           styles::right),
+                                     field(QStringLiteral("OrderNumber"), {0, 0, 55, kRow}),
+                                     field(QStringLiteral("Customer"), {59, 0, 100, kRow}).grow(),
+                                     field(QStringLiteral("BillToPhone"), {163, 0, 64, kRow}),
+                                     field(QStringLiteral("OrderDate"), {233, 0, 52, kRow}, date),
+                                     field(QStringLiteral("RequestedShipDate"), {289, 0, 52, kRow}, date),
+                                     field(QStringLiteral("ETA"), {345, 0, 52, kRow}),
+                                     field(QStringLiteral("Terms"), {401, 0, 44, kRow}).grow(),
+                                     field(QStringLiteral("Username"), {449, 0, 56, kRow}).grow(),
+                                     field(QStringLiteral("Status"), {509, 0, 82, kRow}).grow(),
+                                     field(QStringLiteral("Total"), {595, 0, 60, kRow}, money, styles::right),
+                                     field(QStringLiteral("QtyOpen"), {660, 0, 60, kRow}, qty, styles::right),
                                  },
                                  QStringLiteral("Detail")));
+    // The yards still to ship over every listed line, and the number of lines.
+    l.formulas.push_back({QStringLiteral("LineCount"), {}, [](const Scope& s) -> QVariant {
+                              return QStringLiteral("Open lines: %1").arg(s.count());
+                          }});
     Section total = section(SectionKind::ReportFooter, 18,
                             {
-                                hline(440, 2, 120, 0.5),
-                                text(QStringLiteral("Total Open:"), {380, 4, 110, kRow}, styles::bold),
-                                sum(QStringLiteral("QtyOpen"), {500, 4, 60, kRow}, QStringLiteral("#,##0.00"),
-                                    styles::boldRight),
+                                hline(0, 2, l.bodyWidth(), 0.5),
+                                formula(QStringLiteral("LineCount"), {0, 4, 200, kRow}, {}, styles::bold),
+                                text(QStringLiteral("Total Open:"), {509, 4, 110, kRow}, styles::bold),
+                                sum(QStringLiteral("QtyOpen"), {660, 4, 60, kRow}, qty, styles::boldRight),
                             },
                             QStringLiteral("ReportFooter"));
     l.sections.push_back(total);
@@ -189,19 +203,23 @@ Request itemVendorListing(const QString& vendor, bool activeOnly, bool sortByVen
 
 Request itemNavSalesOrders(qint64 itemId, const QString& itemName)
 {
+    // The lines the navigator's "Sales Orders" tab lists, with the order's figures and its rep's name.
     QVariantList values;
-    const QString sql = ItemInquiry::salesLineQuery(&values, itemId);
+    ItemInquiry::salesLineQuery(&values, itemId);
     Request r;
     r.layout = crptItemNavSOReport;
-    r.query = Sql(QStringLiteral("SELECT Orders.OrderNumber, Orders.Customer, Orders.Location, Orders.OrderDate, "
-                                 "Orders.RequestedShipDate, Orders.Status, OrderItems.Quantity - OrderItems.Shipped AS QtyOpen "
-                                 "FROM Orders INNER JOIN OrderItems ON Orders.ID = OrderItems.OrderID"))
+    r.query = Sql(QStringLiteral("SELECT Orders.ID, Orders.OrderNumber, Orders.Customer, Orders.BillToPhone, "
+                                 "OrderItems.Quantity - OrderItems.Shipped AS QtyOpen, Orders.OrderDate, Orders.ShipDate, "
+                                 "Orders.ETA, Orders.Terms, Orders.Status, Orders.Total, Orders.SalesType, Orders.SalesRep, "
+                                 "Orders.SubTotal, Orders.Freight, Orders.Miscellaneous, Orders.Memo, [User].Name AS Username, "
+                                 "OrderItems.Item, Orders.Location, Orders.RequestedShipDate "
+                                 "FROM ((Orders LEFT JOIN [User] ON Orders.SalesRep = [User].ID) "
+                                 "INNER JOIN OrderItems ON Orders.ID = OrderItems.OrderID)"))
                   .where(QStringLiteral("Orders.OrderDate >= ? AND NOT ((OrderItems.Quantity - OrderItems.Shipped) < 0.001 "
                                         "AND (OrderItems.Quantity - OrderItems.Shipped) > -0.001) AND OrderItems.Item = ? "
                                         "AND COALESCE(Orders.Status, '') <> 'Void'"),
                          values)
                   .tail(QStringLiteral("ORDER BY Orders.OrderDate, Orders.ID, OrderItems.ItemNumber"));
-    Q_UNUSED(sql);
     r.fill = [itemName](Report& rep) { rep.setText(QStringLiteral("txtItem"), itemName); };
     return r;
 }

@@ -6,7 +6,8 @@
 #include <QString>
 
 // The item's open sales order lines, as the navigator's "Sales Orders" tab lists them: no void order, an
-// open quantity of 0.001 or more either way, on or after the access date, oldest order first.
+// open quantity of 0.001 or more either way, on or after the access date, oldest order first; each with the
+// order's phone, dates, terms, rep, status and total, and the yards open over all of them.
 void ShowItemNavSOReport(qint64 itemId, const QString& itemName);
 
 // The pick ticket of the order, printed without preview, one copy (marked printed, as the order browser's are).

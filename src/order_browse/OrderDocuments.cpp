@@ -37,16 +37,27 @@ QList<qint64> lineNumbers(const QString& list)
     return out;
 }
 
+// The order, its customer as the customer list holds it (the sold-to block), its sales rep and its lines.
 const QString kOrderHeader = QStringLiteral(
     "Orders.ID, Orders.OrderNumber, Orders.OrderDate, Orders.ShipDate, Orders.RequestedShipDate, Orders.ETA, "
-    "Orders.Customer, Orders.Location, Orders.ShipMethod, Orders.Terms, Orders.FOB, Orders.SalesType, "
+    "Orders.Customer, Customer.Name, Customer.Address1, Customer.Address2, Customer.City, Customer.State, "
+    "Customer.Zip, Customer.Phone, Orders.Location, Orders.ShipMethod, Orders.Terms, Orders.FOB, Orders.SalesType, "
+    "Orders.Status, Orders.FreightTerms, Orders.EnteredBy, Orders.DateAdded, "
     "Orders.ShipTo, Orders.ShipToAddress1, Orders.ShipToAddress2, Orders.ShipToCity, Orders.ShipToState, "
     "Orders.ShipToZip, Orders.ShipToContact, Orders.ShipToPhone, Orders.BillTo, Orders.BillToAddress1, "
     "Orders.BillToAddress2, Orders.BillToCity, Orders.BillToState, Orders.BillToZip, Orders.BillToContact, "
-    "Orders.BillToPhone, Orders.SubTotal, Orders.Freight, Orders.Miscellaneous, Orders.Total, Orders.Memo, "
+    "Orders.BillToPhone, Orders.SubTotal, Orders.Freight, Orders.Miscellaneous, Orders.DiscountPercent, "
+    "Orders.TaxPercent, Orders.Total, Orders.Memo, "
     "[User].Name AS SalesRepName, OrderItems.ItemNumber, OrderItems.ItemName, OrderItems.ItemDescription, "
-    "OrderItems.Quantity, OrderItems.Shipped, OrderItems.PriceEach, OrderItems.PriceExt, OrderItems.WeightEach, "
+    "OrderItems.Category, OrderItems.Quantity, OrderItems.PriceEach, OrderItems.PriceExt, OrderItems.WeightEach, "
     "OrderItems.WeightExt, OrderItems.PromiseDate");
+
+const QString kCustomerJoin = QStringLiteral(" LEFT JOIN Customer ON Orders.Customer = Customer.Name");
+
+// What has shipped of a line, summed over the order's shipments (NULL when nothing has).
+const QString kShippedOverShipments = QStringLiteral(
+    "(SELECT SUM(ShipmentItems.Qty) FROM ShipmentItems WHERE ShipmentItems.OrderID = OrderItems.OrderID "
+    "AND ShipmentItems.OrderLineItem = OrderItems.ItemNumber)");
 
 } // namespace
 
@@ -56,15 +67,15 @@ Request salesOrder(const QString& orderId, int copies, int previewFlag, const QS
 {
     const qint64 id = keyOf(orderId);
     Request r;
-    r.permission = QStringLiteral("Sales Order Report");
     r.layout = layouts::crptSalesOrderReport;
     r.companyLines = report::CompanyLines::Four;
     // One row per line: the down payments are summed apart, so several of them never repeat a line.
     r.query = Sql(QStringLiteral("SELECT ") + kOrderHeader
-                  + QStringLiteral(", (SELECT SUM(SODownPayment.Amount) FROM SODownPayment "
+                  + QStringLiteral(", OrderItems.Shipped, (SELECT SUM(SODownPayment.Amount) FROM SODownPayment "
                                    "WHERE SODownPayment.OrderID = Orders.ID) AS Amount "
-                                   "FROM ((Orders LEFT JOIN OrderItems ON Orders.ID = OrderItems.OrderID) "
-                                   "LEFT JOIN [User] ON Orders.SalesRep = [User].ID)"))
+                                   "FROM (((Orders LEFT JOIN OrderItems ON Orders.ID = OrderItems.OrderID) "
+                                   "LEFT JOIN [User] ON Orders.SalesRep = [User].ID)")
+                  + kCustomerJoin + QStringLiteral(")"))
                   .where(QStringLiteral("Orders.ID = ?"), {id})
                   .tail(QStringLiteral("ORDER BY OrderItems.ItemNumber"));
     r.fieldDefinitionFile = QStringLiteral("SalesOrderReport.ttx");
@@ -73,8 +84,15 @@ Request salesOrder(const QString& orderId, int copies, int previewFlag, const QS
     const bool acknowledgement = !title.isEmpty();
     const QString shown = acknowledgement ? title : kSalesOrderTitle;
     r.fill = [shown, acknowledgement](report::Report& rep) {
+        // The acknowledgement goes to the customer: the order's office memo stays off it.
+        if (acknowledgement) {
+            rep.setText(QStringLiteral("txtFooter"), gAcknowledgementFooter);
+            rep.setSuppressed(QStringLiteral("fldMemo"));
+            rep.setSuppressed(QStringLiteral("txtMemoCaption"));
+        } else {
+            rep.setText(QStringLiteral("txtFooter"), gSalesOrderFooter);
+        }
         rep.setText(QStringLiteral("txtTitle"), shown);
-        rep.setText(QStringLiteral("txtFooter"), acknowledgement ? gAcknowledgementFooter : gSalesOrderFooter);
     };
     return r;
 }
@@ -83,13 +101,14 @@ Request pickTicket(const QString& orderId, int previewFlag, int copies, const QS
 {
     const qint64 id = keyOf(orderId);
     Request r;
-    r.permission = QStringLiteral("Pick Ticket Report");
     r.layout = layouts::crptPickTicketReport;
     r.companyLines = report::CompanyLines::Four;
-    Sql q(QStringLiteral("SELECT ") + kOrderHeader
-          + QStringLiteral(" FROM (((Orders INNER JOIN OrderItems ON Orders.ID = OrderItems.OrderID) "
+    Sql q(QStringLiteral("SELECT ") + kOrderHeader + QStringLiteral(", ") + kShippedOverShipments
+          + QStringLiteral(" AS Shipped, Item.BinLocation "
+                           "FROM ((((Orders INNER JOIN OrderItems ON Orders.ID = OrderItems.OrderID) "
                            "INNER JOIN Item ON OrderItems.Item = Item.ID) "
-                           "LEFT JOIN [User] ON Orders.SalesRep = [User].ID)"));
+                           "LEFT JOIN [User] ON Orders.SalesRep = [User].ID)")
+          + kCustomerJoin + QStringLiteral(")"));
     q.where(QStringLiteral("Item.NonInventory = 0"));
     q.where(QStringLiteral("Orders.ID = ?"), {id});
     const QList<qint64> numbers = lineNumbers(lineList);
@@ -110,13 +129,14 @@ Request backOrder(const QString& orderId)
 {
     const qint64 id = keyOf(orderId);
     Request r;
-    r.permission = QStringLiteral("Sales Order Report");
     r.layout = layouts::crptSalesOrderBOReport;
     r.companyLines = report::CompanyLines::Four;
-    r.query = Sql(QStringLiteral("SELECT ") + kOrderHeader
-                  + QStringLiteral(", OrderItems.Quantity - COALESCE(OrderItems.Shipped, 0) AS BackOrdered "
-                                   "FROM ((Orders INNER JOIN OrderItems ON Orders.ID = OrderItems.OrderID) "
-                                   "LEFT JOIN [User] ON Orders.SalesRep = [User].ID)"))
+    r.query = Sql(QStringLiteral("SELECT ") + kOrderHeader + QStringLiteral(", ") + kShippedOverShipments
+                  + QStringLiteral(" AS Shipped, OrderItems.Quantity - COALESCE(") + kShippedOverShipments
+                  + QStringLiteral(", 0) AS BackOrdered "
+                                   "FROM (((Orders INNER JOIN OrderItems ON Orders.ID = OrderItems.OrderID) "
+                                   "LEFT JOIN [User] ON Orders.SalesRep = [User].ID)")
+                  + kCustomerJoin + QStringLiteral(")"))
                   .where(QStringLiteral("Orders.ID = ?"), {id})
                   .tail(QStringLiteral("ORDER BY OrderItems.ItemNumber"));
     r.output = report::Output::Preview;
@@ -127,15 +147,24 @@ Request orderNav(bool shortForm, const QString& customer, const QString& orderNu
                  const QString& state, const QString& zone, int dateFlag, const QDate& start, const QDate& end,
                  const QString& salesRepId, const QString& location, const QString& orderType)
 {
+    // The long form lists each order's lines with the order's ship-to; the short one each order's shipments,
+    // with the shipment's own ship-to and tracking number.
     Sql q(shortForm
-              ? QStringLiteral("SELECT Orders.ID, Orders.OrderNumber, Orders.Customer, Orders.OrderDate, "
-                               "Orders.Status, Orders.Total, Shipment.ID AS ShipmentID, Shipment.ShipDate AS "
-                               "ShipmentDate, Shipment.Location AS ShipmentLocation "
+              ? QStringLiteral("SELECT Orders.ID, Orders.OrderNumber, Orders.Customer, Orders.ProductCategory, "
+                               "Orders.RequestedShipDate, Orders.RequestedDeliveryDate, Orders.ETA, Orders.OrderDate, "
+                               "Orders.Status, Orders.Total, Customer.Zone, Shipment.ShipTo, Shipment.ShipToAddress1, "
+                               "Shipment.ShipToAddress2, Shipment.ShipToCity, Shipment.ShipToState, Shipment.ShipToZip, "
+                               "Shipment.ID AS ShipmentID, Shipment.ShipDate AS ShipmentDate, Shipment.TrackNumber, "
+                               "Shipment.Location AS ShipmentLocation "
                                "FROM ((Orders LEFT JOIN Customer ON Orders.Customer = Customer.Name) "
                                "LEFT JOIN Shipment ON Orders.ID = Shipment.OrderID)")
-              : QStringLiteral("SELECT Orders.ID, Orders.OrderNumber, Orders.Customer, Orders.OrderDate, "
-                               "Orders.Status, Orders.Total, OrderItems.ItemNumber, Item.Name AS ItemName, "
-                               "OrderItems.Quantity, OrderItems.Shipped, OrderItems.PriceEach, OrderItems.PriceExt "
+              : QStringLiteral("SELECT Orders.OrderNumber, Orders.Customer, Orders.OrderDate, Orders.ShipDate, "
+                               "Orders.Status, Orders.Total, Customer.Zone, Orders.ShipTo, Orders.ShipToAddress1, "
+                               "Orders.ShipToAddress2, Orders.ShipToCity, Orders.ShipToState, Orders.ShipToZip, "
+                               "Orders.ShipToPhone, Orders.ShipToFax, Orders.ID, OrderItems.ItemNumber, "
+                               "Item.Name AS ItemName, Item.VendorPartNumber AS VendorNo, OrderItems.ItemDescription, "
+                               "OrderItems.Category, OrderItems.Quantity, OrderItems.Shipped, OrderItems.PriceEach, "
+                               "OrderItems.PriceExt, OrderItems.WeightEach, OrderItems.WeightExt "
                                "FROM (((Orders LEFT JOIN Customer ON Orders.Customer = Customer.Name) "
                                "LEFT JOIN OrderItems ON Orders.ID = OrderItems.OrderID) "
                                "LEFT JOIN Item ON OrderItems.Item = Item.ID)"));
@@ -232,9 +261,16 @@ const QString kDate = QStringLiteral("M/d/yyyy");
 const QString kQty = QStringLiteral("#,##0.00");
 const QString kMoney = QStringLiteral("$#,##0.00");
 
-// The heading block of an order document: order facts at the left, bill-to and ship-to at the right.
-void addOrderHeading(Layout& l, const std::vector<parts::Heading>& headings)
+// The heading block of an order document: the order's facts at the left (those every order document shows,
+// then the document's own), then the sold-to, bill-to and ship-to blocks.
+void addOrderHeading(Layout& l, const std::vector<parts::Heading>& headings,
+                     const std::vector<parts::Labelled>& ownFacts = {})
 {
+    l.formulas.push_back(formulas::cityLine(QStringLiteral("SoldCityLine"), QStringLiteral("City"),
+                                            QStringLiteral("State"), QStringLiteral("Zip")));
+    l.formulas.push_back(formulas::lines(QStringLiteral("SoldToBlock"),
+                                         {QStringLiteral("Name"), QStringLiteral("Address1"), QStringLiteral("Address2"),
+                                          QStringLiteral("@SoldCityLine"), QStringLiteral("Phone")}));
     l.formulas.push_back(formulas::cityLine(QStringLiteral("ShipCityLine"), QStringLiteral("ShipToCity"),
                                             QStringLiteral("ShipToState"), QStringLiteral("ShipToZip")));
     l.formulas.push_back(formulas::lines(QStringLiteral("ShipToBlock"),
@@ -247,17 +283,21 @@ void addOrderHeading(Layout& l, const std::vector<parts::Heading>& headings)
                                          {QStringLiteral("BillTo"), QStringLiteral("BillToAddress1"),
                                           QStringLiteral("BillToAddress2"), QStringLiteral("@BillCityLine"),
                                           QStringLiteral("BillToContact"), QStringLiteral("BillToPhone")}));
-    l.formulas.push_back(parts::labelledLines(
-        QStringLiteral("OrderFacts"),
-        {{QStringLiteral("Order #"), QStringLiteral("OrderNumber")},
-         {QStringLiteral("Order ID"), QStringLiteral("ID")},
-         {QStringLiteral("Order Date"), QStringLiteral("OrderDate"), kDate},
-         {QStringLiteral("Req. Ship Date"), QStringLiteral("RequestedShipDate"), kDate},
-         {QStringLiteral("Customer"), QStringLiteral("Customer")},
-         {QStringLiteral("Sales Rep"), QStringLiteral("SalesRepName")},
-         {QStringLiteral("Ship Via"), QStringLiteral("ShipMethod")},
-         {QStringLiteral("Terms"), QStringLiteral("Terms")},
-         {QStringLiteral("Ship From"), QStringLiteral("Location")}}));
+    std::vector<parts::Labelled> facts{{QStringLiteral("Order #"), QStringLiteral("OrderNumber")},
+                                       {QStringLiteral("Order ID"), QStringLiteral("ID")},
+                                       {QStringLiteral("Order Date"), QStringLiteral("OrderDate"), kDate},
+                                       {QStringLiteral("Req. Ship Date"), QStringLiteral("RequestedShipDate"), kDate},
+                                       {QStringLiteral("Ship Date"), QStringLiteral("ShipDate"), kDate},
+                                       {QStringLiteral("ETA"), QStringLiteral("ETA")},
+                                       {QStringLiteral("Customer"), QStringLiteral("Customer")},
+                                       {QStringLiteral("Sales Rep"), QStringLiteral("SalesRepName")},
+                                       {QStringLiteral("Sales Type"), QStringLiteral("SalesType")},
+                                       {QStringLiteral("Ship Via"), QStringLiteral("ShipMethod")},
+                                       {QStringLiteral("Terms"), QStringLiteral("Terms")},
+                                       {QStringLiteral("FOB"), QStringLiteral("FOB")},
+                                       {QStringLiteral("Ship From"), QStringLiteral("Location")}};
+    facts.insert(facts.end(), ownFacts.begin(), ownFacts.end());
+    l.formulas.push_back(parts::labelledLines(QStringLiteral("OrderFacts"), facts));
     // The page header carries the company and the title; the column headings stand right above the lines,
     // under the order's own block, and again at the top of each further page of the order.
     Section page = parts::pageHeader(l, QString(), {});
@@ -266,15 +306,16 @@ void addOrderHeading(Layout& l, const std::vector<parts::Heading>& headings)
                                       [](const Object& o) { return o.kind == ObjectKind::Line; }),
                        page.objects.end());
     l.sections.push_back(page);
-    Section heading = section(SectionKind::GroupHeader, 40,
-                              {
-                                  formula(QStringLiteral("OrderFacts"), {0, 4, 200, kRow}).grow(),
-                                  text(QStringLiteral("Bill To"), {210, 4, 160, kRow}, styles::bold),
-                                  formula(QStringLiteral("BillToBlock"), {210, 16, 160, kRow}).grow(),
-                                  text(QStringLiteral("Ship To"), {380, 4, 160, kRow}, styles::bold),
-                                  formula(QStringLiteral("ShipToBlock"), {380, 16, 160, kRow}).grow(),
-                              },
-                              QStringLiteral("GroupHeaderOrder"));
+    std::vector<Object> blocks{formula(QStringLiteral("OrderFacts"), {0, 4, 180, kRow}).grow()};
+    const std::pair<const char*, const char*> parties[] = {
+        {"Sold To", "SoldToBlock"}, {"Bill To", "BillToBlock"}, {"Ship To", "ShipToBlock"}};
+    double x = 185;
+    for (const auto& [caption, block] : parties) {
+        blocks.push_back(text(QString::fromLatin1(caption), {x, 4, 115, kRow}, styles::bold));
+        blocks.push_back(formula(QString::fromLatin1(block), {x, 16, 115, kRow}).grow());
+        x += 120;
+    }
+    Section heading = section(SectionKind::GroupHeader, 40, std::move(blocks), QStringLiteral("GroupHeaderOrder"));
     l.groups.push_back({QStringLiteral("ID")});
     l.sections.push_back(heading);
     std::vector<Object> columns;
@@ -307,25 +348,36 @@ Layout crptSalesOrderReport()
                                      field(QStringLiteral("PriceExt"), {470, 0, 70, kRow}, kMoney, styles::right),
                                  },
                                  QStringLiteral("Detail")));
-    l.sections.push_back(section(
-        SectionKind::GroupFooter, 100,
-        {
-            hline(0, 2, 540),
-            text(QStringLiteral("Sub Total"), {380, 6, 80, kRow}, styles::bold),
-            field(QStringLiteral("SubTotal"), {470, 6, 70, kRow}, kMoney, styles::right),
-            text(QStringLiteral("Freight"), {380, 18, 80, kRow}, styles::bold),
-            field(QStringLiteral("Freight"), {470, 18, 70, kRow}, kMoney, styles::right),
-            text(QStringLiteral("Misc."), {380, 30, 80, kRow}, styles::bold),
-            field(QStringLiteral("Miscellaneous"), {470, 30, 70, kRow}, kMoney, styles::right),
-            text(QStringLiteral("Total"), {380, 42, 80, kRow}, styles::bold),
-            field(QStringLiteral("Total"), {470, 42, 70, kRow}, kMoney, styles::boldRight),
-            text(QStringLiteral("Down Payment"), {380, 54, 80, kRow}, styles::bold),
-            field(QStringLiteral("Amount"), {470, 54, 70, kRow}, kMoney, styles::right),
-            text(QStringLiteral("Memo"), {0, 6, 60, kRow}, styles::bold),
-            field(QStringLiteral("Memo"), {0, 18, 360, kRow}).grow(),
-            text(QString(), {0, 72, 540, kRow}).named(QStringLiteral("txtFooter")).grow(),
-        },
-        QStringLiteral("GroupFooterOrder")));
+    // The order's charges, line by line as the total is made of them: the subtotal less the discount, plus
+    // freight and miscellaneous, plus the tax; the down payment below the total.
+    parts::addChargeFormulas(l, {QStringLiteral("SubTotal"), QStringLiteral("DiscountPercent"), QStringLiteral("TaxPercent")});
+    const Style caption{8.5, true, false, Align::Right};
+    std::vector<Object> totals{
+        hline(0, 2, 540),
+        text(QStringLiteral("Memo"), {0, 6, 60, kRow}, styles::bold).named(QStringLiteral("txtMemoCaption")),
+        field(QStringLiteral("Memo"), {0, 18, 330, kRow}).grow().named(QStringLiteral("fldMemo")),
+    };
+    const std::pair<QString, QString> lines[] = {
+        {QStringLiteral("Sub Total"), QStringLiteral("SubTotal")},   {QStringLiteral("@DiscountCaption"), QStringLiteral("@DiscountAmount")},
+        {QStringLiteral("Freight"), QStringLiteral("Freight")},      {QStringLiteral("Misc."), QStringLiteral("Miscellaneous")},
+        {QStringLiteral("@TaxCaption"), QStringLiteral("@TaxAmount")}, {QStringLiteral("Total"), QStringLiteral("Total")},
+        {QStringLiteral("Down Payment"), QStringLiteral("Amount")}};
+    double y = 6;
+    for (const auto& [label, value] : lines) {
+        const bool total = value == QLatin1String("Total");
+        const QRectF labelRect{340, y, 125, kRow};
+        totals.push_back(label.startsWith(QLatin1Char('@')) ? formula(label.mid(1), labelRect, {}, caption)
+                                                            : text(label, labelRect, caption));
+        const QRectF valueRect{470, y, 70, kRow};
+        const Style style = total ? styles::boldRight : styles::right;
+        // The discount comes formatted, in parentheses.
+        totals.push_back(value.startsWith(QLatin1Char('@'))
+                             ? formula(value.mid(1), valueRect, value == QLatin1String("@TaxAmount") ? kMoney : QString(), style)
+                             : field(value, valueRect, kMoney, style));
+        y += total ? 14 : 12;
+    }
+    totals.push_back(text(QString(), {0, y + 6, 540, kRow}).named(QStringLiteral("txtFooter")).grow());
+    l.sections.push_back(section(SectionKind::GroupFooter, y + 22, std::move(totals), QStringLiteral("GroupFooterOrder")));
     l.sections.push_back(parts::pageFooter(l));
     return l;
 }
@@ -334,16 +386,23 @@ Layout crptPickTicketReport()
 {
     Layout l;
     l.name = QStringLiteral("crptPickTicketReport");
-    addOrderHeading(l, {{QStringLiteral("Line"), 0, 28, Align::Right}, {QStringLiteral("Item"), 34, 130},
-                        {QStringLiteral("Description"), 168, 210}, {QStringLiteral("Ordered"), 382, 50, Align::Right},
-                        {QStringLiteral("Shipped"), 436, 50, Align::Right}, {QStringLiteral("Picked"), 490, 50}});
+    // Where to pick from and who entered the order, beside the order's own facts.
+    addOrderHeading(l,
+                    {{QStringLiteral("Line"), 0, 24, Align::Right}, {QStringLiteral("Item"), 30, 110},
+                     {QStringLiteral("Description"), 144, 160}, {QStringLiteral("Bin"), 308, 60},
+                     {QStringLiteral("Ordered"), 372, 52, Align::Right}, {QStringLiteral("Shipped"), 428, 52, Align::Right},
+                     {QStringLiteral("Picked"), 490, 50}},
+                    {{QStringLiteral("Freight Terms"), QStringLiteral("FreightTerms")},
+                     {QStringLiteral("Entered By"), QStringLiteral("EnteredBy")},
+                     {QStringLiteral("Date Added"), QStringLiteral("DateAdded"), kDate}});
     l.sections.push_back(section(SectionKind::Detail, kRow + 4,
                                  {
-                                     field(QStringLiteral("ItemNumber"), {0, 0, 28, kRow}, {}, styles::right),
-                                     field(QStringLiteral("ItemName"), {34, 0, 130, kRow}),
-                                     field(QStringLiteral("ItemDescription"), {168, 0, 210, kRow}).grow(),
-                                     field(QStringLiteral("Quantity"), {382, 0, 50, kRow}, kQty, styles::right),
-                                     field(QStringLiteral("Shipped"), {436, 0, 50, kRow}, kQty, styles::right),
+                                     field(QStringLiteral("ItemNumber"), {0, 0, 24, kRow}, {}, styles::right),
+                                     field(QStringLiteral("ItemName"), {30, 0, 110, kRow}).grow(),
+                                     field(QStringLiteral("ItemDescription"), {144, 0, 160, kRow}).grow(),
+                                     field(QStringLiteral("BinLocation"), {308, 0, 60, kRow}, {}, styles::bold).grow(),
+                                     field(QStringLiteral("Quantity"), {372, 0, 52, kRow}, kQty, styles::right),
+                                     field(QStringLiteral("Shipped"), {428, 0, 52, kRow}, kQty, styles::right),
                                      hline(494, kRow, 46, 0.25),
                                  },
                                  QStringLiteral("Detail")));
@@ -377,6 +436,13 @@ Layout crptSalesOrderBOReport()
                                      field(QStringLiteral("BackOrdered"), {480, 0, 60, kRow}, kQty, styles::right),
                                  },
                                  QStringLiteral("Detail")));
+    // What the order comes to: ordered, shipped and still to ship over its lines.
+    l.sections.push_back(section(SectionKind::GroupFooter, 18,
+                                 {hline(0, 2, 540), text(QStringLiteral("Totals"), {158, 5, 200, kRow}, styles::bold),
+                                  sum(QStringLiteral("Quantity"), {362, 5, 55, kRow}, kQty, styles::boldRight),
+                                  sum(QStringLiteral("Shipped"), {421, 5, 55, kRow}, kQty, styles::boldRight),
+                                  sum(QStringLiteral("BackOrdered"), {480, 5, 60, kRow}, kQty, styles::boldRight)},
+                                 QStringLiteral("GroupFooterOrder")));
     l.sections.push_back(parts::pageFooter(l));
     for (Section& s : l.sections)
         for (Object& o : s.objects)
@@ -387,46 +453,86 @@ Layout crptSalesOrderBOReport()
 
 namespace {
 
+// Each order under a heading of its own (customer, the order's facts, its ship-to), its lines or its
+// shipments below it.
 Layout orderNavLayout(const QString& name, bool shortForm)
 {
     Layout l;
     l.name = name;
     l.orientation = QPageLayout::Landscape;
     l.groups.push_back({QStringLiteral("ID")});
+    l.formulas.push_back(formulas::cityLine(QStringLiteral("ShipCityLine"), QStringLiteral("ShipToCity"),
+                                            QStringLiteral("ShipToState"), QStringLiteral("ShipToZip")));
+    std::vector<parts::Labelled> facts{{QStringLiteral("Order"), QStringLiteral("OrderNumber")},
+                                       {QStringLiteral("Order ID"), QStringLiteral("ID")},
+                                       {QStringLiteral("Ordered"), QStringLiteral("OrderDate"), kDate}};
     std::vector<parts::Heading> headings;
     std::vector<Object> detail;
+    std::vector<Object> heading{field(QStringLiteral("Customer"), {0, 4, 300, kRow}, {}, Style{9, true}),
+                                formula(QStringLiteral("OrderFacts"), {0, 17, 430, kRow}).grow()};
     if (shortForm) {
-        headings = {{QStringLiteral("Shipment"), 40, 60, Align::Right}, {QStringLiteral("Ship Date"), 110, 70},
-                    {QStringLiteral("Location"), 190, 120}};
-        detail = {field(QStringLiteral("ShipmentID"), {40, 0, 60, kRow}, {}, styles::right),
-                  field(QStringLiteral("ShipmentDate"), {110, 0, 70, kRow}, kDate),
-                  field(QStringLiteral("ShipmentLocation"), {190, 0, 120, kRow})};
+        facts.insert(facts.end(), {{QStringLiteral("Req. Ship"), QStringLiteral("RequestedShipDate"), kDate},
+                                   {QStringLiteral("Req. Delivery"), QStringLiteral("RequestedDeliveryDate")},
+                                   {QStringLiteral("ETA"), QStringLiteral("ETA")},
+                                   {QStringLiteral("Category"), QStringLiteral("ProductCategory")}});
+        // Each shipment's own ship-to, on one line beside it.
+        l.formulas.push_back(formulas::lines(QStringLiteral("ShipToBlock"),
+                                             {QStringLiteral("ShipTo"), QStringLiteral("ShipToAddress1"),
+                                              QStringLiteral("ShipToAddress2"), QStringLiteral("@ShipCityLine")}));
+        headings = {{QStringLiteral("Shipment"), 0, 55, Align::Right}, {QStringLiteral("Ship Date"), 65, 60},
+                    {QStringLiteral("Tracking #"), 130, 130}, {QStringLiteral("Ship To"), 265, 330},
+                    {QStringLiteral("Location"), 600, 120}};
+        detail = {field(QStringLiteral("ShipmentID"), {0, 0, 55, kRow}, {}, styles::right),
+                  field(QStringLiteral("ShipmentDate"), {65, 0, 60, kRow}, kDate),
+                  field(QStringLiteral("TrackNumber"), {130, 0, 130, kRow}).grow(),
+                  formula(QStringLiteral("ShipToBlock"), {265, 0, 330, kRow}).grow(),
+                  field(QStringLiteral("ShipmentLocation"), {600, 0, 120, kRow})};
     } else {
-        headings = {{QStringLiteral("Line"), 40, 30, Align::Right}, {QStringLiteral("Item"), 80, 150},
-                    {QStringLiteral("Quantity"), 240, 60, Align::Right}, {QStringLiteral("Shipped"), 310, 60, Align::Right},
-                    {QStringLiteral("Price Each"), 380, 60, Align::Right},
-                    {QStringLiteral("Price Ext."), 450, 70, Align::Right}};
-        detail = {field(QStringLiteral("ItemNumber"), {40, 0, 30, kRow}, {}, styles::right),
-                  field(QStringLiteral("ItemName"), {80, 0, 150, kRow}),
-                  field(QStringLiteral("Quantity"), {240, 0, 60, kRow}, kQty, styles::right),
-                  field(QStringLiteral("Shipped"), {310, 0, 60, kRow}, kQty, styles::right),
-                  field(QStringLiteral("PriceEach"), {380, 0, 60, kRow}, kMoney, styles::right),
-                  field(QStringLiteral("PriceExt"), {450, 0, 70, kRow}, kMoney, styles::right)};
+        facts.push_back({QStringLiteral("Shipped"), QStringLiteral("ShipDate"), kDate});
+        l.formulas.push_back(parts::labelledLines(QStringLiteral("ShipToPhones"),
+                                                  {{QStringLiteral("Phone"), QStringLiteral("ShipToPhone")},
+                                                   {QStringLiteral("Fax"), QStringLiteral("ShipToFax")}},
+                                                  QStringLiteral("    ")));
+        l.formulas.push_back(formulas::lines(QStringLiteral("ShipToBlock"),
+                                             {QStringLiteral("ShipTo"), QStringLiteral("ShipToAddress1"),
+                                              QStringLiteral("ShipToAddress2"), QStringLiteral("@ShipCityLine"),
+                                              QStringLiteral("@ShipToPhones")}));
+        heading.push_back(formula(QStringLiteral("ShipToBlock"), {440, 4, 280, 11}).grow());
+        headings = {{QStringLiteral("Line"), 0, 24, Align::Right},         {QStringLiteral("Item"), 28, 95},
+                    {QStringLiteral("Vendor #"), 127, 60},                 {QStringLiteral("Description"), 191, 140},
+                    {QStringLiteral("Category"), 335, 60},                 {QStringLiteral("Ordered"), 399, 48, Align::Right},
+                    {QStringLiteral("Shipped"), 451, 48, Align::Right},    {QStringLiteral("Price Each"), 503, 54, Align::Right},
+                    {QStringLiteral("Price Ext."), 561, 58, Align::Right}, {QStringLiteral("Wt. Each"), 623, 45, Align::Right},
+                    {QStringLiteral("Wt. Ext."), 672, 48, Align::Right}};
+        detail = {field(QStringLiteral("ItemNumber"), {0, 0, 24, kRow}, {}, styles::right),
+                  field(QStringLiteral("ItemName"), {28, 0, 95, kRow}).grow(),
+                  field(QStringLiteral("VendorNo"), {127, 0, 60, kRow}),
+                  field(QStringLiteral("ItemDescription"), {191, 0, 140, kRow}).grow(),
+                  field(QStringLiteral("Category"), {335, 0, 60, kRow}),
+                  field(QStringLiteral("Quantity"), {399, 0, 48, kRow}, kQty, styles::right),
+                  field(QStringLiteral("Shipped"), {451, 0, 48, kRow}, kQty, styles::right),
+                  field(QStringLiteral("PriceEach"), {503, 0, 54, kRow}, kMoney, styles::right),
+                  field(QStringLiteral("PriceExt"), {561, 0, 58, kRow}, kMoney, styles::right),
+                  field(QStringLiteral("WeightEach"), {623, 0, 45, kRow}, kQty, styles::right),
+                  field(QStringLiteral("WeightExt"), {672, 0, 48, kRow}, kQty, styles::right)};
     }
+    facts.insert(facts.end(), {{QStringLiteral("Status"), QStringLiteral("Status")},
+                               {QStringLiteral("Zone"), QStringLiteral("Zone")},
+                               {QStringLiteral("Total"), QStringLiteral("Total"), kMoney}});
+    l.formulas.push_back(parts::labelledLines(QStringLiteral("OrderFacts"), facts, QStringLiteral("    ")));
     l.sections.push_back(parts::pageHeader(l, QStringLiteral("Sales Orders"), headings));
-    Section heading = section(SectionKind::GroupHeader, 18,
-                              {
-                                  field(QStringLiteral("Customer"), {0, 4, 220, kRow}, {}, Style{9, true}),
-                                  field(QStringLiteral("OrderNumber"), {225, 4, 100, kRow}, {}, styles::bold),
-                                  field(QStringLiteral("ID"), {330, 4, 50, kRow}),
-                                  field(QStringLiteral("OrderDate"), {385, 4, 70, kRow}, kDate),
-                                  field(QStringLiteral("Status"), {460, 4, 90, kRow}),
-                                  field(QStringLiteral("Total"), {555, 4, 80, kRow}, kMoney, styles::right),
-                              },
-                              QStringLiteral("GroupHeaderOrder"));
-    heading.repeatOnNewPage = true;
-    l.sections.push_back(heading);
+    Section group = section(SectionKind::GroupHeader, 30, std::move(heading), QStringLiteral("GroupHeaderOrder"));
+    group.repeatOnNewPage = true;
+    l.sections.push_back(group);
     l.sections.push_back(section(SectionKind::Detail, kRow, std::move(detail), QStringLiteral("Detail")));
+    // Under each order's lines, their extensions and weights added up.
+    std::vector<Object> footer{hline(0, 2, l.bodyWidth(), 0.25)};
+    if (!shortForm)
+        footer.insert(footer.end(), {text(QStringLiteral("Lines total"), {335, 4, 110, kRow}, styles::bold),
+                                     sum(QStringLiteral("PriceExt"), {561, 4, 58, kRow}, kMoney, styles::boldRight),
+                                     sum(QStringLiteral("WeightExt"), {672, 4, 48, kRow}, kQty, styles::boldRight)});
+    l.sections.push_back(section(SectionKind::GroupFooter, shortForm ? 6 : 18, std::move(footer),
+                                 QStringLiteral("GroupFooterOrder")));
     parts::addCountFooter(l, shortForm ? QStringLiteral("Rows:") : QStringLiteral("Order lines:"));
     l.sections.push_back(parts::pageFooter(l));
     return l;

@@ -11,16 +11,19 @@
 #include <QString>
 
 // The sales order; an empty title prints "SALES ORDER" with the sales order footer (and sets the caller's
-// title), "ACKNOWLEDGEMENT" the acknowledgement with its footer. One row per order line; the down payments
-// of the order are summed into `Amount`. Tests "Sales Order Report". Each printer here answers true when the
-// document was previewed or printed, false when it was refused or failed (the user has been told why).
+// title), "ACKNOWLEDGEMENT" the acknowledgement with its footer and without the order's memo. One row per
+// order line; the down payments of the order are summed into `Amount`. The documents here test no
+// permission: their callers do. Each printer here answers true when the document was previewed or printed,
+// false when it failed (the user has been told why).
 bool PrintSalesOrder(const QString& orderId, int copies, int previewFlag, QString& title);
-// The pick ticket of the order's stocked lines, in line order; afterwards the order's pick ticket is marked
-// printed (a preview counts). Tests "Pick Ticket Report".
+// The pick ticket of the order's stocked lines, in line order, with each item's bin location and what has
+// shipped of each line over all the order's shipments; afterwards the order's pick ticket is marked printed
+// (a preview counts).
 bool PrintPickTicket(const QString& orderId, int previewFlag, int copies);
 // The same for the lines whose numbers are listed ("1,3,4"); an empty list takes every stocked line.
 bool PrintPickTicketForOrder(const QString& orderId, int previewFlag, int copies, const QString& lineList);
-// The order's lines with ordered and shipped quantities, always previewed. Tests "Sales Order Report".
+// The order's lines with ordered and shipped quantities (shipped summed over the shipments), always
+// previewed.
 void ShowSalesOrderBOReport(const QString& orderId);
 
 // The order browser's list reports, from the filters as they stand: orders with their lines (long) or with

@@ -1,5 +1,7 @@
 #include "LayoutParts.h"
 
+#include "Helpers.h"
+#include "Money.h"
 #include "Report.h"
 #include "ReportFrame.h"
 #include "ReportRenderer.h"
@@ -66,6 +68,40 @@ FormulaDef labelledLines(const QString& name, const std::vector<Labelled>& items
                 }
                 return out.join(separator);
             }};
+}
+
+FormulaDef firstNotEmpty(const QString& name, const QStringList& columns)
+{
+    return {name, {}, [columns](const Scope& s) -> QVariant {
+                for (const QString& c : columns)
+                    if (const QString v = render::formatValue(s.value(c), {}).trimmed(); !v.isEmpty())
+                        return v;
+                return QString();
+            }};
+}
+
+void addChargeFormulas(Layout& layout, const ChargeColumns& c)
+{
+    const auto money = [](const Scope& s, const QString& column) { return Money::fromVariant(s.value(column)); };
+    const auto discount = [money, c](const Scope& s) {
+        return Money::fromDouble(money(s, c.subtotal).toDouble() * s.number(c.discountPercent) / 100).rounded(2);
+    };
+    layout.formulas.push_back({QStringLiteral("DiscountAmount"), {}, [discount](const Scope& s) -> QVariant {
+                                   const Money off = discount(s);
+                                   const QString amount = FormatMoney(off.sign() < 0 ? -off : off, QStringLiteral("$#,##0.00"));
+                                   return off.sign() <= 0 ? amount : QStringLiteral("(") + amount + QStringLiteral(")");
+                               }});
+    layout.formulas.push_back({QStringLiteral("TaxAmount"), {}, [money, discount, c](const Scope& s) -> QVariant {
+                                   const Money base = money(s, c.subtotal) - discount(s) + money(s, c.freight)
+                                                      + money(s, c.miscellaneous);
+                                   return Money::fromDouble(base.toDouble() * s.number(c.taxPercent) / 100).rounded(2).toDouble();
+                               }});
+    layout.formulas.push_back({QStringLiteral("DiscountCaption"), {}, [c](const Scope& s) -> QVariant {
+                                   return QStringLiteral("Discount (%1%)").arg(s.number(c.discountPercent));
+                               }});
+    layout.formulas.push_back({QStringLiteral("TaxCaption"), {}, [c](const Scope& s) -> QVariant {
+                                   return QStringLiteral("Tax (%1%)").arg(s.number(c.taxPercent));
+                               }});
 }
 
 } // namespace report::parts

@@ -41,4 +41,23 @@ struct Labelled {
 FormulaDef labelledLines(const QString& name, const std::vector<Labelled>& items,
                          const QString& separator = QStringLiteral("\n"));
 
+// The first of the columns whose value is not empty ("Order #": the customer's order number, else the
+// order's ID, so that an order taken without one still names itself on its papers).
+FormulaDef firstNotEmpty(const QString& name, const QStringList& columns);
+
+// The charges below the lines of an order or an invoice, from the columns that hold its subtotal, freight,
+// miscellaneous and its discount and tax percentages: the discount taken off the subtotal, shown in
+// parentheses (formula DiscountAmount, caption DiscountCaption "Discount (10%)"), and the tax on the subtotal
+// less the discount plus freight and miscellaneous (formula TaxAmount, caption TaxCaption "Tax (5%)"), each
+// rounded to the cent, so that the lines of the block add up to the total as the order and the invoice
+// compute it.
+struct ChargeColumns {
+    QString subtotal;
+    QString discountPercent;
+    QString taxPercent;
+    QString freight = QStringLiteral("Freight");
+    QString miscellaneous = QStringLiteral("Miscellaneous");
+};
+void addChargeFormulas(Layout& layout, const ChargeColumns& columns);
+
 } // namespace report::parts

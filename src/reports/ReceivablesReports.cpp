@@ -20,10 +20,10 @@ QDate dateOf(const QString& text)
     return d;
 }
 
-// Header line 3 of these reports: "City, ST Zip".
+// Header line 3 of these reports: "City, ST Zip", without the separators of the parts left empty.
 QString cityLine()
 {
-    return gCompanyCity + QStringLiteral(", ") + gCompanyState + QStringLiteral(" ") + gCompanyZip;
+    return report::cityStateZip(gCompanyCity, gCompanyState, gCompanyZip, QStringLiteral(" "));
 }
 
 // A bound value alone in a select list: typed where the server must know its type (SQLite takes it as it comes,

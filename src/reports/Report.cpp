@@ -47,6 +47,14 @@ double Scope::sum(const QString& column) const
     return total.toDouble();
 }
 
+double Scope::sumOf(const std::function<QVariant(const Scope&)>& perRow) const
+{
+    double total = 0;
+    for (int r = std::max(first_, 0); r <= last_ && r < rows_.rowCount(); ++r)
+        total += perRow(Scope(report_, layout_, rows_, r, first_, last_)).toDouble();
+    return total;
+}
+
 double Scope::sumProduct(const QString& a, const QString& b) const
 {
     const int ca = rows_.indexOf(a);

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QHash>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -34,6 +35,8 @@ public:
     double sum(const QString& column) const;
     // Over the rows of the current group: the sum of the products of two columns, row by row.
     double sumProduct(const QString& a, const QString& b) const;
+    // Over the rows of the current group: the sum of a value the layout works out row by row.
+    double sumOf(const std::function<QVariant(const Scope&)>& perRow) const;
     int count() const { return last_ - first_ + 1; }
 
     QVariant field(const QString& table, const QString& name) const override;

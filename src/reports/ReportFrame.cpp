@@ -23,8 +23,14 @@ const QStringList& companyLineObjects()
 
 QStringList companyLines()
 {
-    return {gCompanyName, gCompanyAddress1, gCompanyCity + QStringLiteral(", ") + gCompanyState + QStringLiteral("  ") + gCompanyZip,
-            gCompanyPhone + QStringLiteral("  *  ") + gCompanyWebsite};
+    // A part the settings leave empty takes its separator with it: a company without a city, or a new
+    // database without any settings, prints no stray comma or asterisk.
+    QStringList contact;
+    for (const QString& part : {gCompanyPhone.trimmed(), gCompanyWebsite.trimmed()})
+        if (!part.isEmpty())
+            contact << part;
+    return {gCompanyName, gCompanyAddress1, cityStateZip(gCompanyCity, gCompanyState, gCompanyZip),
+            contact.join(QStringLiteral("  *  "))};
 }
 
 QString databaseErrorText(const QString& detail)

@@ -42,7 +42,8 @@ enum class CompanyLines { None = 0, Three = 3, Four = 4 };
 
 // The names of the header text objects that take the company lines, in order.
 const QStringList& companyLineObjects();
-// The company lines from the company settings: name; address; "City, ST  Zip"; "Phone  *  Website".
+// The company lines from the company settings: name; address; "City, ST  Zip"; "Phone  *  Website". Parts
+// left empty are left out with their separators.
 QStringList companyLines();
 
 struct Request {

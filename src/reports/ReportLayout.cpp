@@ -121,19 +121,24 @@ double Layout::bodyWidth() const
     return pageSize().width() - margins.left() - margins.right();
 }
 
+QString cityStateZip(const QString& city, const QString& state, const QString& zip, const QString& zipSeparator)
+{
+    QString line = city.trimmed();
+    const QString st = state.trimmed();
+    const QString z = zip.trimmed();
+    if (!st.isEmpty())
+        line += (line.isEmpty() ? QString() : QStringLiteral(", ")) + st;
+    if (!z.isEmpty())
+        line += (line.isEmpty() ? QString() : zipSeparator) + z;
+    return line;
+}
+
 namespace formulas {
 
 FormulaDef cityLine(const QString& name, const QString& city, const QString& state, const QString& zip)
 {
     return {name, {}, [city, state, zip](const Scope& s) -> QVariant {
-                QString line = s.text(city);
-                const QString st = s.text(state);
-                const QString z = s.text(zip);
-                if (!st.isEmpty())
-                    line += (line.isEmpty() ? QString() : QStringLiteral(", ")) + st;
-                if (!z.isEmpty())
-                    line += (line.isEmpty() ? QString() : QStringLiteral("  ")) + z;
-                return line;
+                return cityStateZip(s.text(city), s.text(state), s.text(zip));
             }};
 }
 

@@ -159,6 +159,10 @@ struct Layout {
     QSizeF pageSize() const;      // the whole page, in points
 };
 
+// "City, ST  Zip", leaving out the parts that are empty and the separators they would need.
+QString cityStateZip(const QString& city, const QString& state, const QString& zip,
+                     const QString& zipSeparator = QStringLiteral("  "));
+
 // Formula helpers shared by many layouts.
 namespace formulas {
 // "City, ST  Zip" from three columns, leaving out the parts that are empty.

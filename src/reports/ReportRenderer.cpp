@@ -403,6 +403,15 @@ QString displayText(const Report& report, const Band& band, const Object& o, int
         // Dates that the database hands back as text show as dates even without a format.
         if (o.format.isEmpty() && v.typeId() == QMetaType::QString && isDateText(s))
             s = formatValue(v, QStringLiteral("M/d/yyyy"));
+        // Decimals that the database hands back as text (PostgreSQL's "300.0000") show as the number they
+        // hold, as the other engines give them: 300, 12.5.
+        if (o.format.isEmpty() && v.typeId() == QMetaType::QString) {
+            const int column = band.rows->indexOf(o.source);
+            bool ok = false;
+            const double d = s.toDouble(&ok);
+            if (ok && column >= 0 && band.rows->columnType(column).id() == QMetaType::Double)
+                s = formatValue(d, {});
+        }
         return s;
     }
     case ObjectKind::Formula: {

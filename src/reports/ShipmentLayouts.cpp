@@ -59,14 +59,17 @@ void addAddressFormulas(Layout& l)
 {
     l.formulas.push_back(formulas::cityLine(QStringLiteral("BillCityLine"), QStringLiteral("BillToCity"),
                                             QStringLiteral("BillToState"), QStringLiteral("BillToZip")));
+    // The contact and telephone of each party where the rows carry them.
     l.formulas.push_back(formulas::lines(QStringLiteral("BillBlock"),
                                          {QStringLiteral("BillTo"), QStringLiteral("BillToAddress1"),
-                                          QStringLiteral("BillToAddress2"), QStringLiteral("@BillCityLine")}));
+                                          QStringLiteral("BillToAddress2"), QStringLiteral("@BillCityLine"),
+                                          QStringLiteral("BillToContact"), QStringLiteral("BillToPhone")}));
     l.formulas.push_back(formulas::cityLine(QStringLiteral("ShipCityLine"), QStringLiteral("ShipToCity"),
                                             QStringLiteral("ShipToState"), QStringLiteral("ShipToZip")));
     l.formulas.push_back(formulas::lines(QStringLiteral("ShipBlock"),
                                          {QStringLiteral("ShipTo"), QStringLiteral("ShipToAddress1"),
-                                          QStringLiteral("ShipToAddress2"), QStringLiteral("@ShipCityLine")}));
+                                          QStringLiteral("ShipToAddress2"), QStringLiteral("@ShipCityLine"),
+                                          QStringLiteral("ShipToContact"), QStringLiteral("ShipToPhone")}));
 }
 
 // Page header: company block and title, the captioned fields, two address blocks, then the column headings.
@@ -111,11 +114,6 @@ Object footerText(double y)
     return text({}, {0, y, 540, kRow}, styles::plain).named(QStringLiteral("txtFooter")).grow();
 }
 
-double money(const Scope& s, const QString& column)
-{
-    return Money::fromVariant(s.value(column)).toDouble();
-}
-
 } // namespace
 
 Layout crptInvoiceReport2()
@@ -131,26 +129,9 @@ Layout crptInvoiceReport2()
                                   .rounded(2)
                                   .toDouble();
                           }});
-    // The discount taken off, shown in parentheses.
-    l.formulas.push_back({QStringLiteral("DiscountAmount"), {}, [](const Scope& s) -> QVariant {
-                              const Money off = Money::fromDouble(money(s, QStringLiteral("Subtotal"))
-                                                                  * s.number(QStringLiteral("Discount")) / 100)
-                                                    .rounded(2);
-                              const QString amount = FormatMoney(off.sign() < 0 ? -off : off, QStringLiteral("$#,##0.00"));
-                              return off.sign() < 0 ? amount : QStringLiteral("(") + amount + QStringLiteral(")");
-                          }});
-    l.formulas.push_back({QStringLiteral("TaxAmount"), {}, [](const Scope& s) -> QVariant {
-                              const double subtotal = money(s, QStringLiteral("Subtotal"));
-                              const double base = subtotal - subtotal * s.number(QStringLiteral("Discount")) / 100
-                                                  + money(s, QStringLiteral("Freight")) + money(s, QStringLiteral("Miscellaneous"));
-                              return Money::fromDouble(base * s.number(QStringLiteral("Tax")) / 100).rounded(2).toDouble();
-                          }});
-    l.formulas.push_back({QStringLiteral("DiscountCaption"), {}, [](const Scope& s) -> QVariant {
-                              return QStringLiteral("Discount (%1%)").arg(s.number(QStringLiteral("Discount")));
-                          }});
-    l.formulas.push_back({QStringLiteral("TaxCaption"), {}, [](const Scope& s) -> QVariant {
-                              return QStringLiteral("Tax (%1%)").arg(s.number(QStringLiteral("Tax")));
-                          }});
+    parts::addChargeFormulas(l, {QStringLiteral("Subtotal"), QStringLiteral("Discount"), QStringLiteral("Tax")});
+    // The invoice's own memo, then what the order asked to be printed on its invoices.
+    l.formulas.push_back(formulas::lines(QStringLiteral("MemoLines"), {QStringLiteral("MemoField"), QStringLiteral("InvoiceMemo")}));
     l.formulas.push_back({QStringLiteral("AmountApplied"), {}, [](const Scope& s) -> QVariant {
                               return (Money::fromVariant(s.value(QStringLiteral("AmountPaid")))
                                       + Money::fromVariant(s.value(QStringLiteral("AmountAdj"))))
@@ -176,19 +157,24 @@ Layout crptInvoiceReport2()
     addCaptioned(captioned, 38, QStringLiteral("Invoice Date"), QStringLiteral("InvoiceDate"), kDate);
     addCaptioned(captioned, 50, QStringLiteral("Due Date"), QStringLiteral("DueDate"), kDate);
     addCaptioned(captioned, 62, QStringLiteral("Terms"), QStringLiteral("TermName"));
-    addCaptioned(captioned, 74, QStringLiteral("Order #"), QStringLiteral("OrderNumber"));
-    addCaptioned(captioned, 86, QStringLiteral("Ship Date"), QStringLiteral("ShipDate"), kDate);
-    addCaptioned(captioned, 98, QStringLiteral("Ship Via"), QStringLiteral("ShipMethod"));
-    addCaptioned(captioned, 110, QStringLiteral("Tracking #"), QStringLiteral("TrackNumber"));
-    addCaptioned(captioned, 122, QStringLiteral("Sales Rep"), QStringLiteral("Name"));
+    addCaptioned(captioned, 74, QStringLiteral("Customer"), QStringLiteral("Customer"));
+    l.formulas.push_back(parts::firstNotEmpty(QStringLiteral("OrderNumberText"), {QStringLiteral("OrderNumber"), QStringLiteral("OrderID")}));
+    addCaptioned(captioned, 86, QStringLiteral("Order #"), QStringLiteral("@OrderNumberText"));
+    addCaptioned(captioned, 98, QStringLiteral("Order Date"), QStringLiteral("OrderDate"), kDate);
+    addCaptioned(captioned, 110, QStringLiteral("Ship Date"), QStringLiteral("ShipDate"), kDate);
+    addCaptioned(captioned, 122, QStringLiteral("Ship Via"), QStringLiteral("ShipMethod"));
+    addCaptioned(captioned, 134, QStringLiteral("Tracking #"), QStringLiteral("TrackNumber"));
+    addCaptioned(captioned, 146, QStringLiteral("FOB"), QStringLiteral("FOB"));
+    addCaptioned(captioned, 158, QStringLiteral("Freight Terms"), QStringLiteral("FreightTerms"));
+    addCaptioned(captioned, 170, QStringLiteral("Sales Rep"), QStringLiteral("Name"));
     addHeader(l, QStringLiteral("INVOICE"), std::move(captioned), QStringLiteral("Bill To"), QStringLiteral("BillBlock"),
-              QStringLiteral("Ship To"), QStringLiteral("ShipBlock"), columns, 134);
+              QStringLiteral("Ship To"), QStringLiteral("ShipBlock"), columns, 182);
     l.sections.push_back(detail(columns));
 
     std::vector<Object> totals{
         hline(0, 2, 540),
         text(QStringLiteral("Memo"), {0, 8, 60, kRow}, styles::bold),
-        field(QStringLiteral("MemoField"), {0, 20, 280, kRow}).grow(),
+        formula(QStringLiteral("MemoLines"), {0, 20, 280, kRow}).grow(),
         text(QStringLiteral("Payments"), {0, 50, 100, kRow}, styles::bold),
         text({}, {0, 62, 280, kRow}).named(QStringLiteral("txtPayments")).grow(),
         text(QStringLiteral("Subtotal"), {330, 8, 120, kRow}, kCaption),
@@ -241,6 +227,19 @@ FormulaDef detailYards()
             }};
 }
 
+// The yards of every detail row added up (formula TotalYards), and their weight at each line's weight a
+// yard (formula TotalWeight).
+void addShippedTotals(Layout& l)
+{
+    const auto yards = detailYards().compute;
+    l.formulas.push_back({QStringLiteral("TotalYards"), {}, [yards](const Scope& s) -> QVariant { return s.sumOf(yards); }});
+    l.formulas.push_back({QStringLiteral("TotalWeight"), {}, [yards](const Scope& s) -> QVariant {
+                              return s.sumOf([yards](const Scope& row) -> QVariant {
+                                  return yards(row).toDouble() * row.number(QStringLiteral("WeightEach"));
+                              });
+                          }});
+}
+
 } // namespace
 
 Layout crptPackingSlipReport2()
@@ -250,23 +249,28 @@ Layout crptPackingSlipReport2()
     l.table = QStringLiteral("PackingSlipReport_ttx");
     addAddressFormulas(l);
     l.formulas.push_back(detailYards());
+    addShippedTotals(l);
     const std::vector<Column> columns = rollColumns();
     std::vector<Object> captioned;
     addCaptioned(captioned, 26, QStringLiteral("Shipment #"), QStringLiteral("ID"));
     addCaptioned(captioned, 38, QStringLiteral("Ship Date"), QStringLiteral("ShipDate"), kDate);
-    addCaptioned(captioned, 50, QStringLiteral("Order #"), QStringLiteral("OrderNumber"));
+    l.formulas.push_back(parts::firstNotEmpty(QStringLiteral("OrderNumberText"), {QStringLiteral("OrderNumber"), QStringLiteral("OrderID")}));
+    addCaptioned(captioned, 50, QStringLiteral("Order #"), QStringLiteral("@OrderNumberText"));
     addCaptioned(captioned, 62, QStringLiteral("Order Date"), QStringLiteral("OrderDate"), kDate);
     addCaptioned(captioned, 74, QStringLiteral("Invoice #"), QStringLiteral("InvoiceID"));
     addCaptioned(captioned, 86, QStringLiteral("Ship Via"), QStringLiteral("ShipMethod"));
     addCaptioned(captioned, 98, QStringLiteral("Tracking #"), QStringLiteral("TrackNumber"));
     addCaptioned(captioned, 110, QStringLiteral("Ship From"), QStringLiteral("Location"));
+    addCaptioned(captioned, 122, QStringLiteral("FOB"), QStringLiteral("FOB"));
+    addCaptioned(captioned, 134, QStringLiteral("Sales Rep"), QStringLiteral("Name"));
     addHeader(l, QStringLiteral("PACKING SLIP"), std::move(captioned), QStringLiteral("Bill To"), QStringLiteral("BillBlock"),
-              QStringLiteral("Ship To"), QStringLiteral("ShipBlock"), columns, 122);
+              QStringLiteral("Ship To"), QStringLiteral("ShipBlock"), columns, 146);
     l.sections.push_back(detail(columns));
     std::vector<Object> totals{
         hline(0, 2, 540),
         text(QStringLiteral("Totals"), {278, 6, 50, kRow}, styles::bold),
         sum(QStringLiteral("Rolls"), {332, 6, 36, kRow}, kNumber, styles::boldRight),
+        formula(QStringLiteral("TotalYards"), {426, 6, 50, kRow}, kNumber, styles::boldRight),
         text(QStringLiteral("Memo"), {0, 22, 60, kRow}, styles::bold),
         field(QStringLiteral("Memo"), {0, 34, 320, kRow}).grow(),
         footerText(54),
@@ -286,14 +290,20 @@ Layout crptBOLReport()
                                             QStringLiteral("LocState"), QStringLiteral("LocZip")));
     l.formulas.push_back(formulas::lines(QStringLiteral("FromBlock"),
                                          {QStringLiteral("Location"), QStringLiteral("LocA1"), QStringLiteral("@FromCityLine")}));
+    l.formulas.push_back(parts::labelledLines(QStringLiteral("ThirdPhones"),
+                                              {{QStringLiteral("Phone"), QStringLiteral("TPPhone")},
+                                               {QStringLiteral("Fax"), QStringLiteral("TPFax")}},
+                                              QStringLiteral("    ")));
     l.formulas.push_back(formulas::cityLine(QStringLiteral("ThirdCityLine"), QStringLiteral("TPBillToCity"),
                                             QStringLiteral("TPBillToState"), QStringLiteral("TPBillToZip")));
     l.formulas.push_back(formulas::lines(QStringLiteral("ThirdPartyBlock"),
                                          {QStringLiteral("TPBillTo"), QStringLiteral("TPBillToA1"), QStringLiteral("TPBillToA2"),
-                                          QStringLiteral("@ThirdCityLine"), QStringLiteral("TPContact"), QStringLiteral("TPPhone")}));
+                                          QStringLiteral("@ThirdCityLine"), QStringLiteral("TPContact"),
+                                          QStringLiteral("@ThirdPhones")}));
     // The seventh formula: the skids' weight, set by the procedure.
     l.formulas.insert(l.formulas.begin() + 6, {QStringLiteral("SkidWeight"), QStringLiteral("0")});
     l.formulas.push_back(detailYards());
+    addShippedTotals(l);
     const std::vector<Column> columns = rollColumns();
     std::vector<Object> captioned;
     addCaptionedText(captioned, 26, QStringLiteral("Shipments"), QStringLiteral("txtShipments"));
@@ -305,13 +315,15 @@ Layout crptBOLReport()
     addCaptioned(captioned, 98, QStringLiteral("Freight Terms"), QStringLiteral("FreightTerms"));
     addCaptionedText(captioned, 110, QStringLiteral("Skids"), QStringLiteral("txtSkids"));
     addCaptioned(captioned, 122, QStringLiteral("Skid Weight"), QStringLiteral("@SkidWeight"));
+    addCaptioned(captioned, 134, QStringLiteral("Goods Weight"), QStringLiteral("@TotalWeight"), QStringLiteral("#,##0.00"));
     addHeader(l, QStringLiteral("BILL OF LADING"), std::move(captioned), QStringLiteral("Ship From"), QStringLiteral("FromBlock"),
-              QStringLiteral("Ship To"), QStringLiteral("ShipBlock"), columns, 134);
+              QStringLiteral("Ship To"), QStringLiteral("ShipBlock"), columns, 146);
     l.sections.push_back(detail(columns));
     std::vector<Object> totals{
         hline(0, 2, 540),
         text(QStringLiteral("Totals"), {278, 6, 50, kRow}, styles::bold),
         sum(QStringLiteral("Rolls"), {332, 6, 36, kRow}, kNumber, styles::boldRight),
+        formula(QStringLiteral("TotalYards"), {426, 6, 50, kRow}, kNumber, styles::boldRight),
         text(QStringLiteral("Freight Bill To"), {0, 22, 200, kRow}, styles::bold),
         formula(QStringLiteral("ThirdPartyBlock"), {0, 34, 260, kRow}).grow(),
         text(QStringLiteral("Memo"), {280, 22, 60, kRow}, styles::bold),

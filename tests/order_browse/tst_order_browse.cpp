@@ -511,8 +511,9 @@ private slots:
         drive::shoot(dialog, QStringLiteral("pick-ticket-dialog"));
         drive::shoot(forms::open<frmSalesOrderRpt>(), QStringLiteral("sales-order-dialog"));
         drive::shoot(forms::open<frmSalesOrderBORpt>(), QStringLiteral("back-order-dialog"));
+        // The dialog tests the permission; the pick ticket itself leaves it to its callers.
         const auto request = orderdocs::pickTicket(QString::number(w.a1), -1, 1, QString());
-        QCOMPARE(request.permission, QStringLiteral("Pick Ticket Report"));
+        QVERIFY(request.permission.isEmpty());
     }
 
     void requisitions()

@@ -96,6 +96,8 @@ Fixture buildOrder()
     const int rep = testdb::loginAs(QStringLiteral("Rita Reyes"), QStringLiteral("Sales Rep"));
     testdb::loginAs(QStringLiteral("ann"));
     db::execute(QStringLiteral("UPDATE Item SET BinLocation = 'A-12' WHERE Name = 'Twill'"));
+    // The shipments below type their yards: Twill is kept without rolls here (a roll item ships only its rolls).
+    db::execute(QStringLiteral("UPDATE Item SET NonRoll = 1 WHERE Name = 'Twill'"));
     db::execute(QStringLiteral("UPDATE Customer SET Zone = 'Coastal', Phone = '910-555-0100', Address2 = 'Suite 4' "
                                "WHERE Name = ?"),
                 {shipfix::kCustomer});

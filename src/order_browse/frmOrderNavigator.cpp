@@ -153,6 +153,7 @@ void frmOrderNavigator::buildControls()
     fields->addWidget(cmbCustomer, 0, 1);
     fields->addWidget(label(QStringLiteral("Order No./ID")), 1, 0, Qt::AlignRight);
     fields->addWidget(pair(txtOrderNumber, txtID), 1, 1);
+    txtID->setAccessibleName(QStringLiteral("Order ID"));
     fields->addWidget(chkOrderDate, 2, 0, Qt::AlignRight);
     fields->addWidget(pair(dtStartDate, dtEndDate, new QLabel(QStringLiteral("to"), Frame1)), 2, 1);
     fields->addWidget(chkPickTicket, 3, 1);
@@ -221,7 +222,9 @@ void frmOrderNavigator::buildControls()
     layout->addWidget(Frame1);
     layout->addLayout(buttons);
     layout->addWidget(split, 1);
-    resize(sizeHint());
+    // Top left of the main window, nine tenths of its height, wide enough for the order grid's columns where
+    // the main window allows.
+    setProperty("navigatorWidth", 1250);
     setFocusProxy(cmbCustomer);
 }
 
@@ -582,14 +585,3 @@ void frmOrderNavigator::cmbCustomer_LostFocus()
         prompter().tell(kInactiveCustomer, kInactiveCustomerTitle);
 }
 
-QSize frmOrderNavigator::sizeHint() const
-{
-    QSize size(1250, 800);
-    if (const QMdiArea* area = forms::area()) {
-        // Less the sub-window's frame and title bar.
-        const QSize free = area->viewport()->size() - QSize(12, 36);
-        if (free.isValid())
-            size = size.boundedTo(free.expandedTo(minimumSizeHint()));
-    }
-    return size;
-}

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QScreen>
 
 #include <cstdlib>
 
@@ -76,6 +77,22 @@ bool MDI::isAvailable(const QString& target)
     if (target.startsWith(QLatin1String("frm")) || target == QLatin1String("Viewer"))
         return forms::isRegistered(target) || commands::isRegistered(target);
     return commands::isRegistered(target);
+}
+
+void MDI::showOnScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    // Room for the window's frame and title bar besides its first size.
+    const QSize needed = size() + QSize(16, 40);
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    if (room.isValid() && (room.width() < needed.width() || room.height() < needed.height())) {
+        // Restored again, it still fits the screen.
+        resize(size().boundedTo(room.size() - QSize(16, 40)));
+        move(room.topLeft());
+        showMaximized();
+    }
+    else
+        show();
 }
 
 void MDI::buildMenu()

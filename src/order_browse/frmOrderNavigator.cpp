@@ -190,12 +190,17 @@ void frmOrderNavigator::buildControls()
     Command1->setFixedWidth(Command1->fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 16);
     btnClear = ui::button(this, "btnClear", QStringLiteral("Clear"));
     btnExit = ui::button(this, "btnExit", QStringLiteral("Exit"));
-    auto* buttons = new QHBoxLayout;
+    // The row of commands scrolls sideways where the main window is narrower than it; Exit stays in sight.
+    auto* commands = new QWidget(this);
+    auto* commandRow = new QHBoxLayout(commands);
+    commandRow->setContentsMargins(0, 0, 0, 0);
     for (QPushButton* b : {btnNewOrder, btnNewShipment, btnCopy, btnCreatePO, btnFlag, btnPrint, btnPrintPT,
                            btnPrintSearch, btnPrintSearchShort, Command1, btnClear})
-        buttons->addWidget(b);
-    buttons->addStretch();
-    buttons->addWidget(btnExit);
+        commandRow->addWidget(b);
+    commandRow->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ui::scrollingSideways(commands), 1);
+    buttons->addWidget(btnExit, 0, Qt::AlignTop);
 
     Frame2 = new QGroupBox(QStringLiteral("Orders"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
@@ -219,7 +224,8 @@ void frmOrderNavigator::buildControls()
     split->setChildrenCollapsible(false);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Frame1);
+    // The search criteria scroll sideways where the main window is narrower than they are.
+    layout->addWidget(ui::scrollingSideways(Frame1));
     layout->addLayout(buttons);
     layout->addWidget(split, 1);
     // Top left of the main window, nine tenths of its height, wide enough for the order grid's columns where

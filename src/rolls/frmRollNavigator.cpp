@@ -199,8 +199,13 @@ void frmRollNavigator::buildControls()
                            btnExit})
         buttons->addWidget(b);
 
+    // The search boxes scroll sideways where the main window is narrower than they are; the buttons and the
+    // list stay in sight below them.
+    auto* search = new QWidget(this);
+    search->setLayout(top);
+    top->setContentsMargins(0, 0, 0, 0);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
+    layout->addWidget(ui::scrollingSideways(search));
     layout->addLayout(buttons);
     layout->addWidget(vsfgItems, 1);
     resize(1400, 640);

@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
+#include <QScrollBar>
 
 namespace ui {
 
@@ -17,7 +18,7 @@ public:
     // Made inside the content's window, so that the content keeps its place in the window's tab order.
     explicit ContentScroller(QWidget* content) : QScrollArea(content->parentWidget())
     {
-        setObjectName(QStringLiteral("scrollContent"));
+        // No name: the windows that lock their named controls for viewing leave their containers alone.
         setFrameShape(QFrame::NoFrame);
         setFocusPolicy(Qt::NoFocus); // Tab goes from box to box, not to the area around them
         setWidgetResizable(true);
@@ -116,6 +117,14 @@ void focusBox(QWidget* form, const QString& control)
 QScrollArea* scrolling(QWidget* content)
 {
     return new ContentScroller(content);
+}
+
+QScrollArea* scrollingSideways(QWidget* content)
+{
+    QScrollArea* s = scrolling(content);
+    s->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    s->setFixedHeight(content->sizeHint().height() + s->horizontalScrollBar()->sizeHint().height());
+    return s;
 }
 
 QVBoxLayout* scrollingContent(QWidget* form, QVBoxLayout** below)

@@ -35,6 +35,9 @@ void focusBox(QWidget* form, const QString& control);
 // window leaves less room than the content wants, the content scrolls and the buttons below it stay in sight.
 // It asks for the content's whole size, so a window opens as large as its content where there is room.
 QScrollArea* scrolling(QWidget* content);
+// A scroll area for a strip of boxes (a search panel) wider than a narrow window: it scrolls sideways only and
+// keeps the strip's height, room for its scroll bar included.
+QScrollArea* scrollingSideways(QWidget* content);
 // Lays a window out as such a scrolling content above a part that stays in sight: returns the content's layout;
 // what the caller adds to *below (the window's own layout, under the content) is its row of buttons.
 QVBoxLayout* scrollingContent(QWidget* form, QVBoxLayout** below);

@@ -140,6 +140,11 @@ private slots:
         QVERIFY2(viewport->rect().contains(frame),
                  qPrintable(QStringLiteral("frame %1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
 
+        // Not squeezed below what its content needs: nothing of it is cut off.
+        const QSize needed = sub->minimumSizeHint();
+        QVERIFY2(frame.width() >= needed.width() && frame.height() >= needed.height(),
+                 qPrintable(QStringLiteral("needs %1x%2").arg(needed.width()).arg(needed.height())));
+
         if (kNoLeavingButton.contains(form))
             return;
         QAbstractButton* leave = leavingButton(w);

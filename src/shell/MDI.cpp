@@ -82,17 +82,25 @@ bool MDI::isAvailable(const QString& target)
 void MDI::showOnScreen()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    // Room for the window's frame and title bar besides its first size.
-    const QSize needed = size() + QSize(16, 40);
     const QRect room = screen ? screen->availableGeometry() : QRect();
-    if (room.isValid() && (room.width() < needed.width() || room.height() < needed.height())) {
+    if (!room.isValid()) {
+        show();
+        return;
+    }
+    // Room for the window's frame and title bar besides its client size.
+    const QSize frame(16, 40);
+    const QSize fits = room.size() - frame;
+    if (fits.width() < width() || fits.height() < height()) {
         // Restored again, it still fits the screen.
-        resize(size().boundedTo(room.size() - QSize(16, 40)));
+        resize(size().boundedTo(fits));
         move(room.topLeft());
         showMaximized();
+        return;
     }
-    else
-        show();
+    // A larger screen: nine tenths of it, in its middle, so the entry windows show whole.
+    resize((room.size() * 0.9).expandedTo(size()).boundedTo(fits));
+    move(room.center() - QPoint(width() / 2, height() / 2));
+    show();
 }
 
 void MDI::buildMenu()

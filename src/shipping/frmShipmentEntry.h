@@ -70,7 +70,6 @@ public:
     qint64 lastSavedInvoice() const { return lastInvoice_; }
 
     void handBack(const QString& from, const QVariant& value) override;
-    QSize sizeHint() const override { return {1100, 780}; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -183,8 +183,8 @@ private slots:
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char(' '))));
     }
 
-    // The main window opens at its first size where the screen has room for it, maximised and within the
-    // screen where not.
+    // The main window opens at least at its first size, within the screen, where the screen has room for it;
+    // maximised (and within the screen once restored) where not.
     void mainWindowFitsTheScreen()
     {
         MDI main;
@@ -195,9 +195,9 @@ private slots:
         const bool small = room.width() < first.width() + 16 || room.height() < first.height() + 40;
         QCOMPARE(main.isMaximized(), small);
         if (!small)
-            QCOMPARE(main.size(), first);
+            QVERIFY(main.width() >= first.width() && main.height() >= first.height());
         main.showNormal();
-        QVERIFY(room.contains(main.frameGeometry()) || !small);
+        QVERIFY(main.width() <= room.width() && main.height() <= room.height());
     }
 
     // Tab runs through the entry windows top to bottom: from the first box through every box of the content

@@ -84,13 +84,19 @@ private:
     std::unique_ptr<MDI> mdi;
     std::unique_ptr<ScriptedPrompter> prompter;
 
-    // A main window whose work area has that size.
-    void makeMainWindow(QSize areaSize)
+    // A main window after login, not shown yet; messages are answered No.
+    void newMainWindow()
     {
         prompter = std::make_unique<ScriptedPrompter>();
         prompter->defaultAnswer = false;
         mdi = std::make_unique<MDI>();
         mdi->setLoggedIn(true);
+    }
+
+    // A main window whose work area has that size.
+    void makeMainWindow(QSize areaSize)
+    {
+        newMainWindow();
         mdi->show();
         QVERIFY(QTest::qWaitForWindowExposed(mdi.get()));
         QWidget* viewport = mdi->area()->viewport();
@@ -238,10 +244,7 @@ private slots:
         const QString folder = qEnvironmentVariable("INVDESK_SCREENSHOTS");
         if (folder.isEmpty())
             QSKIP("pictures are taken when INVDESK_SCREENSHOTS names a folder");
-        prompter = std::make_unique<ScriptedPrompter>();
-        prompter->defaultAnswer = false;
-        mdi = std::make_unique<MDI>();
-        mdi->setLoggedIn(true);
+        newMainWindow();
         mdi->showOnScreen();
         QVERIFY(QTest::qWaitForWindowExposed(mdi.get()));
         QScreen* screen = QGuiApplication::primaryScreen();

@@ -174,7 +174,13 @@ bool frmCompanyInfo::checkNumberBox(QLineEdit* box)
 void frmCompanyInfo::LoadCompany()
 {
     CompanyValues v;
-    company::load(v);
+    if (!company::load(v)) {
+        // A new database: the delay and the copy counts offer the least they may be, so that the first save
+        // needs only the company's name and state.
+        for (QString* number : {&v.keyPressDelay, &v.salesOrderPrintQty, &v.invoicePrintQty, &v.packingSlipPrintQty,
+                                &v.pickTicketPrintQty})
+            *number = QStringLiteral("1");
+    }
     auto set = [this](const char* name, const QString& text) { boxes_.value(QString::fromLatin1(name))->setText(text); };
     set("txtCompany", v.name);
     set("txtAddress1", v.address1);

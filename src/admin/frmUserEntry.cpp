@@ -163,6 +163,7 @@ void frmUserEntry::buildControls()
     auto* stateZip = new QHBoxLayout;
     stateZip->addWidget(cmbState);
     stateZip->addWidget(txtZip, 1);
+    txtZip->setAccessibleName(QStringLiteral("Zip"));
     contact->addRow(label("lblStateZip", QStringLiteral("State/Zip")), stateZip);
     contact->addRow(label("lblPhone", QStringLiteral("Phone")), txtPhone);
     contact->addRow(label("lblFax", QStringLiteral("Fax")), txtFax);

@@ -130,7 +130,7 @@ int Main(int argc, char** argv, void (*registerSubsystems)())
         BusyCursor busy;
         mdi = new MDI;
         mdi->setAttribute(Qt::WA_DeleteOnClose);
-        mdi->show();
+        mdi->showOnScreen();
         mdi->setLoggedIn(false);
         if (!haveCompany)
             forms::open(QStringLiteral("frmCompanyInfo"));

@@ -126,7 +126,8 @@ void frmInvoiceNavigator::buildControls()
     setTabOrder(chkDate, dtStartDate);
     setTabOrder(dtStartDate, dtEndDate);
     setTabOrder(dtEndDate, btnFind);
-    resize(900, 640);
+    // Top left of the main window, nine tenths of its height.
+    setProperty("navigatorWidth", 900);
 }
 
 void frmInvoiceNavigator::wireSignals()

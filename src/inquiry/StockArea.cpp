@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 using inquiry::ItemInquiry;
@@ -34,6 +35,9 @@ QString moneyDisplay(const QString& text)
 }
 
 namespace {
+
+// The stock grid's description column at most, in pixels.
+constexpr int kDescriptionWidth = 200;
 
 // "#,###.##": thousands grouped, at most two decimals.
 QString yardsDisplay(const QString& text)
@@ -188,6 +192,10 @@ void StockArea::UpdateItemGrid()
         vsfgItems->setColumnHidden(StockColumn::FactoryCost, !costs);
         vsfgItems->setColumnHidden(StockColumn::LandedCost, !costs);
         vsfgItems->fitWidths();
+        // A long description would push the stock figures out of sight: it is cut short (its column widens
+        // by its header's edge), so that on hand, committed, on order and available show beside the item.
+        vsfgItems->setColumnWidth(StockColumn::Description,
+                                  std::min(vsfgItems->columnWidth(StockColumn::Description), kDescriptionWidth));
         vsfgItems->setUpdatesEnabled(true);
     });
 }

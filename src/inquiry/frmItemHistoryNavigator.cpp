@@ -19,6 +19,8 @@ using namespace inquiry;
 frmItemHistoryNavigator::frmItemHistoryNavigator(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Item History Navigator"));
+    // Top left of the main window, nine tenths of its height.
+    setProperty("navigatorWidth", 1100);
     area_ = new StockArea(StockKind::History, this);
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));

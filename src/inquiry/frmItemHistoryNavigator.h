@@ -24,7 +24,6 @@ public:
     void vsfgPurchaseOrders_DblClick();
 
     StockArea* stock() const { return area_; }
-    QSize sizeHint() const override { return {1100, 760}; }
 
     QTabWidget* SSTab1;
     Grid* vsfgShipments;

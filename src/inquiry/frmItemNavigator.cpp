@@ -42,6 +42,8 @@ bool permitted(const QString& permission)
 frmItemNavigator::frmItemNavigator(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Item Navigator"));
+    // Top left of the main window, nine tenths of its height.
+    setProperty("navigatorWidth", 1100);
     area_ = new StockArea(StockKind::Navigator, this);
     btnPrintSO = ui::button(area_->Frame1, "btnPrintSO", QStringLiteral("Print SO's"));
     Command1 = ui::button(area_->Frame1, "Command1", QStringLiteral("Print SO Grid"));

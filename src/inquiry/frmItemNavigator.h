@@ -30,7 +30,6 @@ public:
     void btnPrintRollGrid_Click();
 
     StockArea* stock() const { return area_; }
-    QSize sizeHint() const override { return {1100, 760}; }
 
     QPushButton* btnPrintSO;
     QPushButton* Command1;

@@ -174,6 +174,10 @@ void frmItemEntry::buildControls()
                                    txtSearch, chkShowInactives, btnRefresh, vsfgItems};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+    // Tab passes through the item and continuity lists like any box: it moves the focus on, and never moves
+    // the list to another row, which would load that row (and ask to discard what was typed).
+    vsfgItems->setTabKeyNavigation(false);
+    vsfgCont->setTabKeyNavigation(false);
 
     for (QLineEdit* e : {txtItem, txtVendorPart, txtDescription, txtWeight, txtYards, txtReorderPoint, txtBinLocation,
                          static_cast<QLineEdit*>(txtFactoryCost), static_cast<QLineEdit*>(txtLandedCost),

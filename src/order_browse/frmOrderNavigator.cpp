@@ -153,6 +153,7 @@ void frmOrderNavigator::buildControls()
     fields->addWidget(cmbCustomer, 0, 1);
     fields->addWidget(label(QStringLiteral("Order No./ID")), 1, 0, Qt::AlignRight);
     fields->addWidget(pair(txtOrderNumber, txtID), 1, 1);
+    txtID->setAccessibleName(QStringLiteral("Order ID"));
     fields->addWidget(chkOrderDate, 2, 0, Qt::AlignRight);
     fields->addWidget(pair(dtStartDate, dtEndDate, new QLabel(QStringLiteral("to"), Frame1)), 2, 1);
     fields->addWidget(chkPickTicket, 3, 1);
@@ -189,12 +190,17 @@ void frmOrderNavigator::buildControls()
     Command1->setFixedWidth(Command1->fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 16);
     btnClear = ui::button(this, "btnClear", QStringLiteral("Clear"));
     btnExit = ui::button(this, "btnExit", QStringLiteral("Exit"));
-    auto* buttons = new QHBoxLayout;
+    // The row of commands scrolls sideways where the main window is narrower than it; Exit stays in sight.
+    auto* commands = new QWidget(this);
+    auto* commandRow = new QHBoxLayout(commands);
+    commandRow->setContentsMargins(0, 0, 0, 0);
     for (QPushButton* b : {btnNewOrder, btnNewShipment, btnCopy, btnCreatePO, btnFlag, btnPrint, btnPrintPT,
                            btnPrintSearch, btnPrintSearchShort, Command1, btnClear})
-        buttons->addWidget(b);
-    buttons->addStretch();
-    buttons->addWidget(btnExit);
+        commandRow->addWidget(b);
+    commandRow->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ui::scrollingSideways(commands), 1);
+    buttons->addWidget(btnExit, 0, Qt::AlignTop);
 
     Frame2 = new QGroupBox(QStringLiteral("Orders"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
@@ -218,10 +224,13 @@ void frmOrderNavigator::buildControls()
     split->setChildrenCollapsible(false);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Frame1);
+    // The search criteria scroll sideways where the main window is narrower than they are.
+    layout->addWidget(ui::scrollingSideways(Frame1));
     layout->addLayout(buttons);
     layout->addWidget(split, 1);
-    resize(sizeHint());
+    // Top left of the main window, nine tenths of its height, wide enough for the order grid's columns where
+    // the main window allows.
+    setProperty("navigatorWidth", 1250);
     setFocusProxy(cmbCustomer);
 }
 
@@ -582,14 +591,3 @@ void frmOrderNavigator::cmbCustomer_LostFocus()
         prompter().tell(kInactiveCustomer, kInactiveCustomerTitle);
 }
 
-QSize frmOrderNavigator::sizeHint() const
-{
-    QSize size(1250, 800);
-    if (const QMdiArea* area = forms::area()) {
-        // Less the sub-window's frame and title bar.
-        const QSize free = area->viewport()->size() - QSize(12, 36);
-        if (free.isValid())
-            size = size.boundedTo(free.expandedTo(minimumSizeHint()));
-    }
-    return size;
-}

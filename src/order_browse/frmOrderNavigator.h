@@ -56,7 +56,6 @@ public:
     int currentRow() const;
     QString orderId(int row) const;
     // Its working size, within the main window's free area.
-    QSize sizeHint() const override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -116,7 +116,8 @@ frmOrderReqNavigator::frmOrderReqNavigator(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Frame1);
     layout->addWidget(split, 1);
-    resize(sizeHint());
+    // Top left of the main window, nine tenths of its height.
+    setProperty("navigatorWidth", 1100);
 
     connect(btnFind, &QPushButton::clicked, this, &frmOrderReqNavigator::btnFind_Click);
     connect(btnClear, &QPushButton::clicked, this, &frmOrderReqNavigator::btnClear_Click);
@@ -280,14 +281,3 @@ void frmOrderReqNavigator::cmbConvert_Click()
     UpdateGrids();
 }
 
-QSize frmOrderReqNavigator::sizeHint() const
-{
-    QSize size(1100, 760);
-    if (const QMdiArea* area = forms::area()) {
-        // Less the sub-window's frame and title bar.
-        const QSize free = area->viewport()->size() - QSize(12, 36);
-        if (free.isValid())
-            size = size.boundedTo(free.expandedTo(minimumSizeHint()));
-    }
-    return size;
-}

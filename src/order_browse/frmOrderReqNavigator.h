@@ -26,7 +26,6 @@ public:
     void btnDeny_Click();
     void cmbConvert_Click();
     // Its working size, within the main window's free area.
-    QSize sizeHint() const override;
 
     QGroupBox* Frame1;
     QComboBox* cmbCustomer;

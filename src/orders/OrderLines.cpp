@@ -227,6 +227,20 @@ void updateTotals(OrderDraft& d)
     const double total = (sub + ValueOrZero(h.freight) + ValueOrZero(h.misc) - ValueOrZero(h.discountPercent) / 100 * sub)
                          * (1 + ValueOrZero(h.taxPercent) / 100);
     h.total = numberText(total);
+    // The balance follows the total as it changes, not only when the payment box is left.
+    applyPayment(h);
+}
+
+PaymentCheck applyPayment(OrderHeader& h)
+{
+    double payment = 0;
+    if (!h.payment.isEmpty() && !IsNumber(h.payment, &payment))
+        return PaymentCheck::NotNumeric;
+    const double total = LeadingNumber(h.total);
+    if (payment != 0 && total < payment)
+        return PaymentCheck::TooLarge;
+    h.orderBalance = numberText(total - payment);
+    return PaymentCheck::Accepted;
 }
 
 bool insertLine(OrderDraft& d)

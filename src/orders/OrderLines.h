@@ -18,6 +18,11 @@ void priceChanged(LineEntry& e);
 // An empty or non-numeric charge counts as 0. Nothing is rounded.
 void updateTotals(OrderDraft& d);
 
+// The payment against the order total: an empty payment, or a number that is 0 or not above the total, sets the
+// order balance to the total less the payment; any other payment leaves the balance as it was.
+enum class PaymentCheck { Accepted, TooLarge, NotNumeric };
+PaymentCheck applyPayment(OrderHeader& h);
+
 // Insert. Returns true when a line was placed (added, written back or merged) or a kit was expanded.
 bool insertLine(OrderDraft& d);
 // Remove the line at `index` (0-based) of the grid, once the user confirms. Refused on a stored order any

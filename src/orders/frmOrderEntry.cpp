@@ -391,6 +391,7 @@ void frmOrderEntry::showTotals()
     lblSubTotal->setRawText(h.subTotal);
     txtTotalCost->setText(h.totalCost);
     lblTotal->setRawText(h.total);
+    txtOrderBalance->setRawText(h.orderBalance);
     txtFreight->setRawText(h.freight);
     txtMisc->setRawText(h.misc);
     txtDiscountPercent->setText(h.discountPercent);
@@ -697,21 +698,19 @@ void frmOrderEntry::txtTaxPercent_LostFocus()
 void frmOrderEntry::txtPayment_LostFocus()
 {
     readControls();
-    const QString text = d_.header.payment;
-    double payment = 0;
     checking_ = true;
-    if (text.isEmpty() || IsNumber(text, &payment)) {
-        const double total = LeadingNumber(d_.header.total);
-        if (payment == 0 || total >= payment) {
-            d_.header.orderBalance = numberText(total - payment);
-            txtOrderBalance->setRawText(d_.header.orderBalance);
-        } else {
-            prompter().tell(kPaymentTooLarge, kInvalidEntry);
-            txtPayment->setFocus();
-        }
-    } else {
+    switch (applyPayment(d_.header)) {
+    case PaymentCheck::Accepted:
+        txtOrderBalance->setRawText(d_.header.orderBalance);
+        break;
+    case PaymentCheck::TooLarge:
+        prompter().tell(kPaymentTooLarge, kInvalidEntry);
+        txtPayment->setFocus();
+        break;
+    case PaymentCheck::NotNumeric:
         prompter().tell(kPaymentNotNumeric, kInvalidEntry);
         txtPayment->setFocus();
+        break;
     }
     checking_ = false;
 }

@@ -83,7 +83,6 @@ public:
     void btnExit_Click();
 
     void handBack(const QString& from, const QVariant& value) override;
-    QSize sizeHint() const override { return {1180, 820}; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

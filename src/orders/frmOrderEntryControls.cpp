@@ -94,11 +94,26 @@ void frmOrderEntry::buildControls()
     bottom->addWidget(buildTotalsGroup(), 3);
     bottom->addWidget(buildPaymentGroup(), 2);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->addWidget(tbsInfo);
-    outer->addWidget(buildLineGroup(), 1);
-    outer->addLayout(bottom);
+    // The buttons stay in sight below the content, which scrolls where the main window is small.
+    QVBoxLayout* outer = nullptr;
+    QVBoxLayout* inner = ui::scrollingContent(this, &outer);
+    inner->addWidget(tbsInfo);
+    inner->addWidget(buildLineGroup(), 1);
+    inner->addLayout(bottom);
     outer->addWidget(buildFoot());
+
+    // Keyboard order: the header column by column, the line entry and its list, the totals, the payment and
+    // the buttons, top to bottom; the other pages of the header follow the buttons.
+    const QList<QWidget*> order = {
+        cmbCustomer, txtOrderNumber, cmbTerms, cmbSalesRep, cmbSalesType, cmbFreight, dtOrderDate, cmbLocationOE,
+        cmbShipMethod, dtRequestedShipDate, txtReqDeliveryDate, txtAcctNo, cmbOrderType, txtFOB, txtShipDate, txtETA,
+        txtCustomerBalance, txtCustomerBalance2, txtCreditLimit, txtAverageDays, cmbItem, cmbKit, txtQty, txtPriceEach,
+        txtDescription, cmbItemStatus, dtPromiseDate, dtExpectedShipDate, btnInsert, btnRemove, btnClear, vsfgItems,
+        txtDiscountPercent, txtTaxPercent, txtFreight, txtMisc, txtPayment, cmbPaymentType, txtCheckNumber,
+        txtOrderBalance, chkDirectSale, txtFreightRate, btnCloseOrder, btnVoid, btnOpenOrder, btnSaveShip, btnSave,
+        btnExit};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 QWidget* frmOrderEntry::buildOrderPage()
@@ -353,6 +368,7 @@ QGroupBox* frmOrderEntry::buildLineGroup()
     entry->addWidget(lblWeightExt, 1, 6);
     entry->addWidget(btnInsert, 1, 7);
     entry->addWidget(cmbKit, 2, 1);
+    cmbKit->setAccessibleName(QStringLiteral("Kit Name"));
     auto* second = new QHBoxLayout;
     second->addWidget(new QLabel(QStringLiteral("Desc"), g));
     second->addWidget(txtDescription, 3);

@@ -161,11 +161,13 @@ void frmCustomerEntry::buildControls()
     buttons->addWidget(btnSave);
     buttons->addWidget(btnExit);
 
-    auto* layout = new QVBoxLayout(this);
+    // The buttons stay in sight below the content, which scrolls where the main window is small.
+    QVBoxLayout* below = nullptr;
+    QVBoxLayout* layout = ui::scrollingContent(this, &below);
     layout->addLayout(nameRow);
     layout->addLayout(main);
     layout->addWidget(tabs_, 1);
-    layout->addLayout(buttons);
+    below->addLayout(buttons);
 
     // Tab order: the main block as the screen lists it, the tabs, then the buttons.
     QList<QWidget*> order = {cmbCustomer, box("txtAddress1"), box("txtAddress2"), box("txtCity"), list("cmbState"),

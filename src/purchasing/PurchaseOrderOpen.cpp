@@ -140,6 +140,12 @@ PurchaseOrderDraft openPurchaseOrder(qint64 po, bool copying, const QDate& today
         updateTotals(d);
     }
 
+    readReceivers(d, po);
+    return d;
+}
+
+void readReceivers(PurchaseOrderDraft& d, qint64 po)
+{
     d.rolls.unreceivedNumbers =
         db::column(QStringLiteral("SELECT DISTINCT ReceiverNumber FROM RollSN WHERE Received = 0 AND POID = ? "
                                   "AND ReceiverNumber IS NOT NULL AND ReceiverNumber <> '' ORDER BY ReceiverNumber"),
@@ -148,7 +154,6 @@ PurchaseOrderDraft openPurchaseOrder(qint64 po, bool copying, const QDate& today
         db::column(QStringLiteral("SELECT DISTINCT ReceiverNumber FROM RollSN WHERE Received = 1 AND POID = ? "
                                   "AND ReceiverNumber IS NOT NULL AND ReceiverNumber <> '' ORDER BY ReceiverNumber"),
                    {po});
-    return d;
 }
 
 } // namespace purchasing

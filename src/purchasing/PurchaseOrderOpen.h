@@ -17,4 +17,8 @@ std::vector<PoLine> storedLines(const QString& poNumber);
 // replaced by the stored ones; the header, totals and the lines as opened stay.
 void refreshLines(PurchaseOrderDraft& d);
 
+// The receiver numbers of the order's rolls, not yet received and received, as the lists beside "Receive
+// Rolls" and "UNRECEIVE Rolls" offer them.
+void readReceivers(PurchaseOrderDraft& d, qint64 po);
+
 } // namespace purchasing

@@ -377,9 +377,12 @@ void frmPurchaseOrderEntry::RefreshGrid()
     guarded([this] {
         refreshLines(d_);
         updateTotals(d_);
+        // Rolls just put on labels carry a receiver number the list beside "Receive Rolls" offers at once.
+        readReceivers(d_, d_.header.poNumber.toLongLong());
     });
     showLines();
     showTotals();
+    showReceivers();
 }
 
 void frmPurchaseOrderEntry::OpenPurchaseOrder(qint64 po)

@@ -78,7 +78,6 @@ public:
     void btnExit_Click();
 
     void handBack(const QString& from, const QVariant& value) override;
-    QSize sizeHint() const override { return {1060, 760}; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -92,12 +92,16 @@ void frmPurchaseOrderEntry::buildControls()
     auto* unreceive = new QVBoxLayout;
     unreceive->addStretch(1);
     unreceive->addWidget(cmbReceiverNumber2);
+    cmbReceiverNumber2->setAccessibleName(QStringLiteral("Receiver Number to Unreceive"));
     unreceive->addWidget(btnUnReceive);
     top->addLayout(unreceive, 1);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->addLayout(top);
-    outer->addWidget(buildLineGroup(), 1);
+    // The bottom group with the buttons stays in sight below the content, which scrolls where the main window
+    // is small.
+    QVBoxLayout* outer = nullptr;
+    QVBoxLayout* inner = ui::scrollingContent(this, &outer);
+    inner->addLayout(top);
+    inner->addWidget(buildLineGroup(), 1);
     outer->addWidget(buildBottomGroup());
 
     if (!HasPermission(QStringLiteral("Item Entry"))) {
@@ -176,6 +180,7 @@ QGroupBox* frmPurchaseOrderEntry::buildShipToGroup()
     l->addWidget(caption(QStringLiteral("State/Zip"), g), 5, 0);
     l->addWidget(cmbState, 5, 1);
     l->addWidget(txtZip, 5, 2);
+    txtZip->setAccessibleName(QStringLiteral("Zip"));
     l->addWidget(txtOriginalLocation, 6, 0);
     l->setColumnStretch(2, 1);
     return g;
@@ -226,6 +231,7 @@ QGroupBox* frmPurchaseOrderEntry::buildLineGroup()
     entry->addWidget(lblItem, 1, 0);
     entry->addWidget(cmbItem, 1, 1);
     entry->addWidget(cmbKit, 1, 2);
+    cmbKit->setAccessibleName(QStringLiteral("Kit Name"));
     entry->addWidget(txtQty, 1, 3);
     entry->addWidget(txtPriceEach, 1, 4);
     entry->addWidget(lblPriceExt, 1, 5);
@@ -280,6 +286,7 @@ QGroupBox* frmPurchaseOrderEntry::buildBottomGroup()
 
     auto* left = new QGridLayout;
     left->addWidget(cmbReceiverNumber, 0, 0);
+    cmbReceiverNumber->setAccessibleName(QStringLiteral("Receiver Number"));
     left->addWidget(btnReceiveRolls, 0, 1);
     left->addWidget(btnPrintRollLabels, 0, 2);
     left->addWidget(caption(QStringLiteral("Memo"), g), 1, 0, 1, 3);

@@ -62,6 +62,9 @@ frmPurchaseOrderNavigator::frmPurchaseOrderNavigator(QWidget* parent) : QWidget(
     gPurchaseOrderNavigatorOpen = true;
     buildControls();
     wireSignals();
+    // Top left of the main window, nine tenths of its height, wide enough for every column of the order grid
+    // where the main window allows.
+    setProperty("navigatorWidth", 1000);
     guarded([this] { FillFilterLists(); });
     vsfgOrders->clearRows();
     vsfgOrders->setHeadings({});
@@ -74,18 +77,6 @@ frmPurchaseOrderNavigator::~frmPurchaseOrderNavigator()
     gPurchaseOrderNavigatorOpen = false;
 }
 
-QSize frmPurchaseOrderNavigator::sizeHint() const
-{
-    // Wide enough for every column of the order grid (where the work area allows), nine tenths of the work
-    // area high.
-    int width = 1000;
-    int height = 640;
-    if (QMdiArea* a = forms::area()) {
-        width = std::min(width, a->viewport()->width());
-        height = static_cast<int>(a->viewport()->height() * 0.9);
-    }
-    return {width, height};
-}
 
 void frmPurchaseOrderNavigator::buildControls()
 {

@@ -35,7 +35,6 @@ public:
     void btnExit_Click();
     void vsfgOrders_DblClick();
 
-    QSize sizeHint() const override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -96,6 +96,9 @@ Request customerStatements(const QString& customer, QString startDate, const QSt
         statements::fill(runId, customer, dateOf(startDate), dateOf(endDate));
     };
     r.query = statements::rows(runId);
+    // No customer with anything in the period: a blank page would look like a fault.
+    r.emptyText = QStringLiteral("There are no statements to print.");
+    r.emptyTitle = QStringLiteral("Statements");
     r.fill = [startDate, endDate, includeZeroBalances, runId](report::Report& rep) {
         // The rows are read: the run's work rows are not needed any more.
         statements::clear(runId);

@@ -48,6 +48,10 @@ void preview(std::shared_ptr<Report> report)
     Viewer::showReport(std::move(report));
 }
 
+namespace {
+struct NoRows {};
+} // namespace
+
 bool run(const Request& request)
 {
     // A print of no copies prints nothing and does nothing else.
@@ -66,6 +70,8 @@ bool run(const Request& request)
         RowSet rows = request.query.fetch();
         if (request.reshape)
             rows = request.reshape(std::move(rows));
+        if (rows.rowCount() == 0 && !request.emptyText.isEmpty())
+            throw NoRows{}; // told once the busy pointer is gone
         if (!request.fieldDefinitionFile.isEmpty())
             WriteFieldDefinitionFile(rows, request.fieldDefinitionFile);
         auto report = std::make_shared<Report>(request.layout());
@@ -98,6 +104,9 @@ bool run(const Request& request)
         title = printing::kPrintErrorTitle;
     } catch (const ReportError& e) {
         failure = reportErrorText(e.message());
+    } catch (const NoRows&) {
+        prompter().tell(request.emptyText, request.emptyTitle);
+        return false;
     }
     prompter().tell(failure, title, Prompter::Icon::Critical);
     return false;

@@ -60,10 +60,13 @@ struct Request {
     int copies = 1;
     bool printerSetup = false;                // print: offer the printer choice first
     std::function<void()> after;              // side effects after the output, for preview and print
+    QString emptyText;                        // when not empty: told in place of a report without rows
+    QString emptyTitle;
 };
 
 // Runs the report. True when it was previewed or printed; false when it was refused or failed (the user has
-// been told why). A print of 0 or fewer copies does nothing at all and answers false.
+// been told why). A print of 0 or fewer copies does nothing at all and answers false; so does a report without
+// rows whose request names the text to tell for that.
 bool run(const Request& request);
 
 // The preview step alone: shows the report in the viewer window, in place of the report it showed.

@@ -137,6 +137,7 @@ void ReportView::buildControls()
     txtPage->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 10);
     txtPage->setValidator(new QIntValidator(1, 999999, txtPage));
     txtPage->setToolTip(QStringLiteral("Page shown; type a page number and press Enter"));
+    txtPage->setAccessibleName(QStringLiteral("Page"));
     lblPageCount = new QLabel(this);
     lblPageCount->setObjectName(QStringLiteral("lblPageCount"));
     btnNextPage = tool("btnNextPage", QStyle::SP_MediaSeekForward, QStringLiteral("Next Page (Page Down)"));
@@ -146,6 +147,7 @@ void ReportView::buildControls()
     for (const char* z : kZoomTexts)
         cmbZoom->addItem(QString::fromLatin1(z));
     cmbZoom->setToolTip(QStringLiteral("Zoom"));
+    cmbZoom->setAccessibleName(QStringLiteral("Zoom"));
     btnPrint = tool("btnPrint", QStyle::SP_DialogApplyButton, QStringLiteral("Print (Ctrl+P)"),
                     QStringLiteral("&Print..."));
     btnPrint->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), btnPrint->icon()));

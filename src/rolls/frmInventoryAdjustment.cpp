@@ -97,6 +97,8 @@ void frmInventoryAdjustment::buildControls()
     top->addWidget(label(QStringLiteral("Search")), 2, 0, Qt::AlignRight);
     top->addWidget(txtSearch, 2, 1);
     auto* totals = new QHBoxLayout;
+    txtTotalYards->setAccessibleName(QStringLiteral("Total Adj"));
+    txtNewTotalYards->setAccessibleName(QStringLiteral("Total New"));
     totals->addWidget(txtOriginalTotalYards);
     totals->addWidget(txtTotalYards);
     totals->addWidget(txtNewTotalYards);

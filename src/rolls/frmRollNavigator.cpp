@@ -167,6 +167,7 @@ void frmRollNavigator::buildControls()
     put(1, 1, label(QStringLiteral("Location")), cmbLocation);
     put(2, 1, label(QStringLiteral("Receiver Number")), txtReceiverNumber);
     put(3, 1, label(QStringLiteral("PO / Line")), pair(txtPO, txtLine));
+    txtLine->setAccessibleName(QStringLiteral("Line"));
     put(4, 1, new QWidget(this), chkHasQty);
     put(5, 1, new QWidget(this), chkDontAdjust);
     auto* flags = new QWidget(this);
@@ -180,8 +181,11 @@ void frmRollNavigator::buildControls()
     put(2, 2, label(QStringLiteral("SN Search:")), txtSNSearch);
     put(0, 3, label(QStringLiteral("Printed Date / By")), pair(txtPrintedDate, txtPrintedBy));
     put(1, 3, label(QStringLiteral("Received Date / By")), pair(txtReceivedDate, txtReceivedBy));
+    txtPrintedBy->setAccessibleName(QStringLiteral("Printed By"));
+    txtReceivedBy->setAccessibleName(QStringLiteral("Received By"));
     put(2, 3, label(QStringLiteral("Warehouse Location")), txtWarehouseLocation);
     put(3, 3, label(QStringLiteral("Scanned Date / By")), pair(txtScannedDate, txtScannedBy));
+    txtScannedBy->setAccessibleName(QStringLiteral("Scanned By"));
     for (int c : {1, 3, 5, 7})
         fields->setColumnStretch(c, 1);
 
@@ -195,8 +199,13 @@ void frmRollNavigator::buildControls()
                            btnExit})
         buttons->addWidget(b);
 
+    // The search boxes scroll sideways where the main window is narrower than they are; the buttons and the
+    // list stay in sight below them.
+    auto* search = new QWidget(this);
+    search->setLayout(top);
+    top->setContentsMargins(0, 0, 0, 0);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
+    layout->addWidget(ui::scrollingSideways(search));
     layout->addLayout(buttons);
     layout->addWidget(vsfgItems, 1);
     resize(1400, 640);

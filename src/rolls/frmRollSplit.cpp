@@ -90,6 +90,7 @@ void frmRollSplit::buildControls()
     roll->addWidget(label(QStringLiteral("Qty on Roll")), 4, 0, Qt::AlignRight);
     roll->addWidget(txtQtyOrig, 4, 1);
     roll->addWidget(txtQtyTotal, 4, 3);
+    txtQtyTotal->setAccessibleName(QStringLiteral("Qty Total"));
 
     auto frame = [&](const char* name, const QString& caption, QLineEdit* qty, QLineEdit* bin, QCheckBox* small) {
         auto* g = new QGroupBox(caption, this);

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QScreen>
 
 #include <cstdlib>
 
@@ -76,6 +77,30 @@ bool MDI::isAvailable(const QString& target)
     if (target.startsWith(QLatin1String("frm")) || target == QLatin1String("Viewer"))
         return forms::isRegistered(target) || commands::isRegistered(target);
     return commands::isRegistered(target);
+}
+
+void MDI::showOnScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    if (!room.isValid()) {
+        show();
+        return;
+    }
+    // Room for the window's frame and title bar besides its client size.
+    const QSize frame(16, 40);
+    const QSize fits = room.size() - frame;
+    if (fits.width() < width() || fits.height() < height()) {
+        // Restored again, it still fits the screen.
+        resize(size().boundedTo(fits));
+        move(room.topLeft());
+        showMaximized();
+        return;
+    }
+    // A larger screen: nine tenths of it, in its middle, so the entry windows show whole.
+    resize((room.size() * 0.9).expandedTo(size()).boundedTo(fits));
+    move(room.center() - QPoint(width() / 2, height() / 2));
+    show();
 }
 
 void MDI::buildMenu()

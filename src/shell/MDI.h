@@ -17,6 +17,10 @@ public:
     static MDI* instance();
 
     QMdiArea* area() const { return area_; }
+    // Shows the window as a desktop program opens: on a screen with room for its first size, at nine tenths
+    // of the screen (never smaller than its first size) in the middle; maximised on a screen too small for
+    // that (a laptop, a small office screen).
+    void showOnScreen();
     // Enables every available command (true) or only File > Exit (false).
     void setLoggedIn(bool loggedIn);
     bool isLoggedIn() const { return loggedIn_; }

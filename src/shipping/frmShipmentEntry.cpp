@@ -447,27 +447,26 @@ void frmShipmentEntry::gridCellEdited(int row, int column)
 
 void frmShipmentEntry::txtFreight_LostFocus()
 {
-    if (showing_)
+    checkCharge(txtFreight);
+}
+
+void frmShipmentEntry::txtMisc_LostFocus()
+{
+    checkCharge(txtMisc);
+}
+
+void frmShipmentEntry::checkCharge(CurrencyBox* box)
+{
+    if (showing_ || refusing_)
         return;
-    CurrencyBox* box = txtFreight;
     if (IsNumber(box->rawText())) {
         UpdateTotals();
         return;
     }
     box->setRawText(QStringLiteral("0"));
+    refusing_ = true;
     prompter().tell(kCurrencyOnly, kCurrencyOnlyTitle);
-}
-
-void frmShipmentEntry::txtMisc_LostFocus()
-{
-    if (showing_)
-        return;
-    if (IsNumber(txtMisc->rawText())) {
-        UpdateTotals();
-        return;
-    }
-    txtMisc->setRawText(QStringLiteral("0"));
-    prompter().tell(kCurrencyOnly, kCurrencyOnlyTitle);
+    refusing_ = false;
 }
 
 void frmShipmentEntry::txtMemo_LostFocus()

@@ -59,6 +59,7 @@ public:
     void btnExit_Click();
     void txtFreight_LostFocus();
     void txtMisc_LostFocus();
+    void checkCharge(CurrencyBox* box);
     void txtMemo_LostFocus();
     void gridCellEdited(int row, int column);
 
@@ -69,7 +70,6 @@ public:
     qint64 lastSavedInvoice() const { return lastInvoice_; }
 
     void handBack(const QString& from, const QVariant& value) override;
-    QSize sizeHint() const override { return {1100, 780}; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -97,6 +97,9 @@ private:
 
     shipping::ShipmentDraft d_;
     bool showing_ = false;
+    // A charge box's refusal is on screen: the box the user went on to loses the focus to the message, and
+    // its own leave check does not run for that.
+    bool refusing_ = false;
     qint64 lastShipment_ = 0;
     qint64 lastInvoice_ = 0;
     int dragFirst_ = -1; // the roll rows being dragged with the right button

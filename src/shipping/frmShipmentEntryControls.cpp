@@ -77,9 +77,11 @@ void frmShipmentEntry::buildControls()
     txtReversed = hiddenBox(this, "txtReversed");
     txtTotalCost = hiddenBox(this, "txtTotalCost");
 
-    auto* outer = new QVBoxLayout(this);
-    outer->addLayout(top);
-    outer->addWidget(buildSelection(), 1);
+    // The buttons stay in sight below the content, which scrolls where the main window is small.
+    QVBoxLayout* outer = nullptr;
+    QVBoxLayout* inner = ui::scrollingContent(this, &outer);
+    inner->addLayout(top);
+    inner->addWidget(buildSelection(), 1);
     outer->addLayout(buttons);
 
     setTabOrder(cmbCustomer, cmbOrder);
@@ -89,6 +91,11 @@ void frmShipmentEntry::buildControls()
     setTabOrder(cmbShipMethod, txtTrackNumber);
     setTabOrder(txtTrackNumber, cmbTerms);
     setTabOrder(cmbTerms, txtFOB);
+    // The buttons below the content come last, after the shipment's lines and rolls.
+    setTabOrder(txtSkids, btnEdit);
+    setTabOrder(btnEdit, btnReverse);
+    setTabOrder(btnReverse, btnSave);
+    setTabOrder(btnSave, btnExit);
 }
 
 QGroupBox* frmShipmentEntry::buildOrderInfo()
@@ -159,6 +166,7 @@ QTabWidget* frmShipmentEntry::buildTabs()
         l->addWidget(caption(QStringLiteral("State/Zip"), page), 4, 0);
         l->addWidget(state, 4, 1);
         l->addWidget(zip, 4, 2, 1, 2);
+        zip->setAccessibleName(QStringLiteral("Zip"));
         SSTab1->addTab(page, title);
     };
     addressTab(QStringLiteral("Shipping Address"), QStringLiteral("Ship To"), txtShipto, txtShipAddress1, txtShipAddress2,
@@ -210,6 +218,12 @@ QGroupBox* frmShipmentEntry::buildCharges()
     l->addWidget(txtOrderMisc, 2, 1);
     l->addWidget(txtPrevMisc, 2, 2);
     l->addWidget(txtMisc, 2, 3);
+    // The charge boxes stand under column captions: each is named by its row and column.
+    const std::pair<QLineEdit*, const char*> charges[] = {
+        {txtOrderFreight, "Freight Order Amt."}, {txtPrevFreight, "Freight Prev. Billed"}, {txtFreight, "Freight This Bill"},
+        {txtOrderMisc, "Misc. Order Amt."},      {txtPrevMisc, "Misc. Prev. Billed"},      {txtMisc, "Misc. This Bill"}};
+    for (const auto& [box, name] : charges)
+        box->setAccessibleName(QString::fromLatin1(name));
     l->addWidget(caption(QStringLiteral("Discount %"), g), 3, 2);
     l->addWidget(txtDiscount, 3, 3);
     l->addWidget(caption(QStringLiteral("Tax %"), g), 4, 2);

@@ -125,6 +125,7 @@ void frmShipmentNavigator::buildControls()
     fields->addWidget(cmbCustomer, 0, 1);
     fields->addWidget(label(QStringLiteral("Order No./ID")), 1, 0, Qt::AlignRight);
     fields->addWidget(pair(txtOrderNumber, txtOrderID), 1, 1);
+    txtOrderID->setAccessibleName(QStringLiteral("Order ID"));
     fields->addWidget(label(QStringLiteral("Shipment ID")), 2, 0, Qt::AlignRight);
     fields->addWidget(txtID, 2, 1);
     fields->addWidget(label(QStringLiteral("Tracking No.")), 0, 2, Qt::AlignRight);
@@ -186,7 +187,8 @@ void frmShipmentNavigator::buildControls()
     layout->addWidget(Frame1);
     layout->addLayout(buttons);
     layout->addWidget(split, 1);
-    resize(1250, 760);
+    // Top left of the main window, nine tenths of its height.
+    setProperty("navigatorWidth", 1250);
 
     const QList<QWidget*> order = {cmbCustomer, txtOrderNumber, txtOrderID, txtID, txtTrackingNo, txtVendorPO, txtPattern,
                                    chkShipDate, dtStartDate, dtEndDate, btnFind, btnClear, btnNewShipment, btnBOL,

@@ -48,7 +48,6 @@ public:
     std::vector<int> selectedRows() const;
     int currentRow() const;
     QString cell(int row, const QString& heading) const;
-    QSize sizeHint() const override { return {1250, 760}; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

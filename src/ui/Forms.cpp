@@ -1,5 +1,7 @@
 #include "Forms.h"
 
+#include "FormHelpers.h"
+
 #include <QApplication>
 #include <QHash>
 #include <QLayout>
@@ -23,6 +25,25 @@ Registry& reg()
     return r;
 }
 
+// Sizes and places a new window inside the work area. Every window opens inside the area whatever its size:
+// a window larger than the area is made as large as the area (its content scrolls or shrinks). A navigator
+// (property "navigatorWidth", its width in pixels) sits at the top left, nine tenths of the main window's
+// height high and as wide as it asks where the area allows; a window with the property "centered" opens in
+// the middle; every other window at the top left.
+void place(QMdiSubWindow* sub, QWidget* form, QSize area)
+{
+    if (const int width = form->property("navigatorWidth").toInt(); width > 0) {
+        const int wanted = std::max(width + sub->width() - form->width(), sub->minimumSizeHint().width());
+        sub->resize(std::min(wanted, area.width()), area.height() * 9 / 10);
+    } else if (!form->property("fixedBorder").toBool()) {
+        sub->resize(sub->size().boundedTo(area));
+    }
+    if (form->property("centered").toBool())
+        sub->move(std::max(0, (area.width() - sub->width()) / 2), std::max(0, (area.height() - sub->height()) / 3));
+    else
+        sub->move(0, 0);
+}
+
 } // namespace
 
 void setArea(QMdiArea* area) { reg().area = area; }
@@ -36,6 +57,13 @@ void registerForm(const QString& className, Factory factory)
 bool isRegistered(const QString& className)
 {
     return reg().factories.contains(className);
+}
+
+QStringList registeredForms()
+{
+    QStringList names = reg().factories.keys();
+    names.sort();
+    return names;
 }
 
 QWidget* find(const QString& className)
@@ -57,11 +85,12 @@ QWidget* open(const QString& className)
     if (!form)
         return nullptr;
     form->setObjectName(className);
+    ui::nameBoxesByCaptions(form);
     form->setAttribute(Qt::WA_DeleteOnClose);
     reg().open.insert(className, form);
     if (QMdiArea* a = reg().area) {
         // A form with a fixed border (property "fixedBorder") has no minimise or maximise button and keeps
-        // its size; one with the property "centered" opens in the middle of the main window.
+        // its size.
         const bool fixed = form->property("fixedBorder").toBool();
         Qt::WindowFlags flags = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         if (!fixed)
@@ -76,12 +105,7 @@ QWidget* open(const QString& className)
             if (sub->layout())
                 sub->layout()->setSizeConstraint(QLayout::SetFixedSize);
         }
-        if (form->property("centered").toBool()) {
-            const QSize area = a->viewport()->size();
-            sub->move(std::max(0, (area.width() - sub->width()) / 2), std::max(0, (area.height() - sub->height()) / 3));
-        } else {
-            sub->move(0, 0);
-        }
+        place(sub, form, a->viewport()->size());
         sub->show();
         // The control the form chose for the first entry (its focus widget) takes the focus.
         if (QWidget* first = form->focusWidget())

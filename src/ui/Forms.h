@@ -6,6 +6,7 @@
 // of the menu that is not a form (a report, a maintenance routine) by its target text (registerCommand).
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -22,6 +23,8 @@ QMdiArea* area();
 
 void registerForm(const QString& className, Factory factory);
 bool isRegistered(const QString& className);
+// Every registered form's class name, sorted.
+QStringList registeredForms();
 
 // Opens the form's one instance; returns it (the existing one when it was open already), or nullptr when
 // no such form is registered.

@@ -342,6 +342,33 @@ private slots:
         QVERIFY(p.messages.isEmpty());
     }
 
+    // A new database offers the least delay and copy counts, so that the first save needs only the company's
+    // name and state; a stored company shows its own.
+    void companyNewDatabaseDefaults()
+    {
+        ScriptedPrompter p;
+        RegisterCoreForms();
+        testdb::loginAs("boss", "Admin");
+        const char* numbers[] = {"txtKeyPressDelay", "txtSalesOrderPrintQty", "txtInvoicePrintQty",
+                                 "txtPackingSlipPrintQty", "txtPickTicketPrintQty"};
+        {
+            frmCompanyInfo form;
+            for (const char* name : numbers)
+                QCOMPARE(form.findChild<QLineEdit*>(name)->text(), QStringLiteral("1"));
+            form.findChild<QLineEdit*>("txtCompany")->setText("Mill End");
+            auto* state = form.findChild<QComboBox*>("cmbState");
+            state->setCurrentIndex(state->findText("GA"));
+            form.btnSave_Click();
+            QVERIFY2(p.messages.isEmpty(), qPrintable(p.lastText()));
+        }
+        QCOMPARE(db::scalar("SELECT COUNT(*) FROM Company").toInt(), 1);
+        QCOMPARE(gSalesOrderPrintQty, 1);
+        QCOMPARE(gKeyPressDelay, 1.0);
+        db::execute("UPDATE Company SET InvoicePrintQty = 3");
+        frmCompanyInfo again;
+        QCOMPARE(again.findChild<QLineEdit*>("txtInvoicePrintQty")->text(), QStringLiteral("3"));
+    }
+
     void companySaveAndReload()
     {
         ScriptedPrompter p;

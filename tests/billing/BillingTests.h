@@ -36,6 +36,7 @@ private slots:
     void cleanup();
     void statementRows();
     void oneAndAllCustomersZeroSuppressed();
+    void nothingToPrintIsSaid();
     void runsDoNotMix();
     void twoWorkstationsPrintAtOnce();
     void openInvoicesAndPayments();

@@ -160,6 +160,20 @@ void StatementTest::oneAndAllCustomersZeroSuppressed()
     QVERIFY(prompter_->messages.isEmpty());
 }
 
+// No invoice and no payment in the period (a new database): the user is told, in place of a blank page.
+void StatementTest::nothingToPrintIsSaid()
+{
+    ShowCustomerStatements(kAll, QStringLiteral("11/1/2026"), QStringLiteral("11/30/2026"), -1);
+    QCOMPARE(prompter_->texts(), QStringList{QStringLiteral("There are no statements to print.")});
+    QCOMPARE(prompter_->lastTitle(), QStringLiteral("Statements"));
+    QCOMPARE(count("SELECT COUNT(*) FROM tmpCustomerStatement"), 0);
+    prompter_->clear();
+    addStandardActivity();
+    ShowCustomerStatements(kAll, QStringLiteral("11/1/2026"), QStringLiteral("11/30/2026"), -1);
+    QVERIFY(shownText().contains(QStringLiteral("Lakeside Interiors")));
+    QVERIFY(prompter_->messages.isEmpty());
+}
+
 void StatementTest::runsDoNotMix()
 {
     addStandardActivity();

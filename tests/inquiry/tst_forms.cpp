@@ -117,6 +117,11 @@ void FormsTest::navigatorFindAndTabs()
     QCOMPARE(items->text(xena + 2, StockColumn::Avail), QStringLiteral("6.9"));
     QVERIFY(items->isColumnHidden(StockColumn::ID));
     QVERIFY(!items->isColumnHidden(StockColumn::FactoryCost));
+    // A long description is cut short, so that the stock figures stand beside the item.
+    db::execute(QStringLiteral("UPDATE Item SET Description = ? WHERE Name = 'Xena'"), {QString(120, QLatin1Char('w'))});
+    nav->UpdateItemGrid();
+    QVERIFY(items->columnWidth(StockColumn::Description) <= 200);
+    QVERIFY(items->columnWidth(StockColumn::Description) > 40);
     items->chooseRow(xena); // a summary row selects its item
     QCOMPARE(nav->vsfgSalesOrders->rowCount(), 1);
     QCOMPARE(nav->vsfgSalesOrders->text(0, SalesLineColumn::QtyOpen), QStringLiteral("6"));

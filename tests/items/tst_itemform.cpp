@@ -391,8 +391,13 @@ void ItemFormTest::typingSurvivesFocusMovesAndRefills()
     QCOMPARE(list->rowCount(), 2);
     typeItem(f, QStringLiteral("Fresh Twill"));
 
-    list->setFocus(Qt::TabFocusReason);      // tabbing out of the last field into the list
-    QTest::keyClick(f->focusWidget(), Qt::Key_Tab);
+    // Tabbing out of the last field into the list, and on: Tab leaves the list (as often as it comes back)
+    // and never moves it to another row.
+    for (int i = 0; i < 2 * list->model()->columnCount() + 2; ++i) {
+        list->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(list, Qt::Key_Tab);
+        QVERIFY(!list->hasFocus());
+    }
     list->setFocus(Qt::BacktabFocusReason);
     auto* other = forms::open<frmLocationEntry>(); // a window over the form, closed again
     forms::close(other);

@@ -27,6 +27,8 @@ private slots:
     void retainedPriceOffered();
     void totals_data();
     void totals();
+    void balanceFollowsTotal_data();
+    void balanceFollowsTotal();
 
 private:
     std::unique_ptr<ScriptedPrompter> prompter_;

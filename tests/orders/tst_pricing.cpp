@@ -378,3 +378,33 @@ void PricingTest::totals()
     QCOMPARE(d.header.totalWeight, numberText(exts.size()));
     QCOMPARE(d.header.totalCost, numberText(2.0 * exts.size()));
 }
+
+// The order balance follows the total as lines change, without the payment box being left: the total less a
+// payment that is empty or not above it; a payment the box would refuse leaves the balance as it was.
+void PricingTest::balanceFollowsTotal_data()
+{
+    QTest::addColumn<QString>("payment");
+    QTest::addColumn<QString>("balance");
+    QTest::addColumn<int>("check");
+    QTest::newRow("no payment") << "" << "1105" << int(PaymentCheck::Accepted);
+    QTest::newRow("part paid") << "$105.00" << "1000" << int(PaymentCheck::Accepted);
+    QTest::newRow("paid in full") << "1105" << "0" << int(PaymentCheck::Accepted);
+    QTest::newRow("more than the total") << "2000" << "7" << int(PaymentCheck::TooLarge);
+    QTest::newRow("not a number") << "x1" << "7" << int(PaymentCheck::NotNumeric);
+}
+
+void PricingTest::balanceFollowsTotal()
+{
+    QFETCH(QString, payment);
+    QFETCH(QString, balance);
+    QFETCH(int, check);
+    OrderDraft d = freshOrder();
+    d.header.payment = payment;
+    d.header.orderBalance = QStringLiteral("7");
+    OrderLine l;
+    l[Col::PriceExt] = QStringLiteral("1105");
+    d.lines.push_back(l);
+    updateTotals(d);
+    QCOMPARE(d.header.orderBalance, balance);
+    QCOMPARE(int(applyPayment(d.header)), check);
+}

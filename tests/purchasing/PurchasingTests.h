@@ -78,6 +78,7 @@ private slots:
     void addNewItemHandsBack();
     void addNewVendorHandsBack();
     void declinedLocationChangeRestoresLocation();
+    void receiverListFollowsPrintedLabels();
     void voidOrderReadOnlyThenCleanOpen();
     void withoutItemEntry();
     void receiptPrintRefusedAfterSave();

@@ -323,6 +323,25 @@ void FormTest::declinedLocationChangeRestoresLocation()
     QCOMPARE(figures(QStringLiteral("Canvas"), kMain).onOrder, 10.0);
 }
 
+// Roll labels printed from the open order (roll creation refreshes the window when it closes): their receiver
+// number is offered beside "Receive Rolls" at once, without closing and opening the order.
+void FormTest::receiverListFollowsPrintedLabels()
+{
+    PurchaseOrderDraft d = newOrder();
+    QVERIFY(addLine(d, QStringLiteral("Canvas"), QStringLiteral("10")));
+    const qint64 po = save(d);
+    auto* f = openOrder(po);
+    auto* receivers = child<QComboBox>(f, "cmbReceiverNumber");
+    QCOMPARE(receivers->count(), 0);
+    addRoll(po, 1, QStringLiteral("Canvas"), 6, QStringLiteral("R7"));
+    addRoll(po, 1, QStringLiteral("Canvas"), 4, QStringLiteral("R5"), true);
+    f->RefreshGrid();
+    QCOMPARE(receivers->count(), 1);
+    QCOMPARE(receivers->itemText(0), QStringLiteral("R7"));
+    QCOMPARE(child<QComboBox>(f, "cmbReceiverNumber2")->count(), 1);
+    QCOMPARE(f->draft().lines.size(), size_t(1));
+}
+
 // A void order is shown read-only; opening another order afterwards starts from a clean window.
 void FormTest::voidOrderReadOnlyThenCleanOpen()
 {

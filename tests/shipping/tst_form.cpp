@@ -327,6 +327,25 @@ void FormTest::messagesOfTheBoxes()
     QCOMPARE(prompter_->lastText(), kCurrencyOnly);
     QCOMPARE(prompter_->lastTitle(), kCurrencyOnlyTitle);
     QCOMPARE(freight->rawText(), QStringLiteral("0"));
+    {
+        // The message box takes the focus from the box the user went on to (Misc, not yet a number): one
+        // message, for the box left.
+        auto* misc = child<CurrencyBox>(f, "txtMisc");
+        misc->setRawText(QString());
+        struct FocusTakingPrompter : ScriptedPrompter {
+            QLineEdit* next = nullptr;
+            void tell(const QString& text, const QString& title, Icon icon) override
+            {
+                ScriptedPrompter::tell(text, title, icon);
+                emit next->editingFinished();
+            }
+        } boxes;
+        boxes.next = misc;
+        freight->setRawText(QStringLiteral("abc"));
+        emit freight->editingFinished();
+        QCOMPARE(boxes.texts(), QStringList{kCurrencyOnly});
+        QCOMPARE(misc->rawText(), QString());
+    }
     prompter_->clear();
     child<QLineEdit>(f, "txtMemo")->setText(QString(250, QLatin1Char('m')));
     f->txtMemo_LostFocus();

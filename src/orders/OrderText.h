@@ -101,4 +101,8 @@ inline const QString kDirectRequired =
 inline const QString kOrderGone = QStringLiteral("Order %1 is no longer in the database. Nothing was saved.");
 inline const QString kSaveFailedTitle = QStringLiteral("Order Not Saved");
 
+// Leaving an order that is not saved.
+inline const QString kSaveChanges = QStringLiteral("Save changes to order %1?");
+inline const QString kSaveNewOrder = QStringLiteral("Save the new order?");
+
 } // namespace orders

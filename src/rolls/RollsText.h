@@ -93,5 +93,6 @@ inline const QString kNotListedTitle = QStringLiteral("Serial Numbers Not Found"
 // Leaving a roll whose changes are not saved.
 inline const QString kSaveRollChanges = QStringLiteral("Save changes to roll %1?");
 inline const QString kSaveSplit = QStringLiteral("Save the split of roll %1?");
+inline const QString kSaveAdjustments = QStringLiteral("Save the inventory adjustments?");
 
 } // namespace rolls

@@ -782,8 +782,10 @@ void frmOrderEntry::btnVoid_Click()
     VoidResult result = VoidResult::Kept;
     if (!guarded([&] { result = voidOrder(d_); }))
         return;
-    if (result == VoidResult::CloseWindow)
+    if (result == VoidResult::CloseWindow) {
+        unsaved::markClean(this); // the order is void: nothing of it is left to save
         forms::close(this);
+    }
 }
 
 void frmOrderEntry::btnCloseOrder_Click()

@@ -697,6 +697,7 @@ void frmPurchaseOrderEntry::btnVoidOrder_Click()
     readControls();
     switch (voidPurchaseOrder(d_)) {
     case VoidStep::CloseWindow:
+        unsaved::markClean(this); // the order is void: nothing of it is left to save
         forms::close(this);
         return;
     case VoidStep::Nothing:

@@ -94,5 +94,6 @@ inline const QString kNotListedTitle = QStringLiteral("Serial Numbers Not Found"
 inline const QString kSaveRollChanges = QStringLiteral("Save changes to roll %1?");
 inline const QString kSaveSplit = QStringLiteral("Save the split of roll %1?");
 inline const QString kSaveAdjustments = QStringLiteral("Save the inventory adjustments?");
+inline const QString kSaveRollCount = QStringLiteral("Save the roll count adjustment?");
 
 } // namespace rolls

@@ -10,6 +10,7 @@
 #include "Permissions.h"
 #include "Prompter.h"
 #include "SelectOnFocus.h"
+#include "UnsavedChanges.h"
 #include "UserAdmin.h"
 
 #include <QButtonGroup>
@@ -27,6 +28,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -91,6 +93,8 @@ frmUserEntry::frmUserEntry(QWidget* parent) : QWidget(parent)
             applyRestrictedMode();
     });
     (restricted_ ? static_cast<QWidget*>(txtPassword) : cmbName)->setFocus();
+    unsaved::watchRecord(
+        this, QStringLiteral("user"), [this] { return cmbName->currentText(); }, [this] { btnSave_Click(); });
 }
 
 void frmUserEntry::buildControls()
@@ -340,7 +344,8 @@ bool frmUserEntry::eventFilter(QObject* watched, QEvent* event)
         // Leaving a box for a message box or a drop-down list is not leaving it.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            if (watched == cmbName)
+            // Leaving the name unchanged (for another window, say) keeps what was typed for it.
+            if (watched == cmbName && cmbName->currentText().trimmed() != filledName_)
                 guarded([this] { FillForm(); });
             else if (watched == txtUsername)
                 guarded([this] { txtUsername_LostFocus(); });
@@ -403,8 +408,11 @@ void frmUserEntry::FillForm()
 {
     if (restricted_)
         return;
+    // Whatever the name chose, the window now shows a stored user or a new one.
+    const auto shown = qScopeGuard([this] { unsaved::markClean(this); });
     ClearForm();
     const QString name = cmbName->currentText().trimmed();
+    filledName_ = name;
     if (name.isEmpty())
         return;
     const auto user = users::findByName(name);
@@ -600,6 +608,7 @@ void frmUserEntry::btnSave_Click()
             return;
         }
         if (guarded([this] { users::changeOwnPassword(userId_, txtPassword->text()); })) {
+            unsaved::markClean(this);
             closing_ = true;
             forms::close(this);
         }
@@ -651,6 +660,7 @@ void frmUserEntry::btnSave_Click()
         return;
     }
     userId_ = outcome.userId;
+    unsaved::markClean(this);
     closing_ = true;
     forms::close(this);
 }
@@ -674,6 +684,7 @@ void frmUserEntry::btnDelete_Click()
         }
         fillNames();
         ClearForm();
+        unsaved::markClean(this);
     });
 }
 
@@ -681,6 +692,7 @@ void frmUserEntry::btnExit_Click()
 {
     closing_ = true;
     forms::close(this);
+    closing_ = !isVisible(); // kept open (changes not given up): its checks go on
 }
 
 void frmUserEntry::btnAdd_Click()

@@ -109,6 +109,7 @@ private:
     int userId_ = 0;
     bool restricted_ = false;
     bool closing_ = false;
+    QString filledName_; // the name the fields were last filled for
     bool checkingName_ = false;
     // A stored user without an access date keeps none unless the date is changed on the form.
     bool accessDateEmpty_ = false;

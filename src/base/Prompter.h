@@ -13,6 +13,12 @@ public:
     virtual void tell(const QString& text, const QString& title, Icon icon = Icon::None) = 0;
     // A Yes/No question; true for Yes.
     virtual bool ask(const QString& text, const QString& title) = 0;
+    // A Yes/No/Cancel question ("Save changes to order 123?"). A prompter that has no Cancel asks Yes/No.
+    enum class Choice { Yes, No, Cancel };
+    virtual Choice choose(const QString& text, const QString& title)
+    {
+        return ask(text, title) ? Choice::Yes : Choice::No;
+    }
 };
 
 // The prompter rules and screens use: the one set by setPrompter, else the default one.

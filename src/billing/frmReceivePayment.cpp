@@ -13,6 +13,7 @@
 #include "PaymentDraft.h"
 #include "Prompter.h"
 #include "SelectOnFocus.h"
+#include "UnsavedChanges.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -74,6 +75,8 @@ frmReceivePayment::frmReceivePayment(QWidget* parent) : QWidget(parent)
     cmbCustomer->setCurrentIndex(-1);
     cmbPaymentMethod->setCurrentIndex(-1);
     dtDate->setDate(QDate::currentDate());
+    unsaved::watchRecord(
+        this, QStringLiteral("payment"), [this] { return txtID->text(); }, [this] { btnSave_Click(); });
 }
 
 void frmReceivePayment::buildControls()
@@ -197,6 +200,7 @@ void frmReceivePayment::cmbCustomer_Click()
     });
     cmbInvoice->setCurrentIndex(-1);
     cmbInvoiceID->setCurrentIndex(-1);
+    unsaved::markClean(this);
 }
 
 void frmReceivePayment::cmbInvoice_Click()
@@ -209,6 +213,8 @@ void frmReceivePayment::cmbInvoice_Click()
     guarded([&] { txtInvoiceBalance->setRawText(plain(invoiceBalance(invoice))); });
     ComputeTermsDiscount();
     ComputeNewBalance();
+    // The invoice chosen: its balance and terms discount are the program's, not typed.
+    unsaved::markClean(this);
 }
 
 void frmReceivePayment::ComputeTermsDiscount()
@@ -271,6 +277,7 @@ void frmReceivePayment::btnSave_Click()
         return;
     ResetPayment();
     cmbCustomer->setCurrentIndex(-1);
+    unsaved::markClean(this);
 }
 
 void frmReceivePayment::btnDelete_Click()
@@ -289,6 +296,7 @@ void frmReceivePayment::btnDelete_Click()
     showOutcome(this, outcome);
     ResetPayment();
     cmbCustomer->setCurrentIndex(-1);
+    unsaved::markClean(this);
 }
 
 void frmReceivePayment::btnExit_Click()
@@ -299,7 +307,7 @@ void frmReceivePayment::btnExit_Click()
 void frmReceivePayment::LoadPayment(const QString& receiptId)
 {
     const QString text = receiptId.trimmed();
-    if (text.isEmpty())
+    if (text.isEmpty() || !unsaved::settle(this))
         return;
     const qint64 id = text.toLongLong();
     bool exists = false;
@@ -337,4 +345,5 @@ void frmReceivePayment::LoadPayment(const QString& receiptId)
     txtPaymentAmount->setRawText(plain(a->payment));
     txtOrigAmount->setText(plain(a->payment));
     txtID->setText(QString::number(id));
+    unsaved::markClean(this);
 }

@@ -12,6 +12,7 @@
 #include "Helpers.h"
 #include "Prompter.h"
 #include "SelectOnFocus.h"
+#include "UnsavedChanges.h"
 #include "ShipmentDocuments.h"
 
 #include <QCheckBox>
@@ -66,6 +67,8 @@ frmReceivePayment2::frmReceivePayment2(QWidget* parent) : QWidget(parent)
     });
     ClearPayment();
     vsfgInvoices->clearRows();
+    unsaved::watchRecord(
+        this, QStringLiteral("payment"), [this] { return txtID->text(); }, [this] { btnSave_Click(); });
 }
 
 void frmReceivePayment2::buildControls()
@@ -223,6 +226,8 @@ void frmReceivePayment2::UpdateAppliedTotals()
 void frmReceivePayment2::cmbCustomer_Click()
 {
     FillInvoiceGrid();
+    // The customer's open invoices are the program's, not typed.
+    unsaved::markClean(this);
 }
 
 void frmReceivePayment2::txtPaymentAmount_LostFocus()
@@ -286,6 +291,7 @@ void frmReceivePayment2::btnSave_Click()
     ClearPayment();
     cmbCustomer->setCurrentIndex(-1);
     FillInvoiceGrid();
+    unsaved::markClean(this);
 }
 
 void frmReceivePayment2::btnDelete_Click()
@@ -305,6 +311,7 @@ void frmReceivePayment2::btnDelete_Click()
     ClearPayment();
     cmbCustomer->setCurrentIndex(-1);
     FillInvoiceGrid();
+    unsaved::markClean(this);
 }
 
 void frmReceivePayment2::btnExit_Click()
@@ -314,7 +321,7 @@ void frmReceivePayment2::btnExit_Click()
 
 void frmReceivePayment2::LoadPayment(const QString& receiptId)
 {
-    if (receiptId.trimmed().isEmpty())
+    if (receiptId.trimmed().isEmpty() || !unsaved::settle(this))
         return;
     const qint64 id = receiptId.trimmed().toLongLong();
     Receipt r;
@@ -339,4 +346,5 @@ void frmReceivePayment2::LoadPayment(const QString& receiptId)
     dtDate->setDate(r.date.isValid() ? r.date : QDate::currentDate());
     txtCheckNumber->setText(r.reference);
     txtMemo->setText(r.note);
+    unsaved::markClean(this);
 }

@@ -16,6 +16,7 @@
 #include "ItemMaster.h"
 #include "ItemPicture.h"
 #include "SelectOnFocus.h"
+#include "UnsavedChanges.h"
 #include "frmItemNameChange.h"
 
 #include <QCheckBox>
@@ -107,6 +108,18 @@ frmItemEntry::frmItemEntry(QWidget* parent) : QWidget(parent)
     });
     loadedRecord_ = recordState();
     loadedContinuity_ = continuityState();
+    unsaved::watch(
+        this,
+        [this] {
+            const QString name = txtItem->text().trimmed();
+            return name.isEmpty() || itemId() <= 0 ? QStringLiteral("Save the new item?")
+                                                   : QStringLiteral("Save changes to item %1?").arg(name);
+        },
+        [this] {
+            btnSave_Click();
+            return recordState() == loadedRecord_;
+        },
+        [this] { return recordState() != loadedRecord_ || continuityState() != loadedContinuity_; });
 }
 
 frmItemEntry::~frmItemEntry() = default;
@@ -617,6 +630,9 @@ void frmItemEntry::ClearForm()
 
 void frmItemEntry::ShowItem(qint64 itemId)
 {
+    // Handed over from the item inquiry: an item being typed is not replaced without a question.
+    if (!unsaved::settle(this))
+        return;
     txtItemID->setText(QString::number(itemId));
     FillForm();
 }
@@ -760,6 +776,7 @@ void frmItemEntry::btnSave_Click()
         return;
     }
     CopyPending = false;
+    loadedRecord_ = recordState(); // saved as shown
     if (handBack::deliver(this, v.name.trimmed())) {
         forms::close(this);
         return;

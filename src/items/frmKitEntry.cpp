@@ -4,6 +4,7 @@
 #include "Forms.h"
 #include "Guard.h"
 #include "Kits.h"
+#include "UnsavedChanges.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -71,6 +72,8 @@ frmKitEntry::frmKitEntry(QWidget* parent) : QWidget(parent)
         lstKitItems->setMinimumWidth(lstAllItems->minimumWidth());
         bindKitNames();
     });
+    unsaved::watchRecord(
+        this, QStringLiteral("kit"), [this] { return cmbKitName->currentText(); }, [this] { btnSave_Click(); });
 }
 
 void frmKitEntry::buildControls()
@@ -177,6 +180,7 @@ void frmKitEntry::LoadKit()
             lstKitItemsID->addItem(QString::number(m.itemId));
         }
     });
+    unsaved::markClean(this);
 }
 
 void frmKitEntry::ClearKit()
@@ -189,6 +193,7 @@ void frmKitEntry::ClearKit()
     lstKitItems->clear();
     lstKitItemsID->clear();
     chkInActive->setChecked(false);
+    unsaved::markClean(this);
 }
 
 void frmKitEntry::btnAdd_Click()

@@ -110,4 +110,8 @@ inline const QString kOrderChanged = QStringLiteral(
 inline const QString kVoidShipped = QStringLiteral(
     "Order %1 has shipments now. It was shipped on another workstation after you opened it, and cannot be voided.");
 
+// Leaving an order that is not saved.
+inline const QString kSaveChanges = QStringLiteral("Save changes to order %1?");
+inline const QString kSaveNewOrder = QStringLiteral("Save the new order?");
+
 } // namespace orders

@@ -24,6 +24,7 @@
 #include "Prompter.h"
 #include "Requisition.h"
 #include "ShipmentDocuments.h"
+#include "UnsavedChanges.h"
 #include "frmCustomerEntry.h"
 #include "frmCustomerPastDue.h"
 #include "frmItemEntry.h"
@@ -94,6 +95,12 @@ frmOrderEntry::frmOrderEntry(QWidget* parent) : QWidget(parent)
     });
     d_ = newOrder();
     showOrder();
+    unsaved::watch(this, [this] { return saveQuestion(); }, [this] { return saveOrder(false); });
+}
+
+QString frmOrderEntry::saveQuestion() const
+{
+    return d_.isNew() ? kSaveNewOrder : kSaveChanges.arg(d_.header.id);
 }
 
 frmOrderEntry::~frmOrderEntry() = default;
@@ -425,8 +432,8 @@ void frmOrderEntry::applyEditRules()
         return;
     }
     if (d_.shippedLock)
-        for (QWidget* w : std::initializer_list<QWidget*>{cmbCustomer, cmbTerms, cmbSalesType, dtOrderDate, txtShipDate,
-                                                          cmbShipMethod, dtRequestedShipDate, txtETA})
+        for (QWidget* w : std::initializer_list<QWidget*>{cmbCustomer, txtOrderNumber, cmbTerms, cmbSalesType, dtOrderDate,
+                                                          txtShipDate, cmbShipMethod, dtRequestedShipDate, txtETA})
             w->setEnabled(false);
     if (d_.hasLines())
         cmbSalesType->setEnabled(false);
@@ -476,19 +483,27 @@ void frmOrderEntry::UpdateTotals()
 
 void frmOrderEntry::OpenOrder(qint64 orderId)
 {
+    // The copy flag belongs to the one hand-over that set it: a later open is an open.
+    const bool copy = gCopyingOrder;
+    gCopyingOrder = false;
+    if (!unsaved::settle(this))
+        return;
     guarded([&] {
         BusyCursor busy;
         bool found = false;
-        OrderDraft opened = openOrder(orderId, gCopyingOrder, QDate::currentDate(), &found);
+        OrderDraft opened = openOrder(orderId, copy, QDate::currentDate(), &found);
         if (!found)
             return;
         d_ = std::move(opened);
         showOrder();
+        unsaved::markClean(this);
     });
 }
 
 void frmOrderEntry::LoadRequisition(qint64 requisitionId)
 {
+    if (!unsaved::settle(this))
+        return;
     RequisitionLoad loaded;
     guarded([&] {
         BusyCursor busy;
@@ -500,6 +515,7 @@ void frmOrderEntry::LoadRequisition(qint64 requisitionId)
     if (!loaded.found)
         return;
     showOrder();
+    unsaved::markClean(this);
     for (const QString& item : loaded.missingItems)
         prompter().tell(kRequisitionItemMissing.arg(item), kRequisitionItemMissingTitle);
 }
@@ -521,6 +537,7 @@ bool frmOrderEntry::MakeFromPurchaseOrder(const purchasing::PurchaseOrderDraft& 
         return false;
     showOrder();
     cmbSalesType->setEnabled(false);
+    unsaved::markClean(this);
     return true;
 }
 
@@ -746,8 +763,6 @@ void frmOrderEntry::btnOpenOrder_Click()
         return;
     showHeader();
     applyEditRules();
-    if (d_.shippedLock)
-        txtOrderNumber->setEnabled(false);
 }
 
 void frmOrderEntry::chkDirectSale_Click()
@@ -776,8 +791,10 @@ void frmOrderEntry::btnVoid_Click()
     VoidResult result = VoidResult::Kept;
     if (!guarded([&] { result = voidOrder(d_); }))
         return;
-    if (result == VoidResult::CloseWindow)
+    if (result == VoidResult::CloseWindow) {
+        unsaved::markClean(this); // the order is void: nothing of it is left to save
         forms::close(this);
+    }
 }
 
 void frmOrderEntry::btnCloseOrder_Click()
@@ -791,19 +808,26 @@ void frmOrderEntry::btnCloseOrder_Click()
 
 void frmOrderEntry::btnSave_Click()
 {
-    saveOrder(false);
+    if (saveOrder(false))
+        forms::close(this);
 }
 
 void frmOrderEntry::btnSaveShip_Click()
 {
-    saveOrder(true);
+    if (saveOrder(true))
+        forms::close(this);
 }
 
 // Saves everything in one transaction; a refusal or a database failure leaves the window as it was, with
 // what was typed. Shipment entry takes the order only once the save is committed, and only for the click
-// that asked for it.
-void frmOrderEntry::saveOrder(bool shipNow)
+// that asked for it; a shipment it holds unsaved is settled first, so that the hand-over cannot be lost.
+bool frmOrderEntry::saveOrder(bool shipNow)
 {
+    if (shipNow) {
+        if (QWidget* ship = forms::find(kShipmentForm); ship && !unsaved::settle(ship))
+            return false;
+        forms::bringToFront(this);
+    }
     readControls();
     updateTotals(d_);
     SaveResult result;
@@ -813,18 +837,19 @@ void frmOrderEntry::saveOrder(bool shipNow)
         const bool ran = guarded([&] { result = orders::saveOrder(d_, shipNow); });
         chkShip->setChecked(false);
         if (!ran)
-            return;
+            return false;
     }
     if (!showOutcome(this, result.outcome))
-        return;
+        return false;
     d_.header.id = QString::number(result.orderId);
+    unsaved::markClean(this);
     if (result.invoiceId != 0)
         guarded([&] { PrintInvoice(QString::number(result.invoiceId), 0, gInvoicePrintQty, 0); });
     if (shipNow) {
         if (QWidget* ship = forms::open(kShipmentForm))
             QMetaObject::invokeMethod(ship, "FillOrder", Q_ARG(QString, QString::number(result.orderId)));
     }
-    forms::close(this);
+    return true;
 }
 
 void frmOrderEntry::btnExit_Click()

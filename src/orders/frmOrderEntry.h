@@ -7,8 +7,10 @@
 //
 // Others call in (after forms::open("frmOrderEntry"), by name through QMetaObject::invokeMethod or
 // directly):
-//   OpenOrder(orderId)    the order browser and the item inquiry; while gCopyingOrder is set, a new copy of
-//                         the order. The window starts over: nothing of the order shown before stays.
+//   OpenOrder(orderId)    the order browser and the item inquiry; when gCopyingOrder is set, a new copy of
+//                         the order (the flag is for that one call: it is cleared at once). The window starts
+//                         over: nothing of the order shown before stays. An order being typed is not replaced
+//                         without a question (ui/UnsavedChanges.h); Cancel leaves it as it was.
 //   LoadRequisition(id)   the requisition browser: a new order from the requisition.
 //   UpdateTotals()        after another window filled the lines.
 //   BindCustomers(), BindItems(), BindKits()   the lists again.
@@ -113,7 +115,9 @@ private:
 
     void chooseGridLine(int row);
     bool checkAmount(QLineEdit* box, const QString& title, const QString& putBack);
-    void saveOrder(bool shipNow);
+    // Saves the order; with shipNow hands it to shipment entry. Whether the order was saved.
+    bool saveOrder(bool shipNow);
+    QString saveQuestion() const;
     void pickSalesRep(const QString& name, const QString& id);
 
     orders::OrderDraft d_;

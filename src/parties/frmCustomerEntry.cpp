@@ -12,6 +12,7 @@
 #include "Permissions.h"
 #include "Prompter.h"
 #include "SelectOnFocus.h"
+#include "UnsavedChanges.h"
 #include "frmCustomerNameChange.h"
 
 #include <QCheckBox>
@@ -50,6 +51,8 @@ frmCustomerEntry::frmCustomerEntry(QWidget* parent) : QWidget(parent)
     box("txtDiscount")->setText(QStringLiteral("0"));
     loadLists();
     setFocusProxy(cmbCustomer);
+    unsaved::watchRecord(
+        this, QStringLiteral("customer"), [this] { return cmbCustomer->currentText(); }, [this] { btnSave_Click(); });
 }
 
 frmCustomerEntry::~frmCustomerEntry() = default;
@@ -287,6 +290,8 @@ void frmCustomerEntry::BindCustomers()
 void frmCustomerEntry::cmbCustomer_Change(const QString& text)
 {
     guarded([this] { ShowCustomer(); });
+    // The name chooses the record: what the boxes show now is the stored customer, or a new one.
+    unsaved::markClean(this);
     if (!text.isEmpty() && !customerId_.isEmpty())
         btnChangeName->show();
 }
@@ -465,12 +470,14 @@ void frmCustomerEntry::btnSave_Click()
     // Renamed or deleted elsewhere, or added elsewhere under this name: told, and the window keeps what was typed.
     if (!showOutcome(this, saved.outcome))
         return;
+    unsaved::markClean(this);
     if (handBack::deliver(this, saved.name)) {
         forms::close(this);
         return;
     }
     ClearForm();
     guarded([this] { BindCustomers(); });
+    unsaved::markClean(this);
     cmbCustomer->setFocus();
 }
 

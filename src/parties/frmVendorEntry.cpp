@@ -10,6 +10,7 @@
 #include "Permissions.h"
 #include "Prompter.h"
 #include "SelectOnFocus.h"
+#include "UnsavedChanges.h"
 #include "frmVendorNameChange.h"
 
 #include <QCloseEvent>
@@ -33,6 +34,8 @@ frmVendorEntry::frmVendorEntry(QWidget* parent) : QWidget(parent)
         fill(cmbState, VendorMaster::states());
     });
     setFocusProxy(cmbName);
+    unsaved::watchRecord(
+        this, QStringLiteral("vendor"), [this] { return cmbName->currentText(); }, [this] { btnSave_Click(); });
 }
 
 frmVendorEntry::~frmVendorEntry() = default;
@@ -123,6 +126,8 @@ void frmVendorEntry::BindVendors()
 void frmVendorEntry::cmbName_Change(const QString& text)
 {
     guarded([this] { ShowVendor(); });
+    // The name chooses the record: what the boxes show now is the stored vendor, or a new one.
+    unsaved::markClean(this);
     if (!text.isEmpty() && !vendorId_.isEmpty())
         btnChangeName->show();
 }
@@ -191,6 +196,7 @@ void frmVendorEntry::btnSave_Click()
     if (!showOutcome(this, saved.outcome))
         return;
     const QString stored = saved.name;
+    unsaved::markClean(this);
     handBack::deliver(this, stored);
     forms::close(this);
 }

@@ -76,4 +76,8 @@ inline const QString kNotVoidedTitle = QStringLiteral("No Changes Made");
 inline const QString kOpenQuestion = QStringLiteral("Are you sure you want to open this purchase order?");
 inline const QString kOpenTitle = QStringLiteral("Open Purchase Order Confirmations");
 
+// Leaving a purchase order that is not saved.
+inline const QString kSaveChanges = QStringLiteral("Save changes to purchase order %1?");
+inline const QString kSaveNewPurchaseOrder = QStringLiteral("Save the new purchase order?");
+
 } // namespace purchasing

@@ -11,6 +11,7 @@
 #include "Outcome.h"
 #include "Permissions.h"
 #include "Prompter.h"
+#include "UnsavedChanges.h"
 #include "PurchaseOrderChoice.h"
 #include "PurchaseOrderDocuments.h"
 #include "PurchaseOrderFromSalesOrder.h"
@@ -88,9 +89,20 @@ frmPurchaseOrderEntry::frmPurchaseOrderEntry(QWidget* parent) : QWidget(parent)
         loadLists();
         setNewOrderDefaults();
     });
+    unsaved::watch(
+        this, [this] { return saveQuestion(); },
+        [this] {
+            readControls();
+            return savePurchaseOrder();
+        });
 }
 
 frmPurchaseOrderEntry::~frmPurchaseOrderEntry() = default;
+
+QString frmPurchaseOrderEntry::saveQuestion() const
+{
+    return d_.header.poNumber.isEmpty() ? kSaveNewPurchaseOrder : kSaveChanges.arg(d_.header.poNumber);
+}
 
 void frmPurchaseOrderEntry::wireSignals()
 {
@@ -383,14 +395,24 @@ void frmPurchaseOrderEntry::RefreshGrid()
     showLines();
     showTotals();
     showReceivers();
+    // What roll labels wrote into the grid is replaced by what is stored: an order that was saved as shown
+    // before the labels is so again.
+    if (cleanBeforeLabels_)
+        unsaved::markClean(this);
+    cleanBeforeLabels_ = false;
 }
 
 void frmPurchaseOrderEntry::OpenPurchaseOrder(qint64 po)
 {
+    // The copy flag belongs to the one hand-over that set it.
+    const bool copy = gCopyingPurchaseOrder;
+    gCopyingPurchaseOrder = false;
+    if (!unsaved::settle(this))
+        return;
     guarded([&] {
         BusyCursor busy;
         bool found = false;
-        PurchaseOrderDraft opened = openPurchaseOrder(po, gCopyingPurchaseOrder, QDate::currentDate(), &found);
+        PurchaseOrderDraft opened = openPurchaseOrder(po, copy, QDate::currentDate(), &found);
         // The window starts over: every control enabled as for a new order, then the order's own rules.
         for (QWidget* w : findChildren<QWidget*>())
             if (w != txtPONumber && w != txtOrgPO)
@@ -404,6 +426,7 @@ void frmPurchaseOrderEntry::OpenPurchaseOrder(qint64 po)
             d_.rolls = opened.rolls;
         }
         showOrder();
+        unsaved::markClean(this);
     });
 }
 
@@ -434,6 +457,7 @@ void frmPurchaseOrderEntry::CopySalesOrder(const QString& orderId)
     showOrder();
     // The lines wait for the vendor: choosing it enables the grid again.
     vsfgItems->setEnabled(false);
+    unsaved::markClean(this);
 }
 
 namespace {
@@ -644,8 +668,10 @@ void frmPurchaseOrderEntry::btnPrintRollLabels_Click()
         prompter().tell(kNotSaved, kNotSavedTitle);
         return;
     }
-    if (rollLabelOpener())
+    if (rollLabelOpener()) {
+        cleanBeforeLabels_ = !unsaved::isDirty(this);
         rollLabelOpener()(this, d_.header.poNumber, QStringLiteral("1"));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -657,7 +683,8 @@ void frmPurchaseOrderEntry::btnClose_Click()
     if (!closePurchaseOrder(d_))
         return;
     showOrder();
-    savePurchaseOrder();
+    if (savePurchaseOrder())
+        forms::close(this);
 }
 
 void frmPurchaseOrderEntry::btnOpenOrder_Click()
@@ -673,13 +700,15 @@ void frmPurchaseOrderEntry::btnVoidOrder_Click()
     readControls();
     switch (voidPurchaseOrder(d_)) {
     case VoidStep::CloseWindow:
+        unsaved::markClean(this); // the order is void: nothing of it is left to save
         forms::close(this);
         return;
     case VoidStep::Nothing:
         return;
     case VoidStep::Save:
         showOrder();
-        savePurchaseOrder();
+        if (savePurchaseOrder())
+            forms::close(this);
         return;
     }
 }
@@ -687,27 +716,29 @@ void frmPurchaseOrderEntry::btnVoidOrder_Click()
 void frmPurchaseOrderEntry::btnSave_Click()
 {
     readControls();
-    savePurchaseOrder();
+    if (savePurchaseOrder())
+        forms::close(this);
 }
 
 // Saves everything in one transaction; a refusal or a database failure leaves the window as it was, with
 // what was typed. The receipt is printed, and the sales order made, only once the save is committed.
-void frmPurchaseOrderEntry::savePurchaseOrder()
+bool frmPurchaseOrderEntry::savePurchaseOrder()
 {
     SaveResult result;
     {
         BusyCursor busy;
         if (!guarded([&] { result = purchasing::savePurchaseOrder(d_); }))
-            return;
+            return false;
     }
     if (!showOutcome(this, result.outcome))
-        return;
+        return false;
     d_.header.poNumber = QString::number(result.po);
+    unsaved::markClean(this);
     if (result.receipt)
         PrintPurchaseOrderReceipt(d_.header.poNumber, ShortDate(result.receipt->date), result.receipt->count, 0);
     if (d_.header.createSalesOrder)
         guarded([this] { CreateSalesOrderFromPO(d_); });
-    forms::close(this);
+    return true;
 }
 
 void frmPurchaseOrderEntry::btnExit_Click()

@@ -37,8 +37,9 @@ public:
     void BindKits();
     void BindVendors();
     void RefreshGrid();
-    // Shows the stored order for change, or (while gCopyingPurchaseOrder is set) as a new copy of it. The
-    // window is reset first: nothing of the order shown before stays.
+    // Shows the stored order for change, or (when gCopyingPurchaseOrder is set, for that one call) as a new
+    // copy of it. The window is reset first: nothing of the order shown before stays. An order being typed is
+    // not replaced without a question (ui/UnsavedChanges.h); Cancel leaves it as it was.
     Q_INVOKABLE void OpenPurchaseOrder(qint64 po);
     // A new purchase order for the goods of the sales order `orderId` (the order browser's "Create PO"). When
     // the window already holds an order, the user is asked first; No leaves it as it was.
@@ -104,12 +105,15 @@ private:
     void lockVoidOrder();
 
     void chooseVendor(const QString& vendor);
-    void savePurchaseOrder();
+    // Whether the order was saved; the callers close the window.
+    bool savePurchaseOrder();
+    QString saveQuestion() const;
     void gridCellEdited(int row, int column);
     void gridRowChanged(int row);
 
     purchasing::PurchaseOrderDraft d_;
     bool showing_ = false;
+    bool cleanBeforeLabels_ = false; // the order was saved as shown when roll labels were opened for it
     bool vendorLocked_ = false; // an order was opened: its vendor cannot be changed  // the window is writing its own controls: their signals are not the user's
 
     // "PO Details".

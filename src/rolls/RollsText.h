@@ -98,4 +98,10 @@ inline const QString kNoteAdjustment = QStringLiteral("INV. ADJ: ");
 inline const QString kNotListedHead = QStringLiteral("The following Serial Numbers are not in the list: ");
 inline const QString kNotListedTitle = QStringLiteral("Serial Numbers Not Found");
 
+// Leaving a roll whose changes are not saved.
+inline const QString kSaveRollChanges = QStringLiteral("Save changes to roll %1?");
+inline const QString kSaveSplit = QStringLiteral("Save the split of roll %1?");
+inline const QString kSaveAdjustments = QStringLiteral("Save the inventory adjustments?");
+inline const QString kSaveRollCount = QStringLiteral("Save the roll count adjustment?");
+
 } // namespace rolls

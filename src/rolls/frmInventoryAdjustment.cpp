@@ -10,6 +10,7 @@
 #include "InventoryAdjustment.h"
 #include "RollsText.h"
 #include "SelectOnFocus.h"
+#include "UnsavedChanges.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,6 +47,22 @@ frmInventoryAdjustment::frmInventoryAdjustment(QWidget* parent) : QWidget(parent
         ui::fill(cmbLocation, InventoryAdjustment::locations());
         cmbLocation->setCurrentIndex(-1);
     });
+    // The adjustments typed into the grid are what a save posts.
+    unsaved::watch(
+        this, [] { return kSaveAdjustments; },
+        [this] {
+            btnSave_Click();
+            return !hasAdjustments();
+        },
+        [this] { return hasAdjustments(); });
+}
+
+bool frmInventoryAdjustment::hasAdjustments() const
+{
+    for (int r = 0; r < vsfgItems->rowCount(); ++r)
+        if (ValueOrZero(vsfgItems->text(r, AdjustColumn::Adjustment)) != 0)
+            return true;
+    return false;
 }
 
 void frmInventoryAdjustment::buildControls()

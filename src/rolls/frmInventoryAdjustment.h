@@ -31,6 +31,7 @@ public:
     void btnExit_Click();
 
 private:
+    bool hasAdjustments() const;
     void buildControls();
     void wireSignals();
     void recomputeTotals();

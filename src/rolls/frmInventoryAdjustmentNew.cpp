@@ -11,6 +11,7 @@
 #include "RollCountReconcile.h"
 #include "RollsText.h"
 #include "SelectOnFocus.h"
+#include "UnsavedChanges.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,6 +46,16 @@ frmInventoryAdjustmentNew::frmInventoryAdjustmentNew(QWidget* parent) : QWidget(
         ui::fill(cmbLocation, RollCountReconcile::locations());
         cmbLocation->setCurrentIndex(-1);
     });
+    // The count's work is the ticks corrected by hand and the description; the search box and the location
+    // to list only find and choose.
+    for (QWidget* w : std::initializer_list<QWidget*>{txtSearch, cmbLocation})
+        unsaved::ignore(w);
+    unsaved::watch(
+        this, [] { return kSaveRollCount; },
+        [this] {
+            btnSave_Click();
+            return !unsaved::isDirty(this);
+        });
 }
 
 void frmInventoryAdjustmentNew::buildControls()
@@ -164,6 +175,7 @@ void frmInventoryAdjustmentNew::btnLoad_Click()
     }
     FillRollCountGrid();
     btnLoadBCInventoryCount->setEnabled(true);
+    unsaved::markClean(this);
 }
 
 void frmInventoryAdjustmentNew::FillRollCountGrid()
@@ -202,6 +214,7 @@ void frmInventoryAdjustmentNew::btnLoadBCInventoryCount_Click()
         prompter().tell(m.notListedText(), kNotListedTitle);
     lblCount->setText(lblCount->text() + QStringLiteral("   Scanned: ") + QString::number(m.count)
                       + QStringLiteral("   Yards: ") + QString::number(m.yards, 'g', 15));
+    unsaved::markClean(this); // the station's ticks: loaded again at will
 }
 
 void frmInventoryAdjustmentNew::txtSearch_Change()
@@ -265,6 +278,7 @@ void frmInventoryAdjustmentNew::ClearForm()
     cmbLocation->setCurrentIndex(-1);
     txtAdjDesc->clear();
     FillRollCountGrid();
+    unsaved::markClean(this);
 }
 
 void frmInventoryAdjustmentNew::btnExit_Click()

@@ -11,6 +11,7 @@
 #include "SelectOnFocus.h"
 #include "Values.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -250,9 +251,17 @@ void frmPrintRollLabelFromPO::btnReprint_Click()
 
 void frmPrintRollLabelFromPO::btnClose_Click()
 {
+    forms::close(this);
+}
+
+// However the window closes (Close, the close box, Log Off), purchase order entry shows the stored lines
+// again: the yards written into its grid while printing must not be saved as a receipt.
+void frmPrintRollLabelFromPO::closeEvent(QCloseEvent* event)
+{
     if (link_)
         link_->refreshGrid();
-    forms::close(this);
+    link_ = nullptr;
+    QWidget::closeEvent(event);
 }
 
 frmPrintRollLabelFromPO* PrintRollLabelsFromPO(const QString& poNumber, PurchaseOrderLink* link)

@@ -29,6 +29,9 @@ public:
     void btnReprint_Click();
     void btnClose_Click();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildControls();
     void wireSignals();

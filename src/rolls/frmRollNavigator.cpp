@@ -14,6 +14,7 @@
 #include "RollMassUpdate.h"
 #include "RollsText.h"
 #include "SelectOnFocus.h"
+#include "UnsavedChanges.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,6 +51,22 @@ frmRollNavigator::frmRollNavigator(QWidget* parent) : QWidget(parent)
     txtMultipleRolls->setText(QStringLiteral("1"));
     if (!gDefaultLocation.isEmpty())
         chooseOrAdd(cmbLocation, gDefaultLocation);
+    // The fields are the search's filters too: only a loaded roll changed in them is a change to keep.
+    unsaved::watch(
+        this, [this] { return kSaveRollChanges.arg(txtSN->text()); },
+        [this] {
+            SaveRoll(false, false);
+            return shownRoll_.isEmpty();
+        },
+        [this] { return !shownRoll_.isEmpty() && rollState() != shownRoll_; });
+}
+
+QString frmRollNavigator::rollState() const
+{
+    const RollFields f = fields();
+    return QStringList{f.alu, QString::number(f.itemId), f.description, f.category, f.yards, f.receiverNumber,
+                       f.location, f.received ? QStringLiteral("1") : QStringLiteral("0"), f.warehouseLocation}
+        .join(QChar(0x1f));
 }
 
 void frmRollNavigator::buildControls()
@@ -325,6 +342,7 @@ void frmRollNavigator::chooseItem(int itemId, const QString& name)
 
 void frmRollNavigator::clearLoaded()
 {
+    shownRoll_.clear();
     LoadedItemID.clear();
     LoadedYards.clear();
     LoadedLocation.clear();
@@ -334,6 +352,8 @@ void frmRollNavigator::clearLoaded()
 
 void frmRollNavigator::vsfgItems_Click()
 {
+    if (!unsaved::settle(this))
+        return;
     clearLoaded();
     const int row = vsfgItems->currentRowIndex();
     if (row < 0)
@@ -376,6 +396,7 @@ void frmRollNavigator::putLoaded(const RollFields& f)
     txtScannedBy->setText(f.scannedBy);
     for (QWidget* w : std::initializer_list<QWidget*>{txtPO, txtLine, chkShipped, txtShipmentID, chkReceived})
         w->setEnabled(false);
+    shownRoll_ = rollState();
 }
 
 void frmRollNavigator::ClearRollFields()

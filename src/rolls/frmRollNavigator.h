@@ -48,6 +48,8 @@ private:
     void buildControls();
     void wireSignals();
     void printSelected(bool smallLabel);
+    // The fields of a roll that a save writes, as one text: a loaded roll whose text changed holds changes.
+    QString rollState() const;
     rolls::RollFields fields() const;
     void putLoaded(const rolls::RollFields& f);
     void clearLoaded();
@@ -62,6 +64,7 @@ private:
     QString loadedSn_;          // the roll the fields were filled from, and its version then
     qint64 loadedVersion_ = -1;
     QString LoadedLocation;
+    QString shownRoll_; // rollState() of the roll loaded into the fields; empty while none is
 
     QLineEdit* txtSN;
     QLineEdit* txtALU;

@@ -8,6 +8,7 @@
 #include "Prompter.h"
 #include "RollsText.h"
 #include "SelectOnFocus.h"
+#include "UnsavedChanges.h"
 #include "Values.h"
 
 #include <QCheckBox>
@@ -35,6 +36,14 @@ frmRollSplit::frmRollSplit(QWidget* parent) : QWidget(parent)
 {
     buildControls();
     wireSignals();
+    // The scan box only takes the next scan; the split is what is typed for the roll scanned.
+    unsaved::ignore(txtSN);
+    unsaved::watch(
+        this, [this] { return kSaveSplit.arg(loaded_.id); },
+        [this] {
+            btnSave_Click();
+            return !hasRoll();
+        });
 }
 
 void frmRollSplit::buildControls()
@@ -151,7 +160,10 @@ void frmRollSplit::txtSN_KeyPress()
         tell(ok); // a roll loaded before stays loaded
         return;
     }
+    if (!unsaved::settle(this))
+        return; // the split being typed stays
     showRoll(roll);
+    unsaved::markClean(this);
     txtQtyNew1->setFocus();
 }
 
@@ -232,4 +244,5 @@ void frmRollSplit::ClearSplit()
                          txtLocationOrig, txtQtyOrig2, txtBinLocationOrig2, txtQtyNew1, txtBinLocationNew1, txtQtyNew2,
                          txtBinLocationNew2})
         e->clear();
+    unsaved::markClean(this);
 }

@@ -7,9 +7,11 @@
 #include "Permissions.h"
 #include "Prompter.h"
 #include "Session.h"
+#include "UnsavedChanges.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QScreen>
@@ -165,8 +167,10 @@ void MDI::runEntry(int index)
     const QString target = QString::fromUtf8(e.target);
     if (target == QLatin1String("LogOff"))
         LogOff_Click();
-    else if (target == QLatin1String("CloseAndEnd"))
-        CloseAndEnd();
+    else if (target == QLatin1String("CloseAndEnd")) {
+        if (unsaved::settleAll(forms::openForms()))
+            CloseAndEnd();
+    }
     else if (forms::isRegistered(target))
         forms::open(target);
     else
@@ -176,13 +180,26 @@ void MDI::runEntry(int index)
 void MDI::LogOff_Click()
 {
     // Nothing of the user stays usable: every open window closes (its own close handling runs) and the user
-    // is forgotten, so no window or permission check carries the user's rights to the next person. A window
-    // that keeps itself open (its user chose to stay) keeps the user logged in.
+    // is forgotten, so no window or permission check carries the user's rights to the next person. Each
+    // window holding unsaved changes asks first; Cancel on any of them keeps every window open and the user
+    // logged in. A window that keeps itself open all the same keeps the user logged in too.
+    if (!unsaved::settleAll(forms::openForms()))
+        return;
     if (!forms::closeAllWindows())
         return;
     ForgetUser();
     setLoggedIn(false);
     ShowLogin();
+}
+
+void MDI::closeEvent(QCloseEvent* event)
+{
+    // Closing the main window ends the program: the windows holding unsaved changes ask first.
+    if (!unsaved::settleAll(forms::openForms())) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void ShowLogin()

@@ -33,8 +33,12 @@ public:
     static bool isAvailable(const QString& target);
 
     // File > Log Off: closes every open window (their close handling runs), forgets the user and shows the
-    // login form. Stays logged in when a window keeps itself open.
+    // login form. Each window holding unsaved changes asks first; Cancel (or a window that keeps itself
+    // open) keeps the user logged in.
     void LogOff_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildMenu();

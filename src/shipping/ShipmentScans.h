@@ -1,7 +1,7 @@
 #pragma once
 // The rolls scanned against an order at the scan station, as shipment entry uses them: "Load Scans" turns
-// the order's active scans into roll rows under their lines, "Clear Scans" discards them, "Remove These
-// Rolls" takes rolls back off a saved shipment.
+// the order's active scans into roll rows under their lines, "Clear Scans" discards them. ("Remove These
+// Rolls" takes rolls back off a saved shipment: ShipmentRollRemoval.h.)
 
 #include "Outcome.h"
 #include "ShipmentDraft.h"
@@ -15,8 +15,5 @@ namespace shipping {
 Outcome loadScans(ShipmentDraft& d);
 // Discards every active scan of the order (one transaction-free statement).
 void clearScans(qint64 orderId);
-// Takes the rolls off shipment `shipmentId`: not shipped, no shipment, every scan of them discarded, their
-// detail rows keep rolls and yards but lose roll and purchase order number. One transaction.
-void removeRolls(qint64 shipmentId, const QStringList& rolls);
 
 } // namespace shipping

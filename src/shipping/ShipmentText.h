@@ -111,6 +111,10 @@ inline const QString kConfirmTitle = QStringLiteral("Confirmation");
 inline const QString kRemoveRolls =
     QStringLiteral("Are you sure you want to remove the rolls from the shipment, this cannot be undone?");
 
+// Leaving a shipment that is not saved.
+inline const QString kSaveChanges = QStringLiteral("Save changes to shipment %1?");
+inline const QString kSaveNewShipment = QStringLiteral("Save the new shipment?");
+
 // Reversal.
 inline const QString kReverse = QStringLiteral("Are you sure you want to Reverse this shipment?");
 inline const QString kReverseTitle = QStringLiteral("Reverse Shipment Confirmation");

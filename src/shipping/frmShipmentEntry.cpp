@@ -13,10 +13,12 @@
 #include "Prompter.h"
 #include "SelectOnFocus.h"
 #include "ShipmentOpen.h"
+#include "ShipmentRollRemoval.h"
 #include "ShipmentSave.h"
 #include "ShipmentScans.h"
 #include "ShipmentStart.h"
 #include "ShipmentText.h"
+#include "UnsavedChanges.h"
 #include "frmCustomerPastDue.h"
 
 #include <QCloseEvent>
@@ -73,15 +75,45 @@ frmShipmentEntry::frmShipmentEntry(QWidget* parent) : QWidget(parent)
     wireSignals();
     btnReverse->setEnabled(false);
     btnEdit->setEnabled(false);
+    for (QWidget* w : findChildren<QWidget*>())
+        freshEnabled_.emplace_back(w, !w->testAttribute(Qt::WA_Disabled));
     d_.header.shipDate = QDate::currentDate();
     guarded([this] {
         BusyCursor busy;
         loadLists();
     });
     showDraft();
+    // The mode words say what the window does with the shipment (Edit pressed), not what it holds.
+    for (QWidget* w : std::initializer_list<QWidget*>{txtNewShipment, txtEdit, txtReversed})
+        unsaved::ignore(w);
+    unsaved::watch(this, [this] { return saveQuestion(); }, [this] { return saveShipment(); });
 }
 
 frmShipmentEntry::~frmShipmentEntry() = default;
+
+QString frmShipmentEntry::saveQuestion() const
+{
+    return d_.id.isEmpty() ? kSaveNewShipment : kSaveChanges.arg(d_.id);
+}
+
+bool frmShipmentEntry::startOver()
+{
+    if (!unsaved::settle(this))
+        return false;
+    d_ = ShipmentDraft{};
+    d_.header.shipDate = QDate::currentDate();
+    showing_ = true;
+    for (const auto& [w, enabled] : freshEnabled_)
+        if (w)
+            w->setEnabled(enabled);
+    cmbCustomer->setCurrentIndex(-1);
+    cmbOrder->clear();
+    cmbOrderID->clear();
+    showing_ = false;
+    showDraft();
+    unsaved::markClean(this);
+    return true;
+}
 
 void frmShipmentEntry::wireSignals()
 {
@@ -271,7 +303,7 @@ void frmShipmentEntry::cmbOrder_Click()
     cmbOrderID->setCurrentIndex(i);
     d_.header.orderId = cmbOrderID->itemText(i);
     txtOrderID->setText(d_.header.orderId);
-    FillOrder(d_.header.orderId);
+    fillChosenOrder(static_cast<qint64>(LeadingNumber(d_.header.orderId)));
 }
 
 void frmShipmentEntry::chooseOrderEntry(const QString& text, qint64 id)
@@ -288,9 +320,17 @@ void frmShipmentEntry::chooseOrderEntry(const QString& text, qint64 id)
 
 void frmShipmentEntry::FillOrder(const QString& orderId)
 {
+    const qint64 id = static_cast<qint64>(LeadingNumber(orderId));
+    if (!startOver())
+        return;
+    fillChosenOrder(id);
+    unsaved::markClean(this);
+}
+
+void frmShipmentEntry::fillChosenOrder(qint64 id)
+{
     if (d_.opened)
         return;
-    const qint64 id = static_cast<qint64>(LeadingNumber(orderId));
     if (cmbOrder->currentIndex() < 0 || cmbOrderID->currentText() != QString::number(id)) {
         // Handed over from order entry: choose the order's customer and the order first.
         OrderChoice choice;
@@ -311,6 +351,8 @@ void frmShipmentEntry::FillOrder(const QString& orderId)
 void frmShipmentEntry::NewShipment(const QString& orderId)
 {
     const qint64 id = static_cast<qint64>(LeadingNumber(orderId));
+    if (!startOver())
+        return;
     OrderChoice choice;
     QString customer;
     bool found = false;
@@ -325,9 +367,10 @@ void frmShipmentEntry::NewShipment(const QString& orderId)
         cmbOrder->setEnabled(false);
         chooseOrderEntry(choice.text, id);
         d_.header.orderId = QString::number(id);
-        FillOrder(d_.header.orderId);
+        fillChosenOrder(id);
     }
     UpdateTotals();
+    unsaved::markClean(this);
     CheckCustomerBalance();
 }
 
@@ -511,9 +554,24 @@ void frmShipmentEntry::btnRemoveRolls_Click()
     for (int i = 0; i < lstSN->count(); ++i)
         if (lstSN->item(i)->isSelected())
             selected << lstSN->item(i)->text();
-    if (!d_.id.isEmpty() && !selected.isEmpty())
-        guarded([&] { removeRolls(static_cast<qint64>(LeadingNumber(d_.id)), selected); });
-    btnSave->setEnabled(false);
+    if (selected.isEmpty()) {
+        btnSave->setEnabled(false);
+        return;
+    }
+    // The window shows the shipment as stored once the rolls are off: changes not saved are settled first.
+    if (!unsaved::settle(this))
+        return;
+    Outcome outcome;
+    {
+        BusyCursor busy;
+        if (!guarded([&] { outcome = removeShipmentRolls(static_cast<qint64>(LeadingNumber(d_.id)), selected); }))
+            return;
+    }
+    if (!showOutcome(this, outcome))
+        return;
+    // Shown as it is stored now, read-only until Edit (Save stays disabled until then).
+    const QString id = d_.id;
+    OpenShipment(id);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -547,14 +605,19 @@ void frmShipmentEntry::unlockForEditing()
 
 void frmShipmentEntry::OpenShipment(const QString& shipmentId)
 {
+    const qint64 id = static_cast<qint64>(LeadingNumber(shipmentId));
+    const bool none = shipmentId.isEmpty();
+    if (!startOver())
+        return;
     lockForViewing();
     d_.opened = true;
-    if (shipmentId.isEmpty()) {
+    if (none) {
         showHidden();
+        unsaved::markClean(this);
         return;
     }
     BusyCursor busy;
-    guarded([&] { openShipment(d_, static_cast<qint64>(LeadingNumber(shipmentId))); });
+    guarded([&] { openShipment(d_, id); });
     showing_ = true;
     choosePicked(cmbCustomer, d_.header.customer, true);
     cmbOrder->clear();
@@ -563,6 +626,7 @@ void frmShipmentEntry::OpenShipment(const QString& shipmentId)
         chooseOrderEntry(d_.header.orderText, d_.orderId());
     showing_ = false;
     showDraft();
+    unsaved::markClean(this);
 }
 
 void frmShipmentEntry::btnEdit_Click()
@@ -588,18 +652,29 @@ void frmShipmentEntry::btnReverse_Click()
 
 void frmShipmentEntry::btnSave_Click()
 {
+    if (saveShipment())
+        forms::close(this);
+}
+
+// Saves the shipment in one transaction; a refusal or a failure leaves the window with what was typed.
+bool frmShipmentEntry::saveShipment()
+{
+    // Save is taken away once rolls were removed from the saved shipment: the window no longer shows it.
+    if (!btnSave->isEnabled())
+        return false;
     readControls();
     SaveResult result;
     {
         BusyCursor busy;
-        if (!guarded([&] { result = saveShipment(d_); }))
-            return;
+        if (!guarded([&] { result = shipping::saveShipment(d_); }))
+            return false;
     }
     if (!showOutcome(this, result.outcome))
-        return;
+        return false;
     lastShipment_ = result.shipmentId;
     lastInvoice_ = result.invoiceId;
-    forms::close(this);
+    unsaved::markClean(this);
+    return true;
 }
 
 void frmShipmentEntry::btnExit_Click()

@@ -10,12 +10,19 @@
 //   FillOrder(orderId)     order entry's "Save and Ship" after its save: no past-due check; the window
 //                          chooses the order's customer and the order itself when they are not chosen yet;
 //   OpenShipment(id)       the shipment and item history browsers: the saved shipment, read-only until Edit.
+// A hand-over (NewShipment, FillOrder, OpenShipment) into a window that holds another shipment starts the
+// window over for the new one; a shipment not saved is not given up without a question (ui/UnsavedChanges.h),
+// and Cancel leaves the window as it was and takes nothing.
 // The past-due check answers through the hand-back (frmCustomerPastDue -> ContinueWithShipment).
 
 #include "HandBack.h"
 #include "ShipmentDraft.h"
 
+#include <QPointer>
 #include <QWidget>
+
+#include <utility>
+#include <vector>
 
 class CurrencyBox;
 class Grid;
@@ -94,8 +101,14 @@ private:
     void lockForViewing();
     void unlockForEditing();
     void chooseOrderEntry(const QString& text, qint64 id);
+    void fillChosenOrder(qint64 id);
+    // Makes room for a handed-over document: false when the user kept the shipment the window holds.
+    bool startOver();
+    bool saveShipment();
+    QString saveQuestion() const;
 
     shipping::ShipmentDraft d_;
+    std::vector<std::pair<QPointer<QWidget>, bool>> freshEnabled_; // each control's own enabling in a new window
     bool showing_ = false;
     // A charge box's refusal is on screen: the box the user went on to loses the focus to the message, and
     // its own leave check does not run for that.

@@ -118,6 +118,20 @@ QWidget* open(const QString& className)
     return form;
 }
 
+QList<QWidget*> openForms()
+{
+    QList<QWidget*> out;
+    if (QMdiArea* a = reg().area) {
+        for (QMdiSubWindow* sub : a->subWindowList(QMdiArea::CreationOrder))
+            if (QWidget* w = sub->widget(); w && reg().open.value(w->objectName()) == w)
+                out << w;
+    }
+    for (const auto& w : reg().open)
+        if (w && !out.contains(w.data()))
+            out << w.data();
+    return out;
+}
+
 void bringToFront(QWidget* form)
 {
     if (!form)

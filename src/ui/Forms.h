@@ -5,6 +5,7 @@
 // A subsystem registers each of its forms by class name once at start-up (registerForm), and each command
 // of the menu that is not a form (a report, a maintenance routine) by its target text (registerCommand).
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -43,6 +44,9 @@ T* find()
 {
     return qobject_cast<T*>(find(QString::fromLatin1(T::staticMetaObject.className())));
 }
+
+// Every open form, in the order they were opened.
+QList<QWidget*> openForms();
 
 // Brings an open form's window to the front, restored when it was minimised: for a form that another window
 // fills for the user, so that what was put there (or asked about it) is seen.

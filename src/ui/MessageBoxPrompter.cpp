@@ -36,6 +36,22 @@ bool MessageBoxPrompter::ask(const QString& text, const QString& title)
     return box.exec() == QMessageBox::Yes;
 }
 
+Prompter::Choice MessageBoxPrompter::choose(const QString& text, const QString& title)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(title.isEmpty() ? applicationTitle() : title);
+    box.setText(text);
+    box.setIcon(QMessageBox::NoIcon);
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes: return Choice::Yes;
+    case QMessageBox::No: return Choice::No;
+    default: return Choice::Cancel;
+    }
+}
+
 void installMessageBoxPrompter()
 {
     static MessageBoxPrompter boxes;

@@ -7,6 +7,7 @@ class MessageBoxPrompter : public Prompter {
 public:
     void tell(const QString& text, const QString& title, Icon icon = Icon::None) override;
     bool ask(const QString& text, const QString& title) override;
+    Choice choose(const QString& text, const QString& title) override;
 };
 
 // The title a message box shows when it is given none of its own.

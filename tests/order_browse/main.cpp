@@ -2,6 +2,7 @@
 
 #include "RegisterOrderBrowse.h"
 #include "RegisterOrders.h"
+#include "RegisterShipping.h"
 #include "Reports.h"
 #include "TestDb.h"
 
@@ -10,5 +11,6 @@
 INVDESK_TEST_SETUP(RegisterReports)
 INVDESK_TEST_SETUP(RegisterOrders)
 INVDESK_TEST_SETUP(RegisterOrderBrowse)
+INVDESK_TEST_SETUP(RegisterShipping)
 
 INVDESK_TEST_MAIN_ALL()

@@ -314,6 +314,22 @@ void FormTest::closedOrderOpensReadOnly()
     QVERIFY(!child<QLineEdit>(f, "txtOrderNumber")->isEnabled());
     QVERIFY(!child<QComboBox>(f, "cmbSalesType")->isEnabled());
     QVERIFY(child<QComboBox>(f, "cmbItem")->isEnabled());
+    // The next Insert and Remove keep the order number locked with the rest of the header.
+    addItemLine(f, QStringLiteral("Twill"), QStringLiteral("2"));
+    QCOMPARE(child<Grid>(f, "vsfgItems")->rowCount(), 2);
+    QVERIFY(!child<QLineEdit>(f, "txtOrderNumber")->isEnabled());
+    QVERIFY(!child<QComboBox>(f, "cmbCustomer")->isEnabled());
+    child<Grid>(f, "vsfgItems")->chooseRow(1);
+    click(f, "btnRemove"); // refused: the order has shipped
+    QCOMPARE(prompter_->lastText(), kCannotDelete);
+    QVERIFY(!child<QLineEdit>(f, "txtOrderNumber")->isEnabled());
+    QVERIFY(!child<QComboBox>(f, "cmbCustomer")->isEnabled());
+    // A shipped order that is not closed opens with its order number locked too.
+    prompter_->answerChoices({Prompter::Choice::No});
+    db::execute(QStringLiteral("UPDATE Orders SET Status = 'Partially Shipped' WHERE ID = ?"), {id});
+    f->OpenOrder(id);
+    QVERIFY(child<QPushButton>(f, "btnSave")->isEnabled());
+    QVERIFY(!child<QLineEdit>(f, "txtOrderNumber")->isEnabled());
 }
 
 void FormTest::failedSaveKeepsWindow()

@@ -58,6 +58,8 @@ private slots:
     void steppingAndReprint();
     void failedPrintKeepsTheRolls();
     void unsavedPurchaseOrder();
+    void closingByAnyMeansReloadsThePurchaseOrder_data();
+    void closingByAnyMeansReloadsThePurchaseOrder();
 
 private:
     std::unique_ptr<ScriptedPrompter> prompter_;

@@ -163,6 +163,11 @@ void AdjustmentTest::form()
     QCOMPARE(drive::child<QLineEdit>(form, "txtTotalYards")->text(), QStringLiteral("-2"));
     QCOMPARE(drive::child<QLineEdit>(form, "txtNewTotalYards")->text(), QStringLiteral("8.5"));
     drive::shoot(form, QStringLiteral("inventory-adjustment"));
+    // Closing with adjustments typed asks first; Cancel keeps them.
+    prompter_->answerChoices({Prompter::Choice::Cancel});
+    QVERIFY(!form->close());
+    QCOMPARE(prompter_->lastText(), kSaveAdjustments);
+    QCOMPARE(grid->text(0, AdjustColumn::Adjustment), QStringLiteral("-2"));
 
     // No description: refused, the adjustments stay.
     drive::click(form, "btnSave");

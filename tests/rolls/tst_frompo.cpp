@@ -228,3 +228,31 @@ void RollsFromPoTest::unsavedPurchaseOrder()
     QCOMPARE(prompter_->lastTitle(), kPoNotSavedTitle);
     QVERIFY(!forms::find(QStringLiteral("frmPrintRollLabelFromPO")));
 }
+
+// Whatever closes the window, purchase order entry reloads its lines once, so that the label yards written
+// into its grid are never saved as a receipt.
+void RollsFromPoTest::closingByAnyMeansReloadsThePurchaseOrder_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Close button") << "button";
+    QTest::newRow("close box") << "box";
+    QTest::newRow("Log Off") << "logoff";
+}
+
+void RollsFromPoTest::closingByAnyMeansReloadsThePurchaseOrder()
+{
+    QFETCH(QString, how);
+    const qint64 po = fixture::addPurchaseOrder({{"Xena", 1000}});
+    auto link = std::make_unique<TestLink>();
+    link->received = {{"1", "0"}};
+    QWidget* form = PrintRollLabelsFromPO(QString::number(po), link.get());
+    QVERIFY(form);
+    if (how == QLatin1String("button"))
+        drive::click(form, "btnClose");
+    else if (how == QLatin1String("box"))
+        QVERIFY(form->close());
+    else
+        QVERIFY(forms::closeAllWindows());
+    QCOMPARE(link->refreshed, 1);
+    QVERIFY(!form->isVisible());
+}

@@ -15,6 +15,7 @@
 #include "RollsFixture.h"
 #include "RollsText.h"
 #include "TestDb.h"
+#include "UnsavedChanges.h"
 #include "Workstations.h"
 #include "frmInventoryAdjustmentNew.h"
 
@@ -212,8 +213,14 @@ void ReconcileTest::form()
     QCOMPARE(ticks, (QStringList{QStringLiteral("%1=1").arg(a), QStringLiteral("%1=").arg(b), QStringLiteral("%1=1").arg(c)}));
 
     // Ticks corrected by hand: the Xena roll of 40 was found after all, the Yarrow roll was not.
+    QVERIFY(!unsaved::isDirty(form)); // listed and scanned, nothing corrected: nothing to ask about
     form->toggleScanned(1);
     form->toggleScanned(2);
+    // Closing now asks first; Cancel keeps the corrected ticks.
+    prompter_->answerChoices({Prompter::Choice::Cancel});
+    QVERIFY(!form->close());
+    QCOMPARE(prompter_->lastText(), kSaveRollCount);
+    QCOMPARE(grid->text(2, CountColumn::Scanned), QString());
     drive::click(form, "btnSave");
     QCOMPARE(prompter_->lastText(), kNoDescription);
     drive::type(form, "txtAdjDesc", QStringLiteral("Count"));
@@ -226,4 +233,7 @@ void ReconcileTest::form()
     QCOMPARE(drive::child<QLineEdit>(form, "txtAdjDesc")->text(), QString());
     QVERIFY(count->text().startsWith(QStringLiteral("Count: 3   Scanned")));
     QVERIFY(loadScans->isEnabled());
+    prompter_->clear();
+    QVERIFY(form->close()); // saved: nothing left to ask about
+    QVERIFY(prompter_->messages.isEmpty());
 }

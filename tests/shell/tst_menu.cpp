@@ -10,6 +10,7 @@
 #include "ShellFixture.h"
 #include "Startup.h"
 #include "TestDb.h"
+#include "UnsavedChanges.h"
 
 #include <QAction>
 #include <QLabel>
@@ -179,6 +180,60 @@ private slots:
         QCOMPARE(gUserID, 0);
         QVERIFY(!HasPermission(QStringLiteral("Company Info")));
         QVERIFY(p.messages.isEmpty());
+    }
+
+    // Log Off with windows holding unsaved changes: each asks in turn; Cancel on any keeps every window open
+    // with its changes and the user logged in; No gives a window's changes up, Yes saves them.
+    void logOffAsksEachWindowHoldingChanges()
+    {
+        ScriptedPrompter p;
+        addUser(QStringLiteral("ann"), QStringLiteral("pw"), QStringLiteral("Admin"));
+        login(QStringLiteral("ann"), QStringLiteral("pw"));
+        QTRY_VERIFY(!forms::find(QStringLiteral("frmLogin")));
+        static int saves;
+        saves = 0;
+        forms::registerForm(QStringLiteral("frmNoteEntry"), [] {
+            auto* form = new QWidget;
+            auto* note = new QLineEdit(form);
+            note->setObjectName(QStringLiteral("txtNote"));
+            unsaved::watch(
+                form, [] { return QStringLiteral("Save changes to note?"); },
+                [form] {
+                    ++saves;
+                    unsaved::markClean(form);
+                    return true;
+                });
+            return form;
+        });
+        mdi->trigger(QStringLiteral("UserEntry"));
+        QWidget* users = forms::find(QStringLiteral("frmUserEntry"));
+        QVERIFY(users);
+        QWidget* notes = forms::open(QStringLiteral("frmNoteEntry"));
+        mdi->trigger(QStringLiteral("About")); // a window without a document
+        users->findChild<QLineEdit*>(QStringLiteral("txtAddress1"))->setText(QStringLiteral("1 Main St"));
+        notes->findChild<QLineEdit*>(QStringLiteral("txtNote"))->setText(QStringLiteral("call back"));
+
+        p.answerChoices({Prompter::Choice::No, Prompter::Choice::Cancel});
+        mdi->trigger(QStringLiteral("LogOff"));
+        QCOMPARE(p.texts(), (QStringList{QStringLiteral("Save the new user?"), QStringLiteral("Save changes to note?")}));
+        QVERIFY(mdi->isLoggedIn());
+        QCOMPARE(gUserName, QStringLiteral("ann"));
+        QCOMPARE(forms::find(QStringLiteral("frmUserEntry")), users);
+        QCOMPARE(forms::find(QStringLiteral("frmNoteEntry")), notes);
+        QVERIFY(forms::find(QStringLiteral("frmAbout")));
+        QCOMPARE(users->findChild<QLineEdit*>(QStringLiteral("txtAddress1"))->text(), QStringLiteral("1 Main St"));
+        QVERIFY(unsaved::isDirty(users)); // the No is not kept once the log-off stopped
+        QCOMPARE(saves, 0);
+
+        p.clear();
+        p.answerChoices({Prompter::Choice::No, Prompter::Choice::Yes});
+        mdi->trigger(QStringLiteral("LogOff"));
+        QCOMPARE(p.texts().size(), 2);
+        QCOMPARE(saves, 1);
+        QVERIFY(!mdi->isLoggedIn());
+        QVERIFY(!forms::find(QStringLiteral("frmUserEntry")));
+        QVERIFY(!forms::find(QStringLiteral("frmNoteEntry")));
+        QVERIFY(!forms::find(QStringLiteral("frmAbout")));
     }
 
     void refusesWithoutTheGrant_data()

@@ -49,6 +49,22 @@ private:
     std::unique_ptr<ScriptedPrompter> prompter_;
 };
 
+// "Remove These Rolls": the rolls and everything their yards posted taken back off a saved shipment in one
+// transaction, its refusals, and the window showing the shipment as stored afterwards.
+class RollRemovalTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void movesEverythingTogether();
+    void refusalsWriteNothing_data();
+    void refusalsWriteNothing();
+    void throughTheWindow();
+
+private:
+    std::unique_ptr<ScriptedPrompter> prompter_;
+};
+
 // The window through its controls, and the documents.
 class FormTest : public QObject {
     Q_OBJECT

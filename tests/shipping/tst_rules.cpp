@@ -4,6 +4,7 @@
 #include "Db.h"
 #include "ShipmentDraft.h"
 #include "ShipmentOpen.h"
+#include "ShipmentRollRemoval.h"
 #include "ShipmentScans.h"
 #include "ShipmentStart.h"
 #include "ShippingFixture.h"
@@ -246,13 +247,13 @@ void RulesTest::clearAndRemoveRolls()
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM BCScanShipment WHERE Deleted = 0")), 0);
 
     addScan(order + 1, 1, a); // a scan of the roll on another order is discarded too
-    removeRolls(id, {QString::number(a)});
+    QVERIFY(removeShipmentRolls(id, {QString::number(a)}).ok);
     QCOMPARE(value(QStringLiteral("SELECT Shipped FROM RollSN WHERE ID = ?"), {a}), QStringLiteral("0"));
     QCOMPARE(value(QStringLiteral("SELECT ShipmentID FROM RollSN WHERE ID = ?"), {a}), QString());
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM BCScanShipment WHERE Deleted = 0")), 0);
-    QCOMPARE(value(QStringLiteral("SELECT RollNumber FROM ShipmentItemsDetail WHERE ShipmentID = ?"), {id}), QString());
-    QCOMPARE(value(QStringLiteral("SELECT Rolls FROM ShipmentItemsDetail WHERE ShipmentID = ?"), {id}), QStringLiteral("1"));
-    QCOMPARE(value(QStringLiteral("SELECT Qty FROM ShipmentItems WHERE ShipmentID = ?"), {id}), QStringLiteral("100"));
+    // The roll and its yards are off the shipment (its only line is gone with them).
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM ShipmentItemsDetail WHERE ShipmentID = ?"), {id}), 0);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM ShipmentItems WHERE ShipmentID = ?"), {id}), 0);
 }
 
 void RulesTest::openShowsRollsAndMainRowDetail()

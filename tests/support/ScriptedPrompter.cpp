@@ -15,6 +15,11 @@ public:
         fail(text, title);
         return false;
     }
+    Choice choose(const QString& text, const QString& title) override
+    {
+        fail(text, title);
+        return Choice::Cancel;
+    }
 
 private:
     static void fail(const QString& text, const QString& title)
@@ -60,6 +65,12 @@ bool ScriptedPrompter::ask(const QString& text, const QString& title)
 {
     messages << Message{text, title, true};
     return answers_.isEmpty() ? defaultAnswer : answers_.takeFirst();
+}
+
+Prompter::Choice ScriptedPrompter::choose(const QString& text, const QString& title)
+{
+    messages << Message{text, title, true};
+    return choices_.isEmpty() ? defaultChoice : choices_.takeFirst();
 }
 
 QStringList ScriptedPrompter::texts() const

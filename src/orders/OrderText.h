@@ -100,5 +100,7 @@ inline const QString kDirectRequired =
     QStringLiteral("Payment amount, payment type, and location are required for Direct Sales.");
 inline const QString kOrderGone = QStringLiteral("Order %1 is no longer in the database. Nothing was saved.");
 inline const QString kSaveFailedTitle = QStringLiteral("Order Not Saved");
+inline const QString kAmountTooLarge =
+    QStringLiteral("The amount %1 is too large to be stored. Nothing of the order was saved.");
 
 } // namespace orders

@@ -66,6 +66,8 @@ inline const QString kRollTakenTitle = QStringLiteral("Roll Already Shipped");
 inline const QString kOrderGone = QStringLiteral("Order %1 is no longer in the database.");
 inline const QString kShipmentGone = QStringLiteral("Shipment %1 is no longer in the database.");
 inline const QString kSaveFailedTitle = QStringLiteral("Unable to Save");
+inline const QString kAmountTooLarge =
+    QStringLiteral("The amount %1 is too large to be stored. Nothing of the shipment was saved.");
 
 // Lines and rolls.
 inline const QString kCannotDeleteOriginal = QStringLiteral("You cannot delete an Original Row.");

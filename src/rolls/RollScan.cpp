@@ -12,7 +12,8 @@ std::optional<qint64> scannedRollNumber(const QString& scan)
 {
     if (scan.size() < 3 || scan.left(2).toUpper() != QLatin1String("SN"))
         return std::nullopt;
-    // Up to 18 digits: longer ones are no misread scan either, but no roll carries them.
+    // Up to 18 significant digits are read, so a number beyond 32 bits is told as no roll (mayBeRoll)
+    // rather than as a misread scan; longer ones are refused as misread.
     return ReadScannedNumber(scan.mid(2), NumberRange{0.0, 1e18, true});
 }
 
@@ -23,6 +24,8 @@ bool mayBeRoll(qint64 rollNumber)
 
 std::optional<int> rollsAsked(const QString& text)
 {
+    if (IsOutOfRange(text, column::kAmount))
+        return std::nullopt; // 15 digits and more: not 0 as ValueOrZero would read it
     const double count = ValueOrZero(text);
     if (count < 1)
         return 0;

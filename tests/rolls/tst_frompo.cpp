@@ -191,6 +191,10 @@ void RollsFromPoTest::tooManyRollsRefused()
     QWidget* form = PrintRollLabelsFromPO(QString::number(po), nullptr);
     drive::type(form, "txtReceiverNumber", QStringLiteral("R"));
     drive::type(form, "txtQtyThisBox", QStringLiteral("60"));
+    drive::type(form, "txtNumberOfRolls", QStringLiteral("100000000000000"));
+    drive::click(form, "btnPrint");
+    QCOMPARE(prompter_->texts(), QStringList{kTooManyRolls.arg(QStringLiteral("100000000000000"))});
+    prompter_->clear();
     drive::type(form, "txtNumberOfRolls", QStringLiteral("3000000000"));
     drive::click(form, "btnPrint");
     QCOMPARE(prompter_->texts(), QStringList{kTooManyRolls.arg(QStringLiteral("3000000000"))});

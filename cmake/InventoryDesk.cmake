@@ -52,6 +52,31 @@ function(invdesk_subsystem name)
   invdesk_target(${name}_screens screens "${screens}" "${name};${ARG_SCREENS_DEPENDS}")
 endfunction()
 
+# A sanitizer build stops a test at the first report and prints where; leaks are not reported (Qt and the
+# database drivers keep their one-time allocations to the end of the process).
+if(INVDESK_SANITIZE)
+  set(INVDESK_SANITIZER_ENV
+      ";ASAN_OPTIONS=detect_leaks=0:halt_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  set(INVDESK_TEST_TIMEOUT 600)
+else()
+  set(INVDESK_SANITIZER_ENV "")
+  set(INVDESK_TEST_TIMEOUT 180)
+endif()
+
+# The ODBC runs read a copy of this computer's ODBC driver list (/etc, where unixODBC keeps it) with the
+# drivers' logging off: Debian's psqlODBC entry has CommLog=1, and every test process would leave a log
+# file in /tmp. ODBCSYSINI points the driver manager at the copy.
+set(INVDESK_ODBC_DIR ${CMAKE_BINARY_DIR}/odbc)
+foreach(ini odbcinst.ini odbc.ini)
+  set(text "")
+  if(EXISTS /etc/${ini})
+    file(READ /etc/${ini} text)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS /etc/${ini})
+  endif()
+  string(REGEX REPLACE "(^|\n)[ \t]*(CommLog|Debug)[ \t]*=[^\n]*" "\\1\\2=0" text "${text}")
+  file(WRITE ${INVDESK_ODBC_DIR}/${ini} "${text}")
+endforeach()
+
 # invdesk_test(<folder> LIBS <libs...>): the .cpp files of tests/<folder> form one test executable, run by
 # CTest on SQLite, on PostgreSQL and on PostgreSQL through ODBC (the server runs are skipped when no server is
 # configured). Each run carries its engine as a CTest label: ctest -L odbc.
@@ -62,11 +87,15 @@ function(invdesk_test folder)
   add_executable(${exe} ${sources})
   target_link_libraries(${exe} PRIVATE testsupport ${ARG_LIBS} Qt6::Test)
   foreach(engine sqlite postgresql odbc)
+    set(env "INVDESK_TEST_ENGINE=${engine};QT_QPA_PLATFORM=offscreen${INVDESK_SANITIZER_ENV}")
+    if(engine STREQUAL "odbc")
+      string(APPEND env ";ODBCSYSINI=${INVDESK_ODBC_DIR}")
+    endif()
     add_test(NAME ${folder}-${engine} COMMAND ${exe})
     set_tests_properties(${folder}-${engine} PROPERTIES
-      ENVIRONMENT "INVDESK_TEST_ENGINE=${engine};QT_QPA_PLATFORM=offscreen"
+      ENVIRONMENT "${env}"
       LABELS ${engine}
       SKIP_RETURN_CODE 77
-      TIMEOUT 180)
+      TIMEOUT ${INVDESK_TEST_TIMEOUT})
   endforeach()
 endfunction()

@@ -1,6 +1,5 @@
 #include "Helpers.h"
 
-
 #include <QRegularExpression>
 
 #include <cmath>
@@ -15,49 +14,21 @@ QString PadLeft(const QString& text, int width, const QString& fill)
 
 bool IsNumber(const QString& text, double* value)
 {
-    QString s = text.trimmed();
-    bool negative = false;
-    if (s.startsWith('(') && s.endsWith(')')) {
-        negative = true;
-        s = s.mid(1, s.size() - 2).trimmed();
-    }
-    if (s.startsWith('-') || s.startsWith('+')) {
-        negative = negative != (s[0] == '-');
-        s = s.mid(1).trimmed();
-    }
-    if (s.startsWith('$'))
-        s = s.mid(1).trimmed();
-    if (s.startsWith('-') && !negative) {
-        negative = true;
-        s = s.mid(1).trimmed();
-    }
-    if (s.endsWith('-') && !negative) {
-        negative = true;
-        s.chop(1);
-    }
-    // Digits with optional thousands separators, an optional decimal part.
-    static const QRegularExpression number(QStringLiteral("^(\\d{1,3}(,\\d{3})+|\\d+)?(\\.\\d*)?$"));
-    if (s.isEmpty() || s == "." || !number.match(s).hasMatch()) {
-        if (value) *value = 0;
-        return false;
-    }
-    s.remove(',');
-    bool ok = false;
-    double v = s.toDouble(&ok);
-    // Money and quantity columns hold 14 whole digits: a number of 15 or more is no number the program can
-    // store (it would be refused or wrap to another), so it is refused here, with the box's numeric message.
-    if (!ok || !(v < kLargestNumber)) {
-        if (value) *value = 0;
-        return false;
-    }
-    if (value) *value = negative ? -v : v;
-    return true;
+    const std::optional<double> v = ReadNumber(text, column::kAmount);
+    if (value)
+        *value = v.value_or(0.0);
+    return v.has_value();
 }
 
 double ValueOrZero(const QString& text)
 {
     double v = 0;
     return IsNumber(text, &v) ? v : 0.0;
+}
+
+Money MoneyOrZero(const QString& text)
+{
+    return Money::fromString(text);
 }
 
 double LeadingNumber(const QString& text)

@@ -3,6 +3,7 @@
 // screens show them, and the display formats of numbers and money.
 
 #include "Money.h"
+#include "NumberReading.h"
 
 #include <QDate>
 #include <QString>
@@ -16,9 +17,12 @@ QString PadLeft(const QString& text, int width, const QString& fill);
 double ValueOrZero(const QString& text);
 // The whole-text rule with an answer whether the text was a number at all (empty counts as not a number).
 // A number of 15 or more whole digits (1e14 and beyond) is not a number the program takes: money and
-// quantity columns hold 14 whole digits.
+// quantity columns hold 14 whole digits (ReadNumber with column::kAmount).
 bool IsNumber(const QString& text, double* value = nullptr);
-inline constexpr double kLargestNumber = 1e14;
+
+// The whole-text rule as an exact amount of money (four places, half to even); zero where ValueOrZero gives 0.
+// A caller storing it refuses an IsOutOfRange text first.
+Money MoneyOrZero(const QString& text);
 
 // The leading-number rule: the number at the start of the text ("12abc" gives 12, "abc" gives 0); blanks
 // inside the number are skipped, reading stops at the first other character.

@@ -1,5 +1,7 @@
 #include "Money.h"
 
+#include "NumberReading.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -25,10 +27,57 @@ std::int64_t divRound(std::int64_t value, std::int64_t step, bool evenTies)
     return q;
 }
 
+// The result of a checked operation; MoneyOverflow when it overflowed.
+std::int64_t checked(bool overflowed, std::int64_t result)
+{
+    if (overflowed)
+        throw MoneyOverflow();
+    return result;
+}
+
+std::int64_t times(std::int64_t a, std::int64_t b)
+{
+    std::int64_t r = 0;
+    const bool overflowed = __builtin_mul_overflow(a, b, &r);
+    return checked(overflowed, r);
+}
+
 } // namespace
+
+MoneyOverflow::MoneyOverflow()
+    : std::overflow_error("An amount is too large for the program to hold.")
+{
+}
+
+Money Money::fromCents(std::int64_t cents)
+{
+    return fromUnits(times(cents, 100));
+}
+
+Money Money::operator+(Money o) const
+{
+    std::int64_t r = 0;
+    const bool overflowed = __builtin_add_overflow(v_, o.v_, &r);
+    return fromUnits(checked(overflowed, r));
+}
+
+Money Money::operator-(Money o) const
+{
+    std::int64_t r = 0;
+    const bool overflowed = __builtin_sub_overflow(v_, o.v_, &r);
+    return fromUnits(checked(overflowed, r));
+}
+
+Money Money::operator-() const
+{
+    return Money() - *this;
+}
 
 Money Money::fromDouble(double value)
 {
+    // Ten-thousandths beyond 2^63 cannot be held (9.2e14 currency units).
+    if (!std::isfinite(value) || std::abs(value) >= 922337203685477.0)
+        throw MoneyOverflow();
     // Most amounts are whole units once scaled (cents, tenths of a cent): below 2^40 units a double lies
     // within 1/4096 of a unit of the exact product, so one that close to a whole unit is that unit by the
     // rule below too, without its wider arithmetic.
@@ -49,65 +98,32 @@ Money Money::fromDouble(double value)
 
 Money Money::fromString(const QString& text, bool* ok)
 {
-    QString s = text.trimmed();
-    bool negative = false;
-    if (s.startsWith('(') && s.endsWith(')')) {
-        negative = true;
-        s = s.mid(1, s.size() - 2).trimmed();
-    }
-    if (s.startsWith('-')) {
-        negative = !negative;
-        s = s.mid(1).trimmed();
-    } else if (s.startsWith('+')) {
-        s = s.mid(1).trimmed();
-    }
-    s.remove('$').remove(',');
-    s = s.trimmed();
-    if (s.startsWith('-')) {
-        negative = !negative;
-        s = s.mid(1);
-    }
-    std::int64_t whole = 0, frac = 0;
-    int fracDigits = 0;
-    bool seenDigit = false, seenPoint = false, valid = !s.isEmpty();
-    int extra = 0; // the fifth decimal and beyond, for rounding
-    bool extraSeen = false;
-    for (QChar c : s) {
-        if (c == '.') {
-            if (seenPoint) { valid = false; break; }
-            seenPoint = true;
-        } else if (c.isDigit()) {
-            seenDigit = true;
-            const int d = c.digitValue();
-            if (!seenPoint) {
-                // 14 whole digits at most (see IsNumber): more would wrap to another amount.
-                if (whole >= 10000000000000LL && (whole > 0 || d > 0)) { valid = false; break; }
-                whole = whole * 10 + d;
-            } else if (fracDigits < 4) {
-                frac = frac * 10 + d;
-                ++fracDigits;
-            } else if (!extraSeen) {
-                extra = d;
-                extraSeen = true;
-            }
-        } else {
-            valid = false;
-            break;
-        }
-    }
-    if (!valid || !seenDigit) {
+    const std::optional<NumberParts> parts = SplitNumber(text);
+    QString whole = parts ? parts->whole : QString();
+    while (whole.size() > 1 && whole.front() == u'0')
+        whole.remove(0, 1);
+    // 14 whole digits at most (as IsNumber): more would not fit the money columns.
+    if (!parts || whole.size() > 14) {
         if (ok) *ok = false;
         return {};
     }
-    while (fracDigits < 4) {
-        frac *= 10;
-        ++fracDigits;
+    std::int64_t units = 0;
+    for (QChar c : whole)
+        units = units * 10 + (c.unicode() - u'0');
+    const QString& decimals = parts->decimals;
+    for (qsizetype i = 0; i < 4; ++i)
+        units = units * 10 + (i < decimals.size() ? decimals[i].unicode() - u'0' : 0);
+    // Beyond the fourth decimal: half to even, a tie being a 5 followed by nothing but zeros.
+    if (decimals.size() > 4) {
+        const int next = decimals[4].unicode() - u'0';
+        bool restZero = true;
+        for (qsizetype i = 5; i < decimals.size() && restZero; ++i)
+            restZero = decimals[i] == u'0';
+        if (next > 5 || (next == 5 && (!restZero || units % 2 != 0)))
+            ++units;
     }
-    std::int64_t units = whole * 10000 + frac;
-    if (extraSeen && extra >= 5)
-        ++units;
     if (ok) *ok = true;
-    return fromUnits(negative ? -units : units);
+    return fromUnits(parts->negative ? -units : units);
 }
 
 Money Money::fromVariant(const QVariant& v)
@@ -121,7 +137,7 @@ Money Money::fromVariant(const QVariant& v)
     case QMetaType::LongLong:
     case QMetaType::UInt:
     case QMetaType::ULongLong:
-        return fromUnits(v.toLongLong() * 10000);
+        return fromUnits(times(v.toLongLong(), 10000));
     case QMetaType::Double:
     case QMetaType::Float:
         return fromDouble(v.toDouble());
@@ -147,14 +163,14 @@ Money Money::rounded(int places) const
 {
     places = std::clamp(places, 0, 4);
     const std::int64_t step = pow10(4 - places);
-    return fromUnits(divRound(v_, step, true) * step);
+    return fromUnits(times(divRound(v_, step, true), step));
 }
 
 Money Money::roundedAwayFromZero(int places) const
 {
     places = std::clamp(places, 0, 4);
     const std::int64_t step = pow10(4 - places);
-    return fromUnits(divRound(v_, step, false) * step);
+    return fromUnits(times(divRound(v_, step, false), step));
 }
 
 Money Money::operator*(double factor) const

@@ -1,22 +1,32 @@
 #pragma once
 // Money in fixed point: ten-thousandths of a currency unit, the precision of the stored amounts.
 // Rounding done by the program takes a tie to the even digit; amounts never pass through binary floating
-// point on their way to or from the database.
+// point on their way to or from the database. Arithmetic whose result the type cannot hold throws
+// MoneyOverflow rather than wrapping to another amount.
 
 #include <QMetaType>
 #include <QString>
 #include <QVariant>
 
 #include <cstdint>
+#include <stdexcept>
+
+// An amount too large for the program to hold: the work that met it stops and nothing of it is stored.
+class MoneyOverflow : public std::overflow_error {
+public:
+    MoneyOverflow();
+};
 
 class Money {
 public:
     constexpr Money() = default;
     static constexpr Money fromUnits(std::int64_t tenThousandths) { Money m; m.v_ = tenThousandths; return m; }
-    static Money fromCents(std::int64_t cents) { return fromUnits(cents * 100); }
-    // A double rounded to four places (half to even).
+    static Money fromCents(std::int64_t cents);
+    // A double rounded to four places (half to even); throws MoneyOverflow for one not finite or too large.
     static Money fromDouble(double value);
-    // Exact text such as "1234.5", "-0.0049", "$1,234.56", "(12.00)"; ok=false and zero when it is not a number.
+    // Exact text read by the whole-text rule (NumberReading.h): "1234.5", "-0.0049", "$1,234.56", "(12.00)",
+    // rounded to four places half to even. ok=false and zero when it is not a number or has more than 14
+    // whole digits.
     static Money fromString(const QString& text, bool* ok = nullptr);
     // A database value: null is zero; text and numbers as above.
     static Money fromVariant(const QVariant& v);
@@ -32,12 +42,14 @@ public:
     bool isZero() const { return v_ == 0; }
     int sign() const { return v_ > 0 ? 1 : (v_ < 0 ? -1 : 0); }
 
-    Money operator+(Money o) const { return fromUnits(v_ + o.v_); }
-    Money operator-(Money o) const { return fromUnits(v_ - o.v_); }
-    Money operator-() const { return fromUnits(-v_); }
-    Money& operator+=(Money o) { v_ += o.v_; return *this; }
-    Money& operator-=(Money o) { v_ -= o.v_; return *this; }
-    // Times a quantity (yards, a rate); the product is rounded to four places, half to even.
+    // Sums and differences are exact; one the type cannot hold throws MoneyOverflow.
+    Money operator+(Money o) const;
+    Money operator-(Money o) const;
+    Money operator-() const;
+    Money& operator+=(Money o) { return *this = *this + o; }
+    Money& operator-=(Money o) { return *this = *this - o; }
+    // Times a quantity (yards, a rate); the product is rounded to four places, half to even (MoneyOverflow
+    // when it cannot be held).
     Money operator*(double factor) const;
     auto operator<=>(const Money&) const = default;
 

@@ -1,6 +1,7 @@
 #include "ConnectString.h"
 
 #include "Db.h"
+#include "NumberReading.h"
 
 #include <QStringList>
 
@@ -92,8 +93,10 @@ QString supportedDriversText()
         "(Driver=SQL Server, Provider=SQLOLEDB, or DSN= naming an ODBC data source).");
 }
 
-QList<QPair<QString, QString>> connectStringPairs(const QString& text)
+QList<QPair<QString, QString>> connectStringPairs(const QString& text, bool* wellFormed)
 {
+    if (wellFormed)
+        *wellFormed = true;
     QList<QPair<QString, QString>> out;
     const qsizetype n = text.size();
     qsizetype i = 0;
@@ -114,6 +117,7 @@ QList<QPair<QString, QString>> connectStringPairs(const QString& text)
         if (j < n && text[j] == '{') {
             // A braced value ends at the first "}" that is not doubled.
             ++j;
+            bool closed = false;
             while (j < n) {
                 if (text[j] == '}') {
                     if (j + 1 < n && text[j + 1] == '}') {
@@ -122,10 +126,13 @@ QList<QPair<QString, QString>> connectStringPairs(const QString& text)
                         continue;
                     }
                     ++j;
+                    closed = true;
                     break;
                 }
                 value += text[j++];
             }
+            if (!closed && wellFormed)
+                *wellFormed = false;
             const qsizetype end = text.indexOf(';', j);
             i = end < 0 ? n : end + 1;
         } else {
@@ -146,7 +153,9 @@ ConnectionSettings parseConnectString(const QString& text)
     // Keys that go to an ODBC driver unchanged, last value kept, in the order first seen.
     QStringList extraKeys;
     QHash<QString, QPair<QString, QString>> extras;
-    for (const auto& [rawKey, value] : connectStringPairs(text)) {
+    bool wellFormed = true;
+    QString badPort;
+    for (const auto& [rawKey, value] : connectStringPairs(text, &wellFormed)) {
         const QString key = rawKey.toLower();
         if (key == "driver")
             driver = value;
@@ -158,8 +167,13 @@ ConnectionSettings parseConnectString(const QString& text)
             s.database = value;
         else if (isOneOf(key, {"server", "host", "data source", "address", "addr", "network address"}))
             s.host = value;
-        else if (key == "port")
-            s.port = value.toInt();
+        else if (key == "port") {
+            // A port is 1 to 65535; any other text would be dropped for the default port without a word.
+            const std::optional<qint64> port = ReadScannedNumber(value.trimmed(), NumberRange{0.0, 65536.0, true});
+            s.port = port ? static_cast<int>(*port) : 0;
+            if (!port && !value.trimmed().isEmpty())
+                badPort = value;
+        }
         else if (isOneOf(key, {"uid", "user id", "user", "username"}))
             s.user = value;
         else if (isOneOf(key, {"pwd", "password"}))
@@ -180,6 +194,14 @@ ConnectionSettings parseConnectString(const QString& text)
         s.problem = problem;
         return s;
     };
+    if (!badPort.isNull())
+        return refuse(QStringLiteral("The connection string in config.txt names the port \"%1\", which is no port "
+                                     "number (1 to 65535). %2")
+                          .arg(badPort, supportedDriversText()));
+    if (!wellFormed)
+        return refuse(QStringLiteral("The connection string in config.txt opens a value with \"{\" and never closes "
+                                     "it. %1")
+                          .arg(supportedDriversText()));
     Kind kind = providerKind(provider);
     if (kind == Kind::Unknown)
         return refuse(QStringLiteral("The connection string in config.txt names the provider \"%1\", which this "

@@ -11,7 +11,8 @@
 // Keys are case-insensitive; a later key replaces an earlier one (the program appends its own password part
 // last). A value may be written in braces to hold a semicolon: PWD={a;b}. A string that names a driver the
 // program does not know, or a SQLite or PostgreSQL string without a database, is refused (`problem`) with a
-// message that names the supported ones; a string without any driver means SQLite.
+// message that names the supported ones; a string without any driver means SQLite. A brace left open is
+// refused too.
 
 #include "Dialect.h"
 
@@ -42,8 +43,9 @@ ConnectionSettings parseConnectString(const QString& text);
 // Whether the string carries a password of its own (`PWD=` or `Password=`).
 bool hasOwnPassword(const QString& text);
 
-// The connection string's keys in order, braces taken off the values (duplicates kept).
-QList<QPair<QString, QString>> connectStringPairs(const QString& text);
+// The connection string's keys in order, braces taken off the values (duplicates kept). `wellFormed`, when
+// given, says false for a value opened with "{" and never closed: it would swallow every key after it.
+QList<QPair<QString, QString>> connectStringPairs(const QString& text, bool* wellFormed = nullptr);
 
 // One sentence naming the drivers the program works with, for the messages that refuse a connection.
 QString supportedDriversText();

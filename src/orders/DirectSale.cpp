@@ -10,15 +10,6 @@
 
 namespace orders {
 
-namespace {
-
-Money moneyOf(const QString& text)
-{
-    return Money::fromDouble(ValueOrZero(text));
-}
-
-} // namespace
-
 Outcome checkDirectSaleItems(const OrderDraft& d)
 {
     QList<int> items;
@@ -67,7 +58,7 @@ DirectSalePosting postDirectSale(const OrderDraft& d, qint64 id, const QDate& to
     s.shipDate = h.orderDate;
     s.fob = h.fob;
     s.freight = Money(); // the order's freight is billed on the invoice
-    s.miscellaneous = moneyOf(h.misc);
+    s.miscellaneous = MoneyOrZero(h.misc);
     s.shipTo = h.shipTo;
     s.shipToAddress1 = h.shipAddress1;
     s.shipToAddress2 = h.shipAddress2;
@@ -82,9 +73,9 @@ DirectSalePosting postDirectSale(const OrderDraft& d, qint64 id, const QDate& to
     s.billToZip = h.billZip;
     s.taxPercent = ValueOrZero(h.taxPercent);
     s.discountPercent = ValueOrZero(h.discountPercent);
-    s.subTotal = moneyOf(h.subTotal).rounded(2);
-    s.total = moneyOf(h.total).rounded(2);
-    s.totalCost = moneyOf(h.totalCost);
+    s.subTotal = MoneyOrZero(h.subTotal).rounded(2);
+    s.total = MoneyOrZero(h.total).rounded(2);
+    s.totalCost = MoneyOrZero(h.totalCost);
     s.memo = h.memo;
     s.weight = ValueOrZero(h.totalWeight);
     s.invoiced = true;
@@ -94,7 +85,7 @@ DirectSalePosting postDirectSale(const OrderDraft& d, qint64 id, const QDate& to
     std::vector<shipping::ShipmentLineRow> lines;
     for (const OrderLine& l : d.lines)
         lines.push_back({static_cast<int>(l.number(Col::Line)), l.number(Col::Shipped), l.itemId(), l[Col::Item],
-                         moneyOf(l[Col::CostExt])});
+                         MoneyOrZero(l[Col::CostExt])});
     shipping::insertShipmentLines(out.shipmentId, id, lines);
 
     billing::InvoiceRow inv;
@@ -104,7 +95,7 @@ DirectSalePosting postDirectSale(const OrderDraft& d, qint64 id, const QDate& to
     inv.invoiceDate = h.orderDate;
     inv.dueDate = h.orderDate;
     inv.subTotal = s.subTotal;
-    inv.freight = moneyOf(h.freight);
+    inv.freight = MoneyOrZero(h.freight);
     inv.miscellaneous = s.miscellaneous;
     inv.discountPercent = s.discountPercent;
     inv.taxPercent = s.taxPercent;
@@ -117,7 +108,7 @@ DirectSalePosting postDirectSale(const OrderDraft& d, qint64 id, const QDate& to
     billing::PaymentRow p;
     p.invoice = out.invoiceId;
     p.entryDate = h.orderDate;
-    p.amount = moneyOf(h.payment);
+    p.amount = MoneyOrZero(h.payment);
     p.method = h.paymentType;
     p.checkNumber = h.checkNumber;
     p.customer = h.customer;

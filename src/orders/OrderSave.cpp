@@ -35,7 +35,30 @@ QString textOf(const QString& s)
 
 QVariant moneyOf(const QString& text)
 {
-    return Money::fromDouble(ValueOrZero(text)).toVariant();
+    return MoneyOrZero(text).toVariant();
+}
+
+// The first figure of the order its column cannot hold, refused; done when every one fits. checkOrder runs it
+// before anything is written, so a line or total too large is never stored as 0.
+Outcome checkAmounts(const OrderDraft& d)
+{
+    const auto tooLarge = [](const QString& text) {
+        return Outcome::refused(kAmountTooLarge.arg(text), kSaveFailedTitle, Prompter::Icon::Warning);
+    };
+    const OrderHeader& h = d.header;
+    for (const QString* text : {&h.freight, &h.misc, &h.discountPercent, &h.taxPercent, &h.subTotal, &h.total,
+                                &h.totalCost, &h.payment})
+        if (IsOutOfRange(*text))
+            return tooLarge(*text);
+    for (const OrderLine& l : d.lines) {
+        for (Col c : {Col::PriceEach, Col::PriceExt, Col::CostEach, Col::CostExt})
+            if (IsOutOfRange(l[c]))
+                return tooLarge(l[c]);
+        for (Col c : {Col::Qty, Col::Shipped, Col::WeightEach, Col::WeightExt, Col::YardsPerRoll})
+            if (!column::kAmount.holds(l.number(c)))
+                return tooLarge(l[c]);
+    }
+    return {};
 }
 
 QVariant dateOrNull(const QString& text)
@@ -101,8 +124,8 @@ qint64 writeHeader(const OrderDraft& d, const QString& status, const QDate& toda
         .set(QStringLiteral("Miscellaneous"), moneyOf(h.misc))
         .set(QStringLiteral("DiscountPercent"), ValueOrZero(h.discountPercent))
         .set(QStringLiteral("TaxPercent"), ValueOrZero(h.taxPercent))
-        .set(QStringLiteral("SubTotal"), Money::fromDouble(ValueOrZero(h.subTotal)).rounded(2).toVariant())
-        .set(QStringLiteral("Total"), Money::fromDouble(ValueOrZero(h.total)).rounded(2).toVariant())
+        .set(QStringLiteral("SubTotal"), MoneyOrZero(h.subTotal).rounded(2).toVariant())
+        .set(QStringLiteral("Total"), MoneyOrZero(h.total).rounded(2).toVariant())
         .set(QStringLiteral("Memo"), textOf(h.memo))
         .set(QStringLiteral("Memo2"), textOf(h.memo2))
         .set(QStringLiteral("InvoiceMemo"), textOf(h.invoiceMemo))
@@ -237,6 +260,8 @@ Outcome checkOrder(const OrderDraft& d, bool shipNow)
         return Outcome::refused(kRequired, kRequiredTitle, Prompter::Icon::None, QStringLiteral("cmbItem"));
     if (h.freight.isEmpty())
         return Outcome::refused(kRequired, kRequiredTitle, Prompter::Icon::None, QStringLiteral("txtFreight"));
+    if (const Outcome amounts = checkAmounts(d); !amounts)
+        return amounts;
     if (h.directSale)
         return checkDirectSale(d);
     return {};

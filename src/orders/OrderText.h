@@ -113,5 +113,7 @@ inline const QString kVoidShipped = QStringLiteral(
 // Leaving an order that is not saved.
 inline const QString kSaveChanges = QStringLiteral("Save changes to order %1?");
 inline const QString kSaveNewOrder = QStringLiteral("Save the new order?");
+inline const QString kAmountTooLarge =
+    QStringLiteral("The amount %1 is too large to be stored. Nothing of the order was saved.");
 
 } // namespace orders

@@ -2,6 +2,7 @@
 
 #include "Csv.h"
 #include "Db.h"
+#include "NumberReading.h"
 #include "OrderDraft.h"
 #include "OrderText.h"
 #include "Row.h"
@@ -86,18 +87,50 @@ private:
     std::map<QString, std::optional<ItemFacts>> cache_;
 };
 
+// The numbers of a line as its columns store them: the line number a 32-bit whole number, the quantity and
+// the price amounts of 14 whole digits. Read only from a line lineProblem found good.
+double lineNumberOf(const FileLine& l)
+{
+    return ReadNumber(l.col(2), column::kInt).value_or(0);
+}
+double quantityOf(const FileLine& l)
+{
+    return ReadNumber(l.col(23), column::kAmount).value_or(0);
+}
+double priceOf(const FileLine& l)
+{
+    return ReadNumber(l.col(25), column::kAmount).value_or(0);
+}
+
+// A control character other than a tab or a line break: no field of an order holds one.
+bool hasControlCharacter(const QString& cell)
+{
+    for (QChar c : cell)
+        if (c.category() == QChar::Other_Control && c != u'\t' && c != u'\r' && c != u'\n')
+            return true;
+    return false;
+}
+
 // The problem of a line, empty when it is good.
 QString lineProblem(const FileLine& l)
 {
+    for (qsizetype i = 0; i < l.cells.size(); ++i)
+        if (hasControlCharacter(l.cells[i]))
+            return QStringLiteral("row %1: column %2 holds a control character").arg(l.row).arg(i + 1);
     const auto bad = [&](const QString& what, int column) {
         return QStringLiteral("row %1: the %2 \"%3\" is not a number").arg(l.row).arg(what, l.col(column));
     };
-    if (!numberOf(l.col(2)))
+    // Not a number, not finite, too large for its column, or a line number that is not whole: refused alike.
+    if (!ReadNumber(l.col(2), column::kInt))
         return bad(QStringLiteral("line number"), 2);
-    if (!numberOf(l.col(23)))
+    if (!ReadNumber(l.col(23), column::kAmount))
         return bad(QStringLiteral("quantity"), 23);
-    if (!numberOf(l.col(25)))
+    if (!ReadNumber(l.col(25), column::kAmount))
         return bad(QStringLiteral("price"), 25);
+    if (!column::kAmount.holds(quantityOf(l) * priceOf(l)))
+        return QStringLiteral("row %1: the quantity \"%2\" times the price \"%3\" is too large")
+            .arg(l.row)
+            .arg(l.col(23), l.col(25));
     return {};
 }
 
@@ -171,6 +204,7 @@ ImportResult importOrders(const QByteArray& content, const ShipFrom& shipFrom, c
                 ++result.skipped;
                 continue;
             }
+            const FileLine& first = o.lines.front();
             std::vector<std::optional<ItemFacts>> found;
             bool needsPlaceholder = false;
             for (const FileLine& l : o.lines) {
@@ -184,7 +218,6 @@ ImportResult importOrders(const QByteArray& content, const ShipFrom& shipFrom, c
                                         .arg(kItemNotFound)});
                 continue;
             }
-            const FileLine& first = o.lines.front();
             QString shipZip = first.col(12);
             if (shipZip.size() == 4)
                 shipZip.prepend('0');
@@ -254,10 +287,14 @@ ImportResult importOrders(const QByteArray& content, const ShipFrom& shipFrom, c
                 .set(QStringLiteral("OrderType"), QStringLiteral("REGULAR"));
             double subtotal = 0, cost = 0;
             for (size_t i = 0; i < o.lines.size(); ++i) {
-                const double qty = o.lines[i].col(23).toDouble();
-                const double price = o.lines[i].col(25).toDouble();
-                subtotal += qty * price;
+                const double qty = quantityOf(o.lines[i]);
+                subtotal += qty * priceOf(o.lines[i]);
                 cost += (found[i] ? found[i]->cost : 0) * qty;
+            }
+            if (!column::kAmount.holds(subtotal) || !column::kAmount.holds(cost)) {
+                result.refused.push_back(
+                    {o.orderNumber, QStringLiteral("row %1: the order's total is too large").arg(first.row)});
+                continue;
             }
             header.set(QStringLiteral("SubTotal"), subtotal)
                 .set(QStringLiteral("Total"), subtotal)
@@ -269,15 +306,15 @@ ImportResult importOrders(const QByteArray& content, const ShipFrom& shipFrom, c
             for (size_t i = 0; i < o.lines.size(); ++i) {
                 const FileLine& l = o.lines[i];
                 const std::optional<ItemFacts>& f = found[i];
-                const double qty = l.col(23).toDouble();
-                const double price = l.col(25).toDouble();
+                const double qty = quantityOf(l);
+                const double price = priceOf(l);
                 const int item = f ? f->id : kItemNotFound;
                 QString vendorPart = f ? f->vendorPartNumber : l.col(19);
                 if (!f)
                     vendorPart.replace('*', ' ');
                 db::Row line(QStringLiteral("OrderItems"));
                 line.set(QStringLiteral("OrderID"), id)
-                    .set(QStringLiteral("ItemNumber"), static_cast<int>(l.col(2).toDouble()))
+                    .set(QStringLiteral("ItemNumber"), static_cast<int>(lineNumberOf(l)))
                     .set(QStringLiteral("Item"), item)
                     .set(QStringLiteral("ItemName"), f ? f->name : QStringLiteral("Ostrel Item Not Found"))
                     .set(QStringLiteral("Quantity"), qty)

@@ -68,6 +68,25 @@ public:
     }
 
 private:
+    // Parentheses, "if", "not" and signs nest by recursion: past this depth the formula is refused rather
+    // than the stack run out.
+    static constexpr int kMaxDepth = 200;
+    class Nesting {
+    public:
+        explicit Nesting(Parser& p) : p_(p)
+        {
+            if (++p_.depth_ > kMaxDepth)
+                p_.fail(QStringLiteral("nested more than %1 deep").arg(kMaxDepth));
+        }
+        ~Nesting() { --p_.depth_; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+
+    private:
+        Parser& p_;
+    };
+    int depth_ = 0;
+
     [[noreturn]] void fail(const QString& what, qsizetype at = -1) const
     {
         const qsizetype pos = at >= 0 ? at : peek().at;
@@ -200,6 +219,7 @@ private:
 
     NodePtr parseFormula()
     {
+        const Nesting nesting(*this);
         if (isWord("if")) {
             take();
             NodePtr cond = parseFormula();
@@ -238,6 +258,7 @@ private:
     NodePtr parseNot()
     {
         if (isWord("not")) {
+            const Nesting nesting(*this);
             take();
             return make(Node::Kind::Not, {parseNot()});
         }
@@ -265,6 +286,7 @@ private:
     NodePtr parseSign()
     {
         if (peek().kind == Tok::Minus) {
+            const Nesting nesting(*this);
             take();
             return make(Node::Kind::Negate, {parseSign()});
         }

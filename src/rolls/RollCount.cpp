@@ -21,7 +21,7 @@ RollCount::Result RollCount::scan(const QString& text, const QString& bin)
     detail::StoredRoll roll;
     {
         db::Transaction t;
-        if (!detail::lockAndRead(*id, &roll)) {
+        if (!mayBeRoll(*id) || !detail::lockAndRead(*id, &roll)) {
             prompter().tell(kScanNotFound, kScanNotFoundTitle);
             return Result::Refused;
         }

@@ -3,6 +3,7 @@
 #include "Db.h"
 #include "Helpers.h"
 #include "LabelPrinter.h"
+#include "NumberReading.h"
 #include "Prompter.h"
 #include "RollsText.h"
 #include "Values.h"
@@ -148,11 +149,7 @@ std::optional<RollLabelData> readLabelData(qint64 rollNumber)
 
 std::optional<qint64> rollNumberOf(const QString& text)
 {
-    bool ok = false;
-    const qint64 n = text.trimmed().toLongLong(&ok);
-    if (!ok || n <= 0)
-        return std::nullopt;
-    return n;
+    return ReadScannedNumber(text.trimmed(), column::kId);
 }
 
 bool printLabel(const QString& rollNumber, LabelSize size)

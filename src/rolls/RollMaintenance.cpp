@@ -131,7 +131,8 @@ Outcome RollMaintenance::check(const RollFields& f)
 QList<qint64> RollMaintenance::save(const RollFields& f, double count, bool dontAdjust)
 {
     QList<qint64> saved;
-    const int passes = count >= 1 ? static_cast<int>(std::floor(count)) : 0;
+    // More passes than a whole number holds are no count the forms give (rollsAsked refuses them).
+    const int passes = count >= 1 && count < 2147483648.0 ? static_cast<int>(std::floor(count)) : 0;
     if (passes == 0)
         return saved;
     const QDateTime now = QDateTime::currentDateTime();

@@ -57,6 +57,8 @@ Outcome RollSplit::scan(const QString& text, SplitRoll* roll)
     const std::optional<qint64> id = scannedRollNumber(text);
     if (!id)
         return Outcome::refused(kInvalidScan, kInvalidScanTitle);
+    if (!mayBeRoll(*id))
+        return Outcome::refused(kScanNotFound, kScanNotFoundTitle);
     db::Query q(QStringLiteral("SELECT ID, ItemID, ItemName, Description, CategoryName, Vendor, VendorPartNumber, "
                                "Weight, CostPerYard, Yards, ReceiverNumber, POID, PORow, Location, ReceivedDate, "
                                "ReceivedBy, WarehouseLocation, Received, Shipped, Deleted FROM RollSN WHERE ID = ?"),

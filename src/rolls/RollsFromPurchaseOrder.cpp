@@ -3,6 +3,7 @@
 #include "Db.h"
 #include "Helpers.h"
 #include "MainMod.h"
+#include "RollScan.h"
 #include "Row.h"
 #include "RollsText.h"
 #include "Values.h"
@@ -65,7 +66,7 @@ Outcome RollsFromPurchaseOrder::check(const QString& qtyThisRoll, const QString&
     if (qtyThisRoll.trimmed().isEmpty() || numberOfRolls.trimmed().isEmpty() || receiverNumber.trimmed().isEmpty()
         || !IsNumber(qtyThisRoll, &qty) || qty <= 0)
         return Outcome::refused(kInvalidInfo, kInvalidInfoTitle, Prompter::Icon::None, QStringLiteral("txtQtyThisBox"));
-    return {};
+    return checkRollsAsked(numberOfRolls, kInvalidInfoTitle, QStringLiteral("txtNumberOfRolls"));
 }
 
 QList<qint64> RollsFromPurchaseOrder::create(const RollRequest& r, int count)

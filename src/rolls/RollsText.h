@@ -10,6 +10,7 @@ inline const QString kPrinterNotRecognized = QStringLiteral("The Printer Name yo
 // A job the printer was opened for but did not take: %1 is the reason.
 inline const QString kPrinterFailed = QStringLiteral("The label could not be sent to the printer: %1");
 inline const QString kNotARollNumber = QStringLiteral("\"%1\" is not a roll number.");
+inline const QString kTooManyRolls = QStringLiteral("\"%1\" is more rolls than can be made at once.");
 inline const QString kLabelDocumentName = QStringLiteral("AAAAAA");
 
 // Roll label creation from a purchase order line.

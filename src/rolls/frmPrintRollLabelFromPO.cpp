@@ -7,6 +7,7 @@
 #include "Prompter.h"
 #include "RollLabel.h"
 #include "RollsFromPurchaseOrder.h"
+#include "RollScan.h"
 #include "RollsText.h"
 #include "SelectOnFocus.h"
 #include "Values.h"
@@ -190,10 +191,10 @@ void frmPrintRollLabelFromPO::btnPrint_Click()
     // Which rolls to make: each roll that would take the received yards past the ordered ones asks first.
     const double yards = ValueOrZero(txtQtyThisBox->text());
     const double ordered = ValueOrZero(txtQtyOrdered->text());
-    const int rollsAsked = static_cast<int>(std::floor(std::max(0.0, ValueOrZero(txtNumberOfRolls->text()))));
+    const int asked = rollsAsked(txtNumberOfRolls->text()).value_or(0); // checked above
     double received = ValueOrZero(txtQtyReceived->text());
     int toMake = 0;
-    for (int i = 0; i < rollsAsked; ++i) {
+    for (int i = 0; i < asked; ++i) {
         if (ordered < received + yards) {
             if (!prompter().ask(kQtyExceeded, kQtyExceededTitle))
                 continue;

@@ -12,6 +12,7 @@
 #include "RollLabel.h"
 #include "RollMaintenance.h"
 #include "RollMassUpdate.h"
+#include "RollScan.h"
 #include "RollsText.h"
 #include "SelectOnFocus.h"
 #include "UnsavedChanges.h"
@@ -506,7 +507,9 @@ RollFields frmRollNavigator::fields() const
 void frmRollNavigator::SaveRoll(bool printLabel, bool smallLabel)
 {
     const RollFields f = fields();
-    const Outcome ok = RollMaintenance::check(f);
+    Outcome ok = RollMaintenance::check(f);
+    if (ok)
+        ok = checkRollsAsked(txtMultipleRolls->text(), kNotEnoughInfoTitle, QStringLiteral("txtMultipleRolls"));
     if (!ok) {
         showOutcome(this, ok);
         return;
@@ -514,7 +517,7 @@ void frmRollNavigator::SaveRoll(bool printLabel, bool smallLabel)
     QList<qint64> saved;
     const bool stored = guarded([&] {
         BusyCursor busy;
-        saved = RollMaintenance::save(f, ValueOrZero(txtMultipleRolls->text()), chkDontAdjust->isChecked());
+        saved = RollMaintenance::save(f, *rollsAsked(txtMultipleRolls->text()), chkDontAdjust->isChecked());
     });
     txtMultipleRolls->setText(QStringLiteral("1"));
     if (!stored || saved.isEmpty())

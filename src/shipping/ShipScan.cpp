@@ -2,9 +2,8 @@
 
 #include "Db.h"
 #include "MainMod.h"
+#include "NumberReading.h"
 #include "Values.h"
-
-#include <limits>
 
 namespace shipping {
 
@@ -51,17 +50,7 @@ std::vector<QStringList> ScanStation::orderLines(qint64 orderId)
 std::optional<qint64> ScanStation::codeNumber(const QString& rest)
 {
     // Roll numbers and order IDs are 32-bit; a longer number names none of them.
-    if (rest.isEmpty())
-        return std::nullopt;
-    qint64 n = 0;
-    for (const QChar c : rest) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        n = n * 10 + (c.unicode() - u'0');
-        if (n > std::numeric_limits<qint32>::max())
-            return std::nullopt;
-    }
-    return n;
+    return ReadScannedNumber(rest, NumberRange{-1.0, column::kId.below, true});
 }
 
 void ScanStation::reload()

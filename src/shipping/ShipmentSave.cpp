@@ -38,7 +38,26 @@ QVariant numberOf(const QString& text)
 
 Money moneyOf(const QString& text)
 {
-    return Money::fromDouble(ValueOrZero(text));
+    return MoneyOrZero(text);
+}
+
+// The first figure of the shipment its column cannot hold (an amount, or the yards of a line and their cost),
+// refused before anything is written; done when every one fits.
+Outcome checkAmounts(const ShipmentDraft& d)
+{
+    const ShipmentHeader& h = d.header;
+    const auto tooLarge = [](const QString& text) {
+        return Outcome::refused(kAmountTooLarge.arg(text), kSaveFailedTitle, Prompter::Icon::Warning);
+    };
+    for (const QString* text : {&h.freight, &h.misc, &h.discount, &h.tax, &h.subtotal, &h.total, &h.weight, &h.totalCost})
+        if (IsOutOfRange(*text))
+            return tooLarge(*text);
+    for (const ShipRow& r : d.rows) {
+        const double q = r.number(Col::ThisShipment);
+        if (!column::kAmount.holds(q) || !column::kAmount.holds(q * r.number(Col::CostEach)))
+            return tooLarge(r[Col::ThisShipment]);
+    }
+    return {};
 }
 
 QString plain(const QString& s)
@@ -411,6 +430,9 @@ SaveResult saveShipment(const ShipmentDraft& d, const QDate& today)
         return result;
     }
     result.outcome = checkRollLines(d);
+    if (!result.outcome)
+        return result;
+    result.outcome = checkAmounts(d);
     if (!result.outcome)
         return result;
     try {

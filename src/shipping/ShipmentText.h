@@ -86,6 +86,8 @@ inline const QString kRollElsewhere = QStringLiteral(
     "ship it from %2.");
 inline const QString kRollChangedTitle = QStringLiteral("Roll Changed");
 inline const QString kSaveFailedTitle = QStringLiteral("Unable to Save");
+inline const QString kAmountTooLarge =
+    QStringLiteral("The amount %1 is too large to be stored. Nothing of the shipment was saved.");
 
 // Lines and rolls.
 inline const QString kCannotDeleteOriginal = QStringLiteral("You cannot delete an Original Row.");

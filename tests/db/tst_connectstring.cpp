@@ -4,6 +4,9 @@
 #include "Db.h"
 #include "TestDb.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
 #include <QtTest>
 
 namespace {
@@ -100,6 +103,13 @@ private slots:
                                            << "\"Microsoft.Jet.OLEDB.4.0\"";
         QTest::newRow("ODBC bridge naming nothing") << "Provider=MSDASQL;Database=inv;" << "neither a driver";
         QTest::newRow("SQLite and a data source") << "Driver=SQLite;DSN=Inventory;" << "\"Inventory\"";
+        // A brace left open would take the program's own password part into the file name.
+        QTest::newRow("unclosed brace before the password") << "Driver=SQLite;Database={inventory.db;PWD=ZQK;"
+                                                            << "never closes";
+        QTest::newRow("port beyond 16 bits") << "Driver=PostgreSQL;Server=h;Port=99999999999;Database=inv;" << "\"99999999999\"";
+        QTest::newRow("port not a number") << "Driver=PostgreSQL;Server=h;Port=5432x;Database=inv;" << "\"5432x\"";
+        QTest::newRow("unclosed brace in the driver") << "Driver={PostgreSQL Unicode;Server=h;Database=inv;"
+                                                      << "never closes";
     }
 
     void unknownDriversAreRefused()
@@ -127,6 +137,24 @@ private slots:
         QCOMPARE(db::connection().driverName(), QStringLiteral("QODBC"));
         QCOMPARE(int(db::engine()), int(db::Engine::PostgreSQL));
         QVERIFY(db::scalar(QStringLiteral("SELECT version()")).toString().startsWith(QLatin1String("PostgreSQL")));
+    }
+
+    void theOdbcRunLeavesNoDriverLog()
+    {
+        // psqlODBC names its log files /tmp/psqlodbc_<program>_<user><pid>.log and /tmp/mylog_...; a logging
+        // driver entry has one written as the process lets its connection go. A second run of this program,
+        // connecting as every test process does, leaves none.
+        if (!testdb::isOdbc())
+            QSKIP("the run is not through ODBC");
+        QProcess other;
+        other.start(QCoreApplication::applicationFilePath(), {QStringLiteral("theOdbcRunGoesThroughOdbc")});
+        QVERIFY(other.waitForStarted());
+        const qint64 pid = other.processId();
+        QVERIFY(other.waitForFinished(120000));
+        QVERIFY2(other.readAllStandardOutput().contains("PASS   : ConnectStringTest::theOdbcRunGoesThroughOdbc()"),
+                 "the second run did not connect");
+        const QStringList logs{QStringLiteral("psqlodbc_*%1.log").arg(pid), QStringLiteral("mylog_*%1.log").arg(pid)};
+        QCOMPARE(QDir(QStringLiteral("/tmp")).entryList(logs, QDir::Files), QStringList());
     }
 
     void aDataSourceThatIsNotThereIsToldNotAnEmptyDatabase()

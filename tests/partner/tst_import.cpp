@@ -29,6 +29,18 @@ QString lineValue(const QString& orderNumber, int line, const QString& column)
                      .arg(column),
                  {orderNumber, line});
 }
+// A row of order 9200 with its line number, quantity and price, and `shipTo` in column 7.
+QByteArray orderRow(const QByteArray& line, const QByteArray& qty, const QByteArray& price, const QByteArray& shipTo = "")
+{
+    QList<QByteArray> cells(25);
+    cells[0] = "9200";
+    cells[1] = line;
+    cells[6] = shipTo;
+    cells[20] = "CANV.60";
+    cells[22] = qty;
+    cells[24] = price;
+    return cells.join(',') + "\r\n";
+}
 } // namespace
 
 class ImportTest : public QObject {
@@ -145,6 +157,53 @@ private slots:
         QCOMPARE(orderValue("8001", "ShipTo"), QStringLiteral("Good"));
         QCOMPARE(partnerfix::spokenFor("Canvas"), 4.0);
         QVERIFY(partner::closingMessage(r).contains(QStringLiteral("8002 - row 5")));
+    }
+
+    // Numbers no column can hold, and control characters, refuse the order as a word would: named by row and
+    // field, nothing of the order written, nothing reserved.
+    void hostileCellsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("row");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("nan quantity") << orderRow("2", "nan", "1") << "row 3: the quantity \"nan\" is not a number";
+        QTest::newRow("inf price") << orderRow("2", "1", "inf") << "row 3: the price \"inf\" is not a number";
+        QTest::newRow("-infinity price") << orderRow("2", "1", "-infinity") << "row 3: the price \"-infinity\" is not a number";
+        QTest::newRow("1e20 quantity") << orderRow("2", "1e20", "1") << "row 3: the quantity \"1e20\" is not a number";
+        QTest::newRow("exponent price") << orderRow("2", "1", "1e2") << "row 3: the price \"1e2\" is not a number";
+        QTest::newRow("15-digit quantity") << orderRow("2", "123456789012345", "1")
+                                           << "row 3: the quantity \"123456789012345\" is not a number";
+        QTest::newRow("line 2^31") << orderRow("2147483648", "1", "1") << "row 3: the line number \"2147483648\" is not a number";
+        QTest::newRow("line 2.5") << orderRow("2.5", "1", "1") << "row 3: the line number \"2.5\" is not a number";
+        QTest::newRow("comma as decimal mark") << orderRow("2", "\"12,50\"", "1")
+                                               << "row 3: the quantity \"12,50\" is not a number";
+        QTest::newRow("extension too large") << orderRow("2", "99999999", "99999999")
+                                             << "row 3: the quantity \"99999999\" times the price \"99999999\" is too large";
+        QTest::newRow("NUL in a cell") << orderRow("2", "1", "1", QByteArray("Elm", 3) + '\0' + "St")
+                                       << "row 3: column 7 holds a control character";
+        QTest::newRow("escape in a cell") << orderRow("2", "1", "1", "\x1b[2J") << "row 3: column 7 holds a control character";
+    }
+    void hostileCellsRefused()
+    {
+        QFETCH(QByteArray, row);
+        QFETCH(QString, reason);
+        const QByteArray file = "caption\r\n" + orderRow("1", "2", "3") + row;
+        const partner::ImportResult r = partner::importOrders(file, kShipFrom, kToday);
+        QCOMPARE(r.created, 0);
+        QCOMPARE(r.refused.size(), size_t(1));
+        QCOMPARE(r.refused[0].reason, reason);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Orders")), 0);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM OrderItems")), 0);
+        QCOMPARE(partnerfix::spokenFor("Canvas"), 0.0);
+    }
+
+    // The largest line an order holds still imports, stored as typed.
+    void largestNumbersImport()
+    {
+        const QByteArray file = "caption\r\n" + orderRow("1", "9999999", "9999999.99") + orderRow("2147483647", "0.5", "2");
+        const partner::ImportResult r = partner::importOrders(file, kShipFrom, kToday);
+        QCOMPARE(r.created, 1);
+        QCOMPARE(qRound64(lineValue("9200", 1, "PriceExt").toDouble()), Q_INT64_C(99999989900000));
+        QCOMPARE(lineValue("9200", 2147483647, "Quantity").toDouble(), 0.5);
     }
 
     void missingPlaceholderRefuses()

@@ -63,6 +63,7 @@ private slots:
     void quotedFormulas();
     void unreadableTexts_data();
     void unreadableTexts();
+    void nestingWithinTheLimitIsRead();
     void unknownFieldIsAnError();
     void formulaTextSetByPositionDrivesSuppression();
 };
@@ -151,6 +152,11 @@ void FormulaTest::unreadableTexts_data()
     QTest::newRow("two operators") << QStringLiteral("{Qty} = = 0");
     QTest::newRow("trailing words") << QStringLiteral("true false");
     QTest::newRow("unknown sign") << QStringLiteral("{Qty} * 2");
+    // Nesting deep enough to run the stack out is refused with the same kind of message.
+    QTest::newRow("5000 parentheses") << QString(5000, u'(') + QStringLiteral("1") + QString(5000, u')');
+    QTest::newRow("5000 signs") << QString(5000, u'-') + QStringLiteral("1");
+    QTest::newRow("5000 nots") << QStringLiteral("not ").repeated(5000) + QStringLiteral("true");
+    QTest::newRow("5000 ifs") << QStringLiteral("if true then ").repeated(5000) + QStringLiteral("1");
 }
 
 void FormulaTest::unreadableTexts()
@@ -162,6 +168,12 @@ void FormulaTest::unreadableTexts()
     } catch (const ReportError& e) {
         QVERIFY2(e.message().contains(text.trimmed()), qPrintable(e.message()));
     }
+}
+
+void FormulaTest::nestingWithinTheLimitIsRead()
+{
+    const QString text = QString(150, u'(') + QStringLiteral("-1") + QString(150, u')');
+    QCOMPARE(Formula::parse(text).evaluate(RowContext()).toDouble(), -1.0);
 }
 
 void FormulaTest::unknownFieldIsAnError()

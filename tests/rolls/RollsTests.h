@@ -55,6 +55,7 @@ private slots:
     void exceedingTheOrderAsksPerRoll();
     void refusals_data();
     void refusals();
+    void tooManyRollsRefused();
     void steppingAndReprint();
     void failedPrintKeepsTheRolls();
     void unsavedPurchaseOrder();

@@ -76,6 +76,15 @@ void CountScanTest::refusals_data()
     QTest::newRow("not a number after SN") << "SN12;DELETE" << kInvalidScan << kInvalidScanTitle;
     QTest::newRow("zero") << "SN00000000" << kInvalidScan << kInvalidScanTitle;
     QTest::newRow("no such roll") << "SN00999999" << kScanNotFound << kScanNotFoundTitle;
+    // Digits only after SN, as the ship station reads them: the roll of the fixture is not found this way.
+    QTest::newRow("blank after SN") << "SN 1" << kInvalidScan << kInvalidScanTitle;
+    QTest::newRow("sign after SN") << "SN+1" << kInvalidScan << kInvalidScanTitle;
+    QTest::newRow("trailing tab") << "SN1\t" << kInvalidScan << kInvalidScanTitle;
+    QTest::newRow("trailing blank") << "SN1 " << kInvalidScan << kInvalidScanTitle;
+    QTest::newRow("grouped") << "SN1,000" << kInvalidScan << kInvalidScanTitle;
+    // A number beyond the 32 bits of a roll number names no roll.
+    QTest::newRow("2^31") << "SN2147483648" << kScanNotFound << kScanNotFoundTitle;
+    QTest::newRow("2^63") << "SN9223372036854775808" << kInvalidScan << kInvalidScanTitle;
 }
 
 void CountScanTest::refusals()

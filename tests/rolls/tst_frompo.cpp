@@ -183,6 +183,27 @@ void RollsFromPoTest::refusals()
     }
 }
 
+// More rolls than can be numbered are refused, not made as none at all.
+void RollsFromPoTest::tooManyRollsRefused()
+{
+    const qint64 po = fixture::addPurchaseOrder({{"Yarrow", 150}});
+    const QString path = fixture::useFilePrinter();
+    QWidget* form = PrintRollLabelsFromPO(QString::number(po), nullptr);
+    drive::type(form, "txtReceiverNumber", QStringLiteral("R"));
+    drive::type(form, "txtQtyThisBox", QStringLiteral("60"));
+    drive::type(form, "txtNumberOfRolls", QStringLiteral("100000000000000"));
+    drive::click(form, "btnPrint");
+    QCOMPARE(prompter_->texts(), QStringList{kTooManyRolls.arg(QStringLiteral("100000000000000"))});
+    prompter_->clear();
+    drive::type(form, "txtNumberOfRolls", QStringLiteral("3000000000"));
+    drive::click(form, "btnPrint");
+    QCOMPARE(prompter_->texts(), QStringList{kTooManyRolls.arg(QStringLiteral("3000000000"))});
+    QCOMPARE(prompter_->lastTitle(), kInvalidInfoTitle);
+    QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM RollSN")), 0);
+    QVERIFY(fixture::printed(path).isEmpty());
+    QCOMPARE(text(form, "txtNumberOfRolls"), QStringLiteral("3000000000"));
+}
+
 void RollsFromPoTest::steppingAndReprint()
 {
     const qint64 po = fixture::addPurchaseOrder({{"Xena", 300}, {"Yarrow", 120}});

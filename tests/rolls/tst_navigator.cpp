@@ -195,6 +195,14 @@ void NavigatorTest::newRollsWithLabels()
     emit item->activated(item->currentIndex());
     QCOMPARE(text(form, "txtYards"), QStringLiteral("150"));
     drive::choose(form, "cmbLocation", fixture::kNorth);
+    // More rolls than can be numbered: said, nothing saved, the count kept.
+    drive::type(form, "txtMultipleRolls", QStringLiteral("3000000000"));
+    drive::click(form, "btnSave");
+    QCOMPARE(prompter_->texts(), QStringList{kTooManyRolls.arg(QStringLiteral("3000000000"))});
+    QCOMPARE(prompter_->lastTitle(), kNotEnoughInfoTitle);
+    QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM RollSN")), 0);
+    QCOMPARE(text(form, "txtMultipleRolls"), QStringLiteral("3000000000"));
+    prompter_->clear();
     drive::type(form, "txtMultipleRolls", QStringLiteral("3"));
     drive::click(form, "btnSave");
     QVERIFY2(prompter_->messages.isEmpty(), qPrintable(prompter_->texts().join('|')));

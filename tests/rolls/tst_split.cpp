@@ -190,6 +190,10 @@ void SplitTest::scanRefusals_data()
     QTest::newRow("other prefix") << "AB#" << "R" << kInvalidScan << kInvalidScanTitle;
     QTest::newRow("letters after SN") << "SN12AB" << "R" << kInvalidScan << kInvalidScanTitle;
     QTest::newRow("no such roll") << "SN99999999" << "R" << kScanNotFound << kScanNotFoundTitle;
+    QTest::newRow("beyond 32 bits") << "SN2147483648" << "R" << kScanNotFound << kScanNotFoundTitle;
+    QTest::newRow("blank after SN") << "SN #" << "R" << kInvalidScan << kInvalidScanTitle;
+    QTest::newRow("sign after SN") << "SN+#" << "R" << kInvalidScan << kInvalidScanTitle;
+    QTest::newRow("trailing tab") << "SN#\t" << "R" << kInvalidScan << kInvalidScanTitle;
     QTest::newRow("not received") << "SN#" << "" << kSplitNotReceived << kRollNotReceivedTitle;
     QTest::newRow("not received and deleted") << "SN#" << "D" << kSplitNotReceived << kRollNotReceivedTitle;
     QTest::newRow("shipped") << "SN#" << "RS" << kSplitShipped << kRollShippedTitle;

@@ -65,7 +65,10 @@ namespace {
 // The test database on the server, as the program's own connection string names it.
 QString serverConnectString()
 {
-    QString s = isOdbc() ? QStringLiteral("Driver={PostgreSQL Unicode};") : QStringLiteral("Driver=PostgreSQL;");
+    // psqlODBC's driver entry may switch its logging on (Debian's has CommLog=1): the string turns both
+    // logs off for the connection, and the CTest runs use a driver list with them off (cmake/InventoryDesk.cmake),
+    // since the driver writes its closing line by the entry's setting.
+    QString s = isOdbc() ? QStringLiteral("Driver={PostgreSQL Unicode};CommLog=0;Debug=0;") : QStringLiteral("Driver=PostgreSQL;");
     s += QStringLiteral("Server=%1;").arg(g_server.host);
     if (g_server.port)
         s += QStringLiteral("Port=%1;").arg(g_server.port);

@@ -6,6 +6,7 @@
 #include "Money.h"
 #include "OrderStatus.h"
 #include "Permissions.h"
+#include "RowVersion.h"
 #include "ShipmentDraft.h"
 #include "ShipmentText.h"
 #include "StockFigures.h"
@@ -21,18 +22,6 @@ namespace {
 struct Refusal {
     Outcome outcome;
 };
-
-QList<qint64> rollNumbers(const QStringList& rolls)
-{
-    QList<qint64> out;
-    for (const QString& r : rolls) {
-        double v = 0;
-        if (IsNumber(r, &v) && v > 0 && !out.contains(static_cast<qint64>(v)))
-            out << static_cast<qint64>(v);
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
 
 // The stored shipment, as far as the removal needs it.
 struct Shipment {
@@ -70,8 +59,8 @@ std::map<int, double> takeRollsOff(qint64 id, const QList<qint64>& rolls)
     for (qint64 sn : rolls) {
         const Refusal notOnShipment{
             Outcome::refused(kRollNotOnShipment.arg(sn).arg(id), kRemoveRollsTitle, Prompter::Icon::Warning)};
-        if (db::execute(QStringLiteral("UPDATE RollSN SET Shipped = 0, ShipmentID = NULL, ShipDate = NULL "
-                                       "WHERE ID = ? AND ShipmentID = ? AND Shipped <> 0"),
+        if (db::execute(QStringLiteral("UPDATE RollSN SET Shipped = 0, ShipmentID = NULL, ShipDate = NULL, "
+                                       "RowVersion = RowVersion + 1 WHERE ID = ? AND ShipmentID = ? AND Shipped <> 0"),
                         {sn, id})
             == 0)
             throw notOnShipment;
@@ -95,7 +84,7 @@ std::map<int, double> takeRollsOff(qint64 id, const QList<qint64>& rolls)
 
 } // namespace
 
-Outcome removeShipmentRolls(qint64 shipmentId, const QStringList& given, const QDate& today)
+Outcome removeShipmentRolls(qint64 shipmentId, const QStringList& given, const QDate& today, qint64 openedVersion)
 {
     if (!HasPermission(kPermission))
         return Outcome::refused(kNoPermission, kNoPermissionTitle, Prompter::Icon::Warning);
@@ -110,9 +99,15 @@ Outcome removeShipmentRolls(qint64 shipmentId, const QStringList& given, const Q
         const QVariant order = db::scalar(QStringLiteral("SELECT OrderID FROM Shipment WHERE ID = ?"), {shipmentId});
         if (db::isNull(order))
             throw Refusal{Outcome::refused(kShipmentGone.arg(shipmentId), kRemoveRollsTitle, Prompter::Icon::Warning)};
-        if (db::execute(QStringLiteral("UPDATE Orders SET Status = Status WHERE ID = ?"), {order}) == 0)
+        // Both rows' versions are raised: a window that opened the order or the shipment before cannot save
+        // over the removal; one that opened the shipment at another version is refused here.
+        if (!db::touchRow(QStringLiteral("Orders"), QStringLiteral("ID"), order.toLongLong()))
             throw Refusal{Outcome::refused(kOrderGone.arg(order.toLongLong()), kRemoveRollsTitle, Prompter::Icon::Warning)};
-        db::execute(QStringLiteral("UPDATE Shipment SET Revision = Revision WHERE ID = ?"), {shipmentId});
+        if (openedVersion < 0)
+            db::touchRow(QStringLiteral("Shipment"), QStringLiteral("ID"), shipmentId);
+        else if (db::claimRow(QStringLiteral("Shipment"), QStringLiteral("ID"), shipmentId, openedVersion)
+                 != db::Claim::Claimed)
+            throw Refusal{Outcome::refused(kShipmentChanged.arg(shipmentId), kRemoveRollsTitle, Prompter::Icon::Warning)};
         Shipment s = readShipment(shipmentId);
         const QString orderLocation =
             db::text(db::scalar(QStringLiteral("SELECT Location FROM Orders WHERE ID = ?"), {s.order}));

@@ -29,7 +29,10 @@ inline const QString kRollNotOnShipment =
 inline const QString kRemoveRollsTitle = QStringLiteral("Remove Rolls");
 
 // Removes the rolls (roll numbers as text; entries that are no number are passed over). An empty list
-// writes nothing. Refused without "Shipment Entry". A database failure throws db::DbError and nothing stays.
-Outcome removeShipmentRolls(qint64 shipmentId, const QStringList& rolls, const QDate& today = QDate::currentDate());
+// writes nothing. Refused without "Shipment Entry", and when the shipment is no longer at the version the
+// window opened (`openedVersion`, Shipment.RowVersion; -1 compares nothing). A database failure throws
+// db::DbError and nothing stays.
+Outcome removeShipmentRolls(qint64 shipmentId, const QStringList& rolls, const QDate& today = QDate::currentDate(),
+                            qint64 openedVersion = -1);
 
 } // namespace shipping

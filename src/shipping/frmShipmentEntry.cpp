@@ -564,7 +564,8 @@ void frmShipmentEntry::btnRemoveRolls_Click()
     Outcome outcome;
     {
         BusyCursor busy;
-        if (!guarded([&] { outcome = removeShipmentRolls(static_cast<qint64>(LeadingNumber(d_.id)), selected); }))
+        if (!guarded([&] { outcome = removeShipmentRolls(static_cast<qint64>(LeadingNumber(d_.id)), selected, QDate::currentDate(),
+                                                            d_.rowVersion); }))
             return;
     }
     if (!showOutcome(this, outcome))

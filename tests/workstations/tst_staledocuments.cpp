@@ -22,6 +22,7 @@
 #include "RollsText.h"
 #include "Row.h"
 #include "ScriptedPrompter.h"
+#include "ShipmentRollRemoval.h"
 #include "ShipmentSave.h"
 #include "ShipmentScans.h"
 #include "ShipmentText.h"
@@ -185,6 +186,7 @@ private slots:
     void rollDeletedAfterCountingIsRefused();
     void shippedRollEditedFromItsListingIsRefused();
     void orderShippedMeanwhileIsNotVoided();
+    void rollsTakenOffAShipmentChangedMeanwhileAreRefused();
 
 private:
     std::unique_ptr<ScriptedPrompter> prompter_;
@@ -432,6 +434,21 @@ void StaleDocumentTest::orderShippedMeanwhileIsNotVoided()
     QCOMPARE(shipfix::value(QStringLiteral("SELECT Status FROM Orders WHERE ID = ?"), {order_}),
              QStringLiteral("Partially Shipped"));
     QCOMPARE(spokenFor(QStringLiteral("Twill")), 44.72);
+    verifyFiguresFollowDocuments();
+}
+
+void StaleDocumentTest::rollsTakenOffAShipmentChangedMeanwhileAreRefused()
+{
+    const qint64 shipment = shipfix::save(shipmentWithScan(order_, roll_));
+    const shipping::ShipmentDraft a = shipfix::open(shipment);
+    const shipping::ShipmentDraft b = shipfix::open(shipment);
+    QVERIFY(shipping::removeShipmentRolls(shipment, {QString::number(roll_)}, kToday, b.rowVersion).ok);
+    QCOMPARE(onHand(QStringLiteral("Twill")), 55.28);
+
+    const Outcome r = shipping::removeShipmentRolls(shipment, {QString::number(roll_)}, kToday, a.rowVersion);
+    QCOMPARE(r.text, shipping::kShipmentChanged.arg(shipment));
+    QCOMPARE(onHand(QStringLiteral("Twill")), 55.28);
+    QCOMPARE(spokenFor(QStringLiteral("Twill")), 100.0);
     verifyFiguresFollowDocuments();
 }
 

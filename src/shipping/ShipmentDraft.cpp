@@ -3,6 +3,8 @@
 #include "Helpers.h"
 #include "Money.h"
 
+#include <algorithm>
+
 namespace shipping {
 
 double ShipRow::number(Col c) const
@@ -13,6 +15,18 @@ double ShipRow::number(Col c) const
 qint64 ShipmentDraft::orderId() const
 {
     return static_cast<qint64>(LeadingNumber(header.orderId));
+}
+
+QList<qint64> rollNumbers(const QStringList& rolls)
+{
+    QList<qint64> out;
+    for (const QString& r : rolls) {
+        double v = 0;
+        if (IsNumber(r, &v) && v > 0 && !out.contains(static_cast<qint64>(v)))
+            out << static_cast<qint64>(v);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 int ShipmentDraft::blockEnd(int row) const

@@ -73,6 +73,10 @@ struct ShipmentDraft {
     int mainRowOf(int line) const;
 };
 
+// The roll numbers of a list of rolls (lstSN), each once, ascending; an entry that is no roll number (not a
+// number, or not above 0) is passed over.
+QList<qint64> rollNumbers(const QStringList& rolls);
+
 // The grid, its totals and its rows, as the window's handlers change them.
 
 // Rebuilds the yards, extensions and totals from the rows and the charge boxes (UpdateTotals). Returns false,

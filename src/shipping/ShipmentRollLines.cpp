@@ -4,30 +4,14 @@
 #include "RollItems.h"
 
 #include <QList>
-#include <QSet>
 
 #include <cmath>
 
 namespace shipping {
 
-namespace {
-
-QSet<qint64> rollNumbers(const QStringList& rolls)
-{
-    QSet<qint64> out;
-    for (const QString& r : rolls) {
-        double v = 0;
-        if (IsNumber(r, &v))
-            out.insert(static_cast<qint64>(v));
-    }
-    return out;
-}
-
-} // namespace
-
 std::map<int, double> typedYards(const std::vector<ShipRow>& rows, const QStringList& rolls)
 {
-    const QSet<qint64> loaded = rollNumbers(rolls);
+    const QList<qint64> loaded = rollNumbers(rolls);
     std::map<int, double> out;
     bool inLine = false;
     int line = 0;

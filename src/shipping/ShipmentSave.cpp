@@ -140,18 +140,6 @@ void writeLines(const ShipmentDraft& d, qint64 id)
                detail);
 }
 
-QList<qint64> rollNumbers(const QStringList& rolls)
-{
-    QList<qint64> out;
-    for (const QString& r : rolls) {
-        double v = 0;
-        if (IsNumber(r, &v) && !out.contains(static_cast<qint64>(v)))
-            out << static_cast<qint64>(v);
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
 // The yards each roll row of the draft carries, by roll number: what the roll held when it was loaded.
 std::map<qint64, double> loadedYards(const ShipmentDraft& d)
 {

@@ -2,6 +2,7 @@
 
 #include "BillingText.h"
 #include "BusyCursor.h"
+#include "ControlKit.h"
 #include "CurrencyBox.h"
 #include "Db.h"
 #include "FormHelpers.h"
@@ -27,23 +28,6 @@
 using namespace billing;
 
 namespace {
-
-CurrencyBox* moneyBox(QWidget* parent, const char* name, bool enabled)
-{
-    auto* b = new CurrencyBox(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAlignment(Qt::AlignRight);
-    b->setEnabled(enabled);
-    b->setMinimumWidth(110);
-    return b;
-}
-
-QLineEdit* hiddenBox(QWidget* parent, const char* name)
-{
-    auto* e = ui::textBox(parent, name);
-    e->setVisible(false);
-    return e;
-}
 
 QString plain(Money m)
 {
@@ -93,13 +77,13 @@ void frmReceivePayment::buildControls()
     dtDate->setObjectName(QStringLiteral("dtDate"));
     dtDate->setCalendarPopup(true);
     dtDate->setDisplayFormat(QStringLiteral("M/d/yyyy"));
-    txtInvoiceBalance = moneyBox(this, "txtInvoiceBalance", false);
-    txtPaymentAmount = moneyBox(this, "txtPaymentAmount", true);
-    txtAdjustments = moneyBox(this, "txtAdjustments", true);
-    txtNewBalance = moneyBox(this, "txtNewBalance", false);
-    txtID = hiddenBox(this, "txtID");
-    txtOrigAmount = hiddenBox(this, "txtOrigAmount");
-    txtOrigAdj = hiddenBox(this, "txtOrigAdj");
+    txtInvoiceBalance = ui::moneyBox(this, "txtInvoiceBalance", ui::Entry::Disabled, 110);
+    txtPaymentAmount = ui::moneyBox(this, "txtPaymentAmount", ui::Entry::Editable, 110);
+    txtAdjustments = ui::moneyBox(this, "txtAdjustments", ui::Entry::Editable, 110);
+    txtNewBalance = ui::moneyBox(this, "txtNewBalance", ui::Entry::Disabled, 110);
+    txtID = ui::hiddenBox(this, "txtID");
+    txtOrigAmount = ui::hiddenBox(this, "txtOrigAmount");
+    txtOrigAdj = ui::hiddenBox(this, "txtOrigAdj");
     btnSave = ui::button(this, "btnSave", QStringLiteral("Save"));
     btnDelete = ui::button(this, "btnDelete", QStringLiteral("Delete"));
     btnExit = ui::button(this, "btnExit", QStringLiteral("Exit"));

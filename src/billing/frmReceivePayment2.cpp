@@ -3,6 +3,7 @@
 #include "BillingText.h"
 #include "BusyCursor.h"
 #include "ComboTypeAhead.h"
+#include "ControlKit.h"
 #include "CurrencyBox.h"
 #include "Db.h"
 #include "FormHelpers.h"
@@ -45,15 +46,6 @@ QString money(const QString& raw)
     return ok && !raw.trimmed().isEmpty() ? FormatMoney(m, QStringLiteral("$#,##0.00")) : raw;
 }
 
-CurrencyBox* moneyBox(QWidget* parent, const char* name)
-{
-    auto* b = new CurrencyBox(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAlignment(Qt::AlignRight);
-    b->setMinimumWidth(100);
-    return b;
-}
-
 } // namespace
 
 frmReceivePayment2::frmReceivePayment2(QWidget* parent) : QWidget(parent)
@@ -80,7 +72,7 @@ void frmReceivePayment2::buildControls()
     dtDate->setObjectName(QStringLiteral("dtDate"));
     dtDate->setCalendarPopup(true);
     dtDate->setDisplayFormat(QStringLiteral("M/d/yyyy"));
-    txtPaymentAmount = moneyBox(this, "txtPaymentAmount");
+    txtPaymentAmount = ui::moneyBox(this, "txtPaymentAmount", ui::Entry::Editable, 100);
     txtCheckNumber = ui::textBox(this, "txtCheckNumber", 10);
     cmbPaymentMethod = ui::typedCombo(this, "cmbPaymentMethod");
     cmbPaymentMethod->addItems({QStringLiteral("Cash"), QStringLiteral("Check"), QStringLiteral("Visa"), QStringLiteral("MC"),
@@ -121,7 +113,7 @@ void frmReceivePayment2::buildControls()
 
     fraBottom = new QGroupBox(this);
     fraBottom->setObjectName(QStringLiteral("fraBottom"));
-    txtPaymentsApplied = moneyBox(fraBottom, "txtPaymentsApplied");
+    txtPaymentsApplied = ui::moneyBox(fraBottom, "txtPaymentsApplied", ui::Entry::Editable, 100);
     txtPaymentsApplied->setReadOnly(true);
     chkPrint = new QCheckBox(QStringLiteral("Print Invoices"), fraBottom);
     chkPrint->setObjectName(QStringLiteral("chkPrint"));

@@ -1,6 +1,7 @@
 #include "frmOrderNavigator.h"
 
 #include "BusyCursor.h"
+#include "ControlKit.h"
 #include "Db.h"
 #include "FormHelpers.h"
 #include "Forms.h"
@@ -44,15 +45,6 @@ QString moneyCell(const QString& text)
 {
     double v = 0;
     return IsNumber(text, &v) ? FormatNumber(v, QStringLiteral("$#,##0.00")) : text;
-}
-
-QDateEdit* datePicker(QWidget* parent, const char* name)
-{
-    auto* d = new QDateEdit(QDate::currentDate(), parent);
-    d->setObjectName(QString::fromLatin1(name));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("M/d/yyyy"));
-    return d;
 }
 
 // Whether the form has a procedure of that name taking one value, callable by name.
@@ -123,8 +115,8 @@ void frmOrderNavigator::buildControls()
     selectAllOnFocus(txtID);
     chkOrderDate = new QCheckBox(QStringLiteral("Order Date"), Frame1);
     chkOrderDate->setObjectName(QStringLiteral("chkOrderDate"));
-    dtStartDate = datePicker(Frame1, "dtStartDate");
-    dtEndDate = datePicker(Frame1, "dtEndDate");
+    dtStartDate = ui::datePicker(Frame1, "dtStartDate", QDate::currentDate());
+    dtEndDate = ui::datePicker(Frame1, "dtEndDate", QDate::currentDate());
     chkPickTicket = new QCheckBox(QStringLiteral("Pick Ticket Not Printed"), Frame1);
     chkPickTicket->setObjectName(QStringLiteral("chkPickTicket"));
     cmbZone = ui::pickList(Frame1, "cmbZone", true);

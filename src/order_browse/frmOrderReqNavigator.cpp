@@ -1,6 +1,7 @@
 #include "frmOrderReqNavigator.h"
 
 #include "BusyCursor.h"
+#include "ControlKit.h"
 #include "Db.h"
 #include "FormHelpers.h"
 #include "Forms.h"
@@ -41,15 +42,6 @@ QString numberCell(const QString& text)
     return IsNumber(text, &v) ? FormatNumber(v, QStringLiteral("#,##0.00")) : text;
 }
 
-QDateEdit* datePicker(QWidget* parent, const char* name)
-{
-    auto* d = new QDateEdit(QDate::currentDate(), parent);
-    d->setObjectName(QString::fromLatin1(name));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("M/d/yyyy"));
-    return d;
-}
-
 } // namespace
 
 frmOrderReqNavigator::frmOrderReqNavigator(QWidget* parent) : QWidget(parent)
@@ -64,8 +56,8 @@ frmOrderReqNavigator::frmOrderReqNavigator(QWidget* parent) : QWidget(parent)
     cmbSalesRep = ui::pickList(Frame1, "cmbSalesRep", true);
     chkOrderDate = new QCheckBox(QStringLiteral("Order Date"), Frame1);
     chkOrderDate->setObjectName(QStringLiteral("chkOrderDate"));
-    dtStartDate = datePicker(Frame1, "dtStartDate");
-    dtEndDate = datePicker(Frame1, "dtEndDate");
+    dtStartDate = ui::datePicker(Frame1, "dtStartDate", QDate::currentDate());
+    dtEndDate = ui::datePicker(Frame1, "dtEndDate", QDate::currentDate());
     btnFind = ui::button(Frame1, "btnFind", QStringLiteral("Find"));
     btnFind->setDefault(true);
     btnClear = ui::button(Frame1, "btnClear", QStringLiteral("Clear"));

@@ -1,5 +1,6 @@
 #include "frmOrderEntry.h"
 
+#include "ControlKit.h"
 #include "CurrencyBox.h"
 #include "FormHelpers.h"
 #include "Grid.h"
@@ -25,38 +26,6 @@ using namespace orders;
 
 namespace {
 
-const QString kDateFormat = QStringLiteral("M/d/yyyy");
-
-QComboBox* dropDownList(QWidget* parent, const char* name)
-{
-    return ui::pickList(parent, name, true);
-}
-
-QDateEdit* datePicker(QWidget* parent, const char* name)
-{
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(QString::fromLatin1(name));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(kDateFormat);
-    return d;
-}
-
-CurrencyBox* moneyBox(QWidget* parent, const char* name, bool readOnly)
-{
-    auto* b = new CurrencyBox(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setReadOnly(readOnly);
-    b->setAlignment(Qt::AlignRight);
-    b->setMinimumWidth(90);
-    return b;
-}
-
-QLineEdit* hiddenBox(QWidget* parent, const char* name)
-{
-    auto* e = ui::textBox(parent, name);
-    e->setVisible(false);
-    return e;
-}
 
 QLabel* valueLabel(QWidget* parent, const char* name)
 {
@@ -119,30 +88,30 @@ void frmOrderEntry::buildControls()
 QWidget* frmOrderEntry::buildOrderPage()
 {
     auto* p = new QWidget(this);
-    cmbCustomer = dropDownList(p, "cmbCustomer");
+    cmbCustomer = ui::pickList(p, "cmbCustomer", true);
     cmbCustomer->setMinimumWidth(220);
     txtOrderNumber = ui::textBox(p, "txtOrderNumber", 100);
-    cmbTerms = dropDownList(p, "cmbTerms");
-    cmbSalesRep = dropDownList(p, "cmbSalesRep");
+    cmbTerms = ui::pickList(p, "cmbTerms", true);
+    cmbSalesRep = ui::pickList(p, "cmbSalesRep", true);
     cmbSalesRepID = new QComboBox(p);
     cmbSalesRepID->setObjectName(QStringLiteral("cmbSalesRepID"));
     cmbSalesRepID->setVisible(false);
-    cmbSalesType = dropDownList(p, "cmbSalesType");
-    cmbFreight = dropDownList(p, "cmbFreight");
-    dtOrderDate = datePicker(p, "dtOrderDate");
-    cmbLocationOE = dropDownList(p, "cmbLocationOE");
-    cmbShipMethod = dropDownList(p, "cmbShipMethod");
-    dtRequestedShipDate = datePicker(p, "dtRequestedShipDate");
+    cmbSalesType = ui::pickList(p, "cmbSalesType", true);
+    cmbFreight = ui::pickList(p, "cmbFreight", true);
+    dtOrderDate = ui::datePicker(p, "dtOrderDate");
+    cmbLocationOE = ui::pickList(p, "cmbLocationOE", true);
+    cmbShipMethod = ui::pickList(p, "cmbShipMethod", true);
+    dtRequestedShipDate = ui::datePicker(p, "dtRequestedShipDate");
     txtReqDeliveryDate = ui::textBox(p, "txtReqDeliveryDate", 20);
     txtFOB = ui::textBox(p, "txtFOB", 50);
     txtShipDate = ui::textBox(p, "txtShipDate", 20);
     txtETA = ui::textBox(p, "txtETA", 20);
     lblID = valueLabel(p, "lblID");
     lblStatus = valueLabel(p, "lblStatus");
-    cmbOrderType = dropDownList(p, "cmbOrderType");
-    txtCustomerBalance = moneyBox(p, "txtCustomerBalance", true);
-    txtCustomerBalance2 = moneyBox(p, "txtCustomerBalance2", true);
-    txtCreditLimit = moneyBox(p, "txtCreditLimit", true);
+    cmbOrderType = ui::pickList(p, "cmbOrderType", true);
+    txtCustomerBalance = ui::moneyBox(p, "txtCustomerBalance", ui::Entry::ReadOnly);
+    txtCustomerBalance2 = ui::moneyBox(p, "txtCustomerBalance2", ui::Entry::ReadOnly);
+    txtCreditLimit = ui::moneyBox(p, "txtCreditLimit", ui::Entry::ReadOnly);
     txtAverageDays = ui::textBox(p, "txtAverageDays");
     txtAverageDays->setReadOnly(true);
     txtAcctNo = ui::textBox(p, "txtAcctNo", 50);
@@ -228,7 +197,7 @@ QWidget* frmOrderEntry::buildAddressPage(const char* prefix, bool thirdParty)
                  {QStringLiteral("Contact"), QStringLiteral("txtBillContact"), &OrderHeader::billContact},
                  {QStringLiteral("Phone"), QStringLiteral("txtBillPhone"), &OrderHeader::billPhone},
                  {QStringLiteral("Fax"), QStringLiteral("txtBillFax"), &OrderHeader::billFax}};
-        state = cmbBillState = dropDownList(p, "cmbBillState");
+        state = cmbBillState = ui::pickList(p, "cmbBillState", true);
         stateField = &OrderHeader::billState;
     } else if (pre == QLatin1String("Ship")) {
         parts = {{QStringLiteral("Ship To"), QStringLiteral("txtShipto"), &OrderHeader::shipTo},
@@ -239,7 +208,7 @@ QWidget* frmOrderEntry::buildAddressPage(const char* prefix, bool thirdParty)
                  {QStringLiteral("Contact"), QStringLiteral("txtShipContact"), &OrderHeader::shipContact},
                  {QStringLiteral("Phone"), QStringLiteral("txtShipPhone"), &OrderHeader::shipPhone},
                  {QStringLiteral("Fax"), QStringLiteral("txtShipFax"), &OrderHeader::shipFax}};
-        state = cmbShipState = dropDownList(p, "cmbShipState");
+        state = cmbShipState = ui::pickList(p, "cmbShipState", true);
         stateField = &OrderHeader::shipState;
     } else {
         parts = {{QStringLiteral("Bill To"), QStringLiteral("txtTPBillTo"), &OrderHeader::tpBillTo},
@@ -250,7 +219,7 @@ QWidget* frmOrderEntry::buildAddressPage(const char* prefix, bool thirdParty)
                  {QStringLiteral("Contact"), QStringLiteral("txtTPContact"), &OrderHeader::tpContact},
                  {QStringLiteral("Phone"), QStringLiteral("txtTPPhone"), &OrderHeader::tpPhone},
                  {QStringLiteral("Fax"), QStringLiteral("txtTPFax"), &OrderHeader::tpFax}};
-        state = cmbTPBillToState = dropDownList(p, "cmbTPBillToState");
+        state = cmbTPBillToState = ui::pickList(p, "cmbTPBillToState", true);
         stateField = &OrderHeader::tpBillToState;
     }
     for (const Part& part : parts) {
@@ -293,7 +262,7 @@ QWidget* frmOrderEntry::buildShipFromPage()
     auto* txtShipFrom = ui::textBox(p, "txtShipFrom", 50);
     auto* txtShipFromAddress = ui::textBox(p, "txtShipFromAddress", 50);
     auto* txtShipFromCity = ui::textBox(p, "txtShipFromCity", 50);
-    cmbShipFromState = dropDownList(p, "cmbShipFromState");
+    cmbShipFromState = ui::pickList(p, "cmbShipFromState", true);
     auto* txtShipFromZip = ui::textBox(p, "txtShipFromZip", 50);
     btnCopyBilling = ui::button(p, "btnCopyBilling", QStringLiteral("Copy Billing"));
     auto* f = new QFormLayout(p);
@@ -319,32 +288,32 @@ QGroupBox* frmOrderEntry::buildLineGroup()
     g->setObjectName(QStringLiteral("Frame1"));
     lblItem = valueLabel(g, "lblItem");
     lblItem->setMinimumWidth(30);
-    cmbItem = dropDownList(g, "cmbItem");
+    cmbItem = ui::pickList(g, "cmbItem", true);
     cmbItem->setMinimumWidth(200);
-    cmbKit = dropDownList(g, "cmbKit");
+    cmbKit = ui::pickList(g, "cmbKit", true);
     cmbKit->setMinimumWidth(200);
     txtQty = ui::textBox(g, "txtQty");
     txtQty->setText(QStringLiteral("0"));
     lblQtyAvail = displayBox(g, "lblQtyAvail");
-    txtPriceEach = moneyBox(g, "txtPriceEach", false);
-    lblPriceExt = moneyBox(g, "lblPriceExt", true);
+    txtPriceEach = ui::moneyBox(g, "txtPriceEach");
+    lblPriceExt = ui::moneyBox(g, "lblPriceExt", ui::Entry::ReadOnly);
     lblPriceExt->setEnabled(false);
     lblWeightExt = displayBox(g, "lblWeightExt");
     txtDescription = ui::textBox(g, "txtDescription", 250);
-    cmbItemStatus = dropDownList(g, "cmbItemStatus");
-    dtPromiseDate = datePicker(g, "dtPromiseDate");
-    dtExpectedShipDate = datePicker(g, "dtExpectedShipDate");
+    cmbItemStatus = ui::pickList(g, "cmbItemStatus", true);
+    dtPromiseDate = ui::datePicker(g, "dtPromiseDate");
+    dtExpectedShipDate = ui::datePicker(g, "dtExpectedShipDate");
     btnInsert = ui::button(g, "btnInsert", QStringLiteral("Insert"));
     btnRemove = ui::button(g, "btnRemove", QStringLiteral("Remove"));
     btnClear = ui::button(g, "btnClear", QStringLiteral("Clear"));
-    txtItemID = hiddenBox(g, "txtItemID");
-    txtVendorPartNumber = hiddenBox(g, "txtVendorPartNumber");
-    txtShipped = hiddenBox(g, "txtShipped");
-    txtWeightEach = hiddenBox(g, "txtWeightEach");
-    txtCostEach = hiddenBox(g, "txtCostEach");
-    txtCostExt = hiddenBox(g, "txtCostExt");
-    txtCategory = hiddenBox(g, "txtCategory");
-    txtYardsPerRoll = hiddenBox(g, "txtYardsPerRoll");
+    txtItemID = ui::hiddenBox(g, "txtItemID");
+    txtVendorPartNumber = ui::hiddenBox(g, "txtVendorPartNumber");
+    txtShipped = ui::hiddenBox(g, "txtShipped");
+    txtWeightEach = ui::hiddenBox(g, "txtWeightEach");
+    txtCostEach = ui::hiddenBox(g, "txtCostEach");
+    txtCostExt = ui::hiddenBox(g, "txtCostExt");
+    txtCategory = ui::hiddenBox(g, "txtCategory");
+    txtYardsPerRoll = ui::hiddenBox(g, "txtYardsPerRoll");
     for (QLineEdit* e : {txtDescription, txtQty, static_cast<QLineEdit*>(txtPriceEach)})
         selectAllOnFocus(e);
 
@@ -399,11 +368,11 @@ QGroupBox* frmOrderEntry::buildTotalsGroup()
     txtTotalWeight = displayBox(g, "txtTotalWeight");
     txtDiscountPercent = ui::textBox(g, "txtDiscountPercent");
     txtTaxPercent = ui::textBox(g, "txtTaxPercent");
-    lblSubTotal = moneyBox(g, "lblSubTotal", true);
-    txtFreight = moneyBox(g, "txtFreight", false);
-    txtMisc = moneyBox(g, "txtMisc", false);
-    lblTotal = moneyBox(g, "lblTotal", true);
-    txtTotalCost = hiddenBox(g, "txtTotalCost");
+    lblSubTotal = ui::moneyBox(g, "lblSubTotal", ui::Entry::ReadOnly);
+    txtFreight = ui::moneyBox(g, "txtFreight");
+    txtMisc = ui::moneyBox(g, "txtMisc");
+    lblTotal = ui::moneyBox(g, "lblTotal", ui::Entry::ReadOnly);
+    txtTotalCost = ui::hiddenBox(g, "txtTotalCost");
     for (QLineEdit* e : {static_cast<QLineEdit*>(txtFreight), static_cast<QLineEdit*>(txtMisc), txtDiscountPercent,
                          txtTaxPercent})
         selectAllOnFocus(e);
@@ -427,13 +396,13 @@ QGroupBox* frmOrderEntry::buildPaymentGroup()
 {
     auto* g = new QGroupBox(QStringLiteral("Payment"), this);
     g->setObjectName(QStringLiteral("Frame3"));
-    txtPayment = moneyBox(g, "txtPayment", false);
+    txtPayment = ui::moneyBox(g, "txtPayment");
     cmbPaymentType = ui::typedCombo(g, "cmbPaymentType");
     txtCheckNumber = ui::textBox(g, "txtCheckNumber", 50);
-    txtOrderBalance = moneyBox(g, "txtOrderBalance", true);
+    txtOrderBalance = ui::moneyBox(g, "txtOrderBalance", ui::Entry::ReadOnly);
     chkDirectSale = new QCheckBox(QStringLiteral("Direct Sale"), g);
     chkDirectSale->setObjectName(QStringLiteral("chkDirectSale"));
-    txtDownPaymentID = hiddenBox(g, "txtDownPaymentID");
+    txtDownPaymentID = ui::hiddenBox(g, "txtDownPaymentID");
     auto* f = new QFormLayout(g);
     f->addRow(QStringLiteral("Payment Amount"), txtPayment);
     f->addRow(QStringLiteral("Payment Type"), cmbPaymentType);
@@ -446,15 +415,15 @@ QGroupBox* frmOrderEntry::buildPaymentGroup()
 QWidget* frmOrderEntry::buildFoot()
 {
     auto* w = new QWidget(this);
-    txtFreightRate = moneyBox(w, "txtFreightRate", false);
+    txtFreightRate = ui::moneyBox(w, "txtFreightRate");
     btnCloseOrder = ui::button(w, "btnCloseOrder", QStringLiteral("Close Order"));
     btnVoid = ui::button(w, "btnVoid", QStringLiteral("Void Order"));
     btnOpenOrder = ui::button(w, "btnOpenOrder", QStringLiteral("Open Order"));
     btnSaveShip = ui::button(w, "btnSaveShip", QStringLiteral("Save and Ship"));
     btnSave = ui::button(w, "btnSave", QStringLiteral("Save and Close"));
     btnExit = ui::button(w, "btnExit", QStringLiteral("Exit"));
-    txtAddedFromPO = hiddenBox(w, "txtAddedFromPO");
-    txtLocationOE = hiddenBox(w, "txtLocationOE");
+    txtAddedFromPO = ui::hiddenBox(w, "txtAddedFromPO");
+    txtLocationOE = ui::hiddenBox(w, "txtLocationOE");
     chkShip = new QCheckBox(w);
     chkShip->setObjectName(QStringLiteral("chkShip"));
     chkShip->setVisible(false);

@@ -1,6 +1,7 @@
 #include "frmPurchaseOrderEntry.h"
 
 #include "ComboTypeAhead.h"
+#include "ControlKit.h"
 #include "CurrencyBox.h"
 #include "FormHelpers.h"
 #include "Grid.h"
@@ -24,39 +25,6 @@
 using namespace purchasing;
 
 namespace {
-
-const QString kDateFormat = QStringLiteral("M/d/yyyy");
-QComboBox* dropDownList(QWidget* parent, const char* name)
-{
-    return ui::pickList(parent, name, true);
-}
-
-QDateEdit* datePicker(QWidget* parent, const char* name)
-{
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(QString::fromLatin1(name));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(kDateFormat);
-    return d;
-}
-
-CurrencyBox* moneyBox(QWidget* parent, const char* name, bool readOnly)
-{
-    auto* b = new CurrencyBox(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setReadOnly(readOnly);
-    b->setAlignment(Qt::AlignRight);
-    b->setMinimumWidth(90);
-    return b;
-}
-
-QLineEdit* hiddenBox(QWidget* parent, const char* name, const QString& text = {})
-{
-    auto* e = ui::textBox(parent, name);
-    e->setText(text);
-    e->setVisible(false);
-    return e;
-}
 
 QLabel* borderedLabel(QWidget* parent, const char* name)
 {
@@ -87,7 +55,7 @@ void frmPurchaseOrderEntry::buildControls()
     top->addWidget(buildShipToGroup(), 3);
 
     // Un-receiving stands on the window, right of the ship-to block.
-    cmbReceiverNumber2 = dropDownList(this, "cmbReceiverNumber2");
+    cmbReceiverNumber2 = ui::pickList(this, "cmbReceiverNumber2", true);
     btnUnReceive = ui::button(this, "btnUnReceive", QStringLiteral("UNRECEIVE Rolls"));
     auto* unreceive = new QVBoxLayout;
     unreceive->addStretch(1);
@@ -114,14 +82,14 @@ QGroupBox* frmPurchaseOrderEntry::buildHeaderGroup()
 {
     auto* g = new QGroupBox(QStringLiteral("PO Details"), this);
     g->setObjectName(QStringLiteral("fraDetails"));
-    cmbVendor = dropDownList(g, "cmbVendor");
+    cmbVendor = ui::pickList(g, "cmbVendor", true);
     txtPONumber = ui::textBox(g, "txtPONumber");
     txtPONumber->setEnabled(false);
-    txtOrgPO = hiddenBox(g, "txtOrgPO");
+    txtOrgPO = ui::hiddenBox(g, "txtOrgPO");
     txtOrgPO->setEnabled(false);
     lblStatus = borderedLabel(g, "lblStatus");
-    dtPODate = datePicker(g, "dtPODate");
-    dtShipDate = datePicker(g, "dtShipDate");
+    dtPODate = ui::datePicker(g, "dtPODate");
+    dtShipDate = ui::datePicker(g, "dtShipDate");
     txtETA = ui::textBox(g, "txtETA");
     btnUpdateItemETA = ui::button(g, "btnUpdateItemETA", QStringLiteral("Update Items"));
     txtTrackNumber = ui::textBox(g, "txtTrackNumber");
@@ -155,13 +123,13 @@ QGroupBox* frmPurchaseOrderEntry::buildShipToGroup()
 {
     auto* g = new QGroupBox(QStringLiteral("Ship Address"), this);
     g->setObjectName(QStringLiteral("fraShipTo"));
-    cmbLocation = dropDownList(g, "cmbLocation");
-    txtOriginalLocation = hiddenBox(g, "txtOriginalLocation");
+    cmbLocation = ui::pickList(g, "cmbLocation", true);
+    txtOriginalLocation = ui::hiddenBox(g, "txtOriginalLocation");
     txtShipto = ui::textBox(g, "txtShipto");
     txtAddress1 = ui::textBox(g, "txtAddress1");
     txtAddress2 = ui::textBox(g, "txtAddress2");
     txtCity = ui::textBox(g, "txtCity");
-    cmbState = dropDownList(g, "cmbState");
+    cmbState = ui::pickList(g, "cmbState", true);
     txtZip = ui::textBox(g, "txtZip");
     for (QLineEdit* e : {txtAddress1, txtAddress2, txtCity, txtZip})
         selectAllOnFocus(e);
@@ -192,23 +160,23 @@ QGroupBox* frmPurchaseOrderEntry::buildLineGroup()
     g->setObjectName(QStringLiteral("fraLines"));
     lblItem = borderedLabel(g, "lblItem");
     lblItem->setMinimumWidth(30);
-    cmbItem = dropDownList(g, "cmbItem");
+    cmbItem = ui::pickList(g, "cmbItem", true);
     cmbItem->setMinimumWidth(180);
-    cmbKit = dropDownList(g, "cmbKit");
+    cmbKit = ui::pickList(g, "cmbKit", true);
     cmbKit->setMinimumWidth(120);
     txtQty = ui::textBox(g, "txtQty");
     txtQty->setText(QStringLiteral("0"));
-    txtPriceEach = moneyBox(g, "txtPriceEach", false);
-    lblPriceExt = moneyBox(g, "lblPriceExt", true);
+    txtPriceEach = ui::moneyBox(g, "txtPriceEach");
+    lblPriceExt = ui::moneyBox(g, "lblPriceExt", ui::Entry::ReadOnly);
     lblWeightExt = ui::textBox(g, "lblWeightExt");
     lblWeightExt->setReadOnly(true);
     txtDueDate = ui::textBox(g, "txtDueDate", 100);
-    dtDueDate2 = datePicker(g, "dtDueDate2");
+    dtDueDate2 = ui::datePicker(g, "dtDueDate2");
     txtNote = ui::textBox(g, "txtNote", 250);
-    txtItemID = hiddenBox(g, "txtItemID", QStringLiteral("0"));
-    txtReceived = hiddenBox(g, "txtReceived", QStringLiteral("0"));
-    txtVendorPartNumber = hiddenBox(g, "txtVendorPartNumber", QStringLiteral("0"));
-    txtWeightEach = hiddenBox(g, "txtWeightEach", QStringLiteral("0"));
+    txtItemID = ui::hiddenBox(g, "txtItemID", QStringLiteral("0"));
+    txtReceived = ui::hiddenBox(g, "txtReceived", QStringLiteral("0"));
+    txtVendorPartNumber = ui::hiddenBox(g, "txtVendorPartNumber", QStringLiteral("0"));
+    txtWeightEach = ui::hiddenBox(g, "txtWeightEach", QStringLiteral("0"));
     btnInsert = ui::button(g, "btnInsert", QStringLiteral("Insert"));
     btnRemove = ui::button(g, "btnRemove", QStringLiteral("Remove"));
     btnClear = ui::button(g, "btnClear", QStringLiteral("Clear"));
@@ -261,7 +229,7 @@ QGroupBox* frmPurchaseOrderEntry::buildBottomGroup()
 {
     auto* g = new QGroupBox(this);
     g->setObjectName(QStringLiteral("fraBottom"));
-    cmbReceiverNumber = dropDownList(g, "cmbReceiverNumber");
+    cmbReceiverNumber = ui::pickList(g, "cmbReceiverNumber", true);
     cmbReceiverNumber->setMinimumWidth(120);
     btnReceiveRolls = ui::button(g, "btnReceiveRolls", QStringLiteral("Receive Rolls"));
     btnPrintRollLabels = ui::button(g, "btnPrintRollLabels", QStringLiteral("Print Roll Labels"));
@@ -272,10 +240,10 @@ QGroupBox* frmPurchaseOrderEntry::buildBottomGroup()
         e->setReadOnly(true);
         e->setAlignment(Qt::AlignRight);
     }
-    lblSubTotal = moneyBox(g, "lblSubTotal", true);
-    txtFreight = moneyBox(g, "txtFreight", false);
-    txtMisc = moneyBox(g, "txtMisc", false);
-    lblTotal = moneyBox(g, "lblTotal", true);
+    lblSubTotal = ui::moneyBox(g, "lblSubTotal", ui::Entry::ReadOnly);
+    txtFreight = ui::moneyBox(g, "txtFreight");
+    txtMisc = ui::moneyBox(g, "txtMisc");
+    lblTotal = ui::moneyBox(g, "lblTotal", ui::Entry::ReadOnly);
     selectAllOnFocus(txtFreight);
     btnClose = ui::button(g, "btnClose", QStringLiteral("Close PO"));
     btnOpenOrder = ui::button(g, "btnOpenOrder", QStringLiteral("Open PO"));

@@ -1,6 +1,7 @@
 #include "frmPurchaseOrderNavigator.h"
 
 #include "BusyCursor.h"
+#include "ControlKit.h"
 #include "Db.h"
 #include "FormHelpers.h"
 #include "Forms.h"
@@ -46,15 +47,6 @@ QString moneyText(const QString& raw)
     return FormatNumber(v, QStringLiteral("$#,##0.00"));
 }
 
-QDateEdit* datePicker(QWidget* parent, const char* name)
-{
-    auto* d = new QDateEdit(QDate::currentDate(), parent);
-    d->setObjectName(QString::fromLatin1(name));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("M/d/yyyy"));
-    return d;
-}
-
 } // namespace
 
 frmPurchaseOrderNavigator::frmPurchaseOrderNavigator(QWidget* parent) : QWidget(parent)
@@ -90,8 +82,8 @@ void frmPurchaseOrderNavigator::buildControls()
     selectAllOnFocus(txtPONumber);
     chkPODate = new QCheckBox(QStringLiteral("PO Date"), Frame1);
     chkPODate->setObjectName(QStringLiteral("chkPODate"));
-    dtStartDate = datePicker(Frame1, "dtStartDate");
-    dtEndDate = datePicker(Frame1, "dtEndDate");
+    dtStartDate = ui::datePicker(Frame1, "dtStartDate", QDate::currentDate());
+    dtEndDate = ui::datePicker(Frame1, "dtEndDate", QDate::currentDate());
     btnFind = ui::button(Frame1, "btnFind", QStringLiteral("Find"));
     btnClear = ui::button(Frame1, "btnClear", QStringLiteral("Clear"));
     btnNewPO = ui::button(Frame1, "btnNewPO", QStringLiteral("New"));

@@ -1,5 +1,6 @@
 #include "frmShipmentEntry.h"
 
+#include "ControlKit.h"
 #include "CurrencyBox.h"
 #include "FormHelpers.h"
 #include "Grid.h"
@@ -23,24 +24,6 @@
 using namespace shipping;
 
 namespace {
-
-CurrencyBox* moneyBox(QWidget* parent, const char* name, bool enabled)
-{
-    auto* b = new CurrencyBox(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setEnabled(enabled);
-    b->setAlignment(Qt::AlignRight);
-    b->setMinimumWidth(90);
-    return b;
-}
-
-QLineEdit* hiddenBox(QWidget* parent, const char* name)
-{
-    auto* e = ui::textBox(parent, name);
-    e->setVisible(false);
-    e->setEnabled(false);
-    return e;
-}
 
 QLabel* caption(const QString& text, QWidget* parent)
 {
@@ -68,14 +51,14 @@ void frmShipmentEntry::buildControls()
     for (QPushButton* b : {btnEdit, btnReverse, btnSave, btnExit})
         buttons->addWidget(b);
 
-    txtOrderID = hiddenBox(this, "txtOrderID");
-    txtID = hiddenBox(this, "txtID");
-    txtRevision = hiddenBox(this, "txtRevision");
-    txtLocation = hiddenBox(this, "txtLocation");
-    txtNewShipment = hiddenBox(this, "txtNewShipment");
-    txtEdit = hiddenBox(this, "txtEdit");
-    txtReversed = hiddenBox(this, "txtReversed");
-    txtTotalCost = hiddenBox(this, "txtTotalCost");
+    txtOrderID = ui::hiddenBox(this, "txtOrderID", {}, false);
+    txtID = ui::hiddenBox(this, "txtID", {}, false);
+    txtRevision = ui::hiddenBox(this, "txtRevision", {}, false);
+    txtLocation = ui::hiddenBox(this, "txtLocation", {}, false);
+    txtNewShipment = ui::hiddenBox(this, "txtNewShipment", {}, false);
+    txtEdit = ui::hiddenBox(this, "txtEdit", {}, false);
+    txtReversed = ui::hiddenBox(this, "txtReversed", {}, false);
+    txtTotalCost = ui::hiddenBox(this, "txtTotalCost", {}, false);
 
     // The buttons stay in sight below the content, which scrolls where the main window is small.
     QVBoxLayout* outer = nullptr;
@@ -189,18 +172,18 @@ QGroupBox* frmShipmentEntry::buildCharges()
 {
     auto* g = new QGroupBox(this);
     g->setObjectName(QStringLiteral("fraCharges"));
-    txtOrderFreight = moneyBox(g, "txtOrderFreight", false);
-    txtPrevFreight = moneyBox(g, "txtPrevFreight", false);
-    txtFreight = moneyBox(g, "txtFreight", true);
-    txtOrderMisc = moneyBox(g, "txtOrderMisc", false);
-    txtPrevMisc = moneyBox(g, "txtPrevMisc", false);
-    txtMisc = moneyBox(g, "txtMisc", true);
+    txtOrderFreight = ui::moneyBox(g, "txtOrderFreight", ui::Entry::Disabled);
+    txtPrevFreight = ui::moneyBox(g, "txtPrevFreight", ui::Entry::Disabled);
+    txtFreight = ui::moneyBox(g, "txtFreight");
+    txtOrderMisc = ui::moneyBox(g, "txtOrderMisc", ui::Entry::Disabled);
+    txtPrevMisc = ui::moneyBox(g, "txtPrevMisc", ui::Entry::Disabled);
+    txtMisc = ui::moneyBox(g, "txtMisc");
     txtDiscount = ui::textBox(g, "txtDiscount");
     txtDiscount->setEnabled(false);
     txtTax = ui::textBox(g, "txtTax");
     txtTax->setEnabled(false);
-    txtSubtotal = moneyBox(g, "txtSubtotal", false);
-    txtTotal = moneyBox(g, "txtTotal", false);
+    txtSubtotal = ui::moneyBox(g, "txtSubtotal", ui::Entry::Disabled);
+    txtTotal = ui::moneyBox(g, "txtTotal", ui::Entry::Disabled);
     txtWeight = ui::textBox(g, "txtWeight");
     txtWeight->setEnabled(false);
     for (QLineEdit* e : {txtDiscount, txtTax, txtWeight})

@@ -1,6 +1,7 @@
 #include "frmShipmentNavigator.h"
 
 #include "BusyCursor.h"
+#include "ControlKit.h"
 #include "Forms.h"
 #include "FormHelpers.h"
 #include "Grid.h"
@@ -41,15 +42,6 @@ QString moneyCell(const QString& text)
 {
     double v = 0;
     return IsNumber(text, &v) ? FormatNumber(v, QStringLiteral("$#,##0.00")) : text;
-}
-
-QDateEdit* datePicker(QWidget* parent, const char* name)
-{
-    auto* d = new QDateEdit(QDate::currentDate(), parent);
-    d->setObjectName(QString::fromLatin1(name));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("M/d/yyyy"));
-    return d;
 }
 
 } // namespace
@@ -94,8 +86,8 @@ void frmShipmentNavigator::buildControls()
     txtPattern = box("txtPattern");
     chkShipDate = new QCheckBox(QStringLiteral("Ship Date"), Frame1);
     chkShipDate->setObjectName(QStringLiteral("chkShipDate"));
-    dtStartDate = datePicker(Frame1, "dtStartDate");
-    dtEndDate = datePicker(Frame1, "dtEndDate");
+    dtStartDate = ui::datePicker(Frame1, "dtStartDate", QDate::currentDate());
+    dtEndDate = ui::datePicker(Frame1, "dtEndDate", QDate::currentDate());
 
     btnFind = ui::button(Frame1, "btnFind", QStringLiteral("Find"));
     btnClear = ui::button(Frame1, "btnClear", QStringLiteral("Clear"));

@@ -1,0 +1,29 @@
+#pragma once
+// The boxes the entry windows and navigators build alike: date pickers, money boxes and the hidden boxes
+// that carry a window's keys. One place, so a date or money format is changed once for every window.
+
+#include <QDate>
+#include <QString>
+
+class CurrencyBox;
+class QDateEdit;
+class QLineEdit;
+class QWidget;
+
+namespace ui {
+
+// Dates as every date picker shows them.
+inline const QString kDateFormat = QStringLiteral("M/d/yyyy");
+
+// A date picker with its calendar, showing `shown` (the control's own first date when not valid).
+QDateEdit* datePicker(QWidget* parent, const char* name, const QDate& shown = {});
+
+// How a money box takes typing.
+enum class Entry { Editable, ReadOnly, Disabled };
+// A right-aligned money box (amounts read and shown as the box's own rule has them).
+CurrencyBox* moneyBox(QWidget* parent, const char* name, Entry entry = Entry::Editable, int minimumWidth = 90);
+
+// A box the user never sees, holding a key or a mode of the window, with its first text.
+QLineEdit* hiddenBox(QWidget* parent, const char* name, const QString& text = {}, bool enabled = true);
+
+} // namespace ui

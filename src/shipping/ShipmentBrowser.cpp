@@ -118,7 +118,7 @@ QString ShipmentBrowser::query(const ShipmentSearch& s, QVariantList* values)
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     // A shipment without its order sorts first on every engine.
-    sql += QStringLiteral(" ORDER BY COALESCE(Orders.Customer, ''), COALESCE(Orders.OrderNumber, ''), Shipment.ID");
+    sql += QStringLiteral(" ORDER BY COALESCE(Orders.Customer, ''), COALESCE(Orders.OrderNumber, ''), Shipment.ID, Invoice.ID");
     return sql;
 }
 

@@ -1,6 +1,7 @@
 #include "frmOrderEntry.h"
 
 #include "BusyCursor.h"
+#include "ControlKit.h"
 #include "CurrencyBox.h"
 #include "Db.h"
 #include "DirectSale.h"
@@ -46,37 +47,6 @@ namespace {
 const QString kShipmentForm = QStringLiteral("frmShipmentEntry");
 const QColor kYellow(255, 255, 0);
 const QColor kRed(255, 0, 0);
-
-int col(Col c)
-{
-    return static_cast<int>(c);
-}
-
-// The grid's price columns: dollars and cents for numbers ("$10.00", where "$#,###.##" would show "$10."),
-// other text as it stands.
-QString priceText(const QString& raw)
-{
-    double v = 0;
-    if (!IsNumber(raw, &v))
-        return raw;
-    return FormatNumber(v, QStringLiteral("$#,##0.00"));
-}
-
-// Chooses the entry with that text, adding it at the end when the list lacks it (an order may name a
-// customer, location or state that is no longer offered); no entry for an empty text.
-void setPick(QComboBox* box, const QString& text)
-{
-    if (text.isEmpty()) {
-        box->setCurrentIndex(-1);
-        return;
-    }
-    int i = box->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-    if (i < 0) {
-        box->addItem(text);
-        i = box->count() - 1;
-    }
-    box->setCurrentIndex(i);
-}
 
 void paint(QWidget* w, const QColor& color)
 {
@@ -288,10 +258,10 @@ void frmOrderEntry::showHeader()
     for (const TextField& f : textFields_)
         f.box->setText(h.*f.field);
     for (const PickField& f : pickFields_)
-        setPick(f.box, h.*f.field);
+        ui::choosePick(f.box, h.*f.field, Qt::CaseSensitive);
     if (h.orderType.isEmpty())
         cmbOrderType->setCurrentIndex(cmbOrderType->count() > 0 ? 0 : -1);
-    setPick(cmbCustomer, h.customer);
+    ui::choosePick(cmbCustomer, h.customer, Qt::CaseSensitive);
     dtOrderDate->setDate(h.orderDate);
     dtRequestedShipDate->setDate(h.requestedShipDate);
     if (h.salesRepId.isEmpty()) {
@@ -344,7 +314,7 @@ void frmOrderEntry::showEntry()
     showing_ = true;
     const LineEntry& e = d_.entry;
     lblItem->setText(e.editingLine);
-    setPick(cmbItem, e.item); // a line whose item is no longer offered still shows it
+    ui::choosePick(cmbItem, e.item, Qt::CaseSensitive); // a line whose item is no longer offered still shows it
     if (e.kit.isEmpty())
         cmbKit->setCurrentIndex(-1);
     txtItemID->setText(e.itemId);
@@ -364,7 +334,7 @@ void frmOrderEntry::showEntry()
         dtPromiseDate->setDate(e.promiseDate);
     if (e.expectedShipDate.isValid())
         dtExpectedShipDate->setDate(e.expectedShipDate);
-    setPick(cmbItemStatus, e.itemStatus);
+    ui::choosePick(cmbItemStatus, e.itemStatus, Qt::CaseSensitive);
     lblQtyAvail->setText(e.qtyAvail);
     showing_ = false;
 }
@@ -379,11 +349,11 @@ void frmOrderEntry::showLines()
         rows.push_back(l.toList());
     vsfgItems->setRows(std::move(rows));
     for (Col c : {Col::PartNo, Col::ItemId, Col::CostEach, Col::CostExt, Col::Category, Col::YardsPerRoll})
-        vsfgItems->setColumnHidden(col(c), true);
-    for (int c = col(Col::Line); c <= col(Col::CostExt); ++c)
+        vsfgItems->setColumnHidden(ui::col(c), true);
+    for (int c = ui::col(Col::Line); c <= ui::col(Col::CostExt); ++c)
         vsfgItems->setColumnAlignment(c, Qt::AlignCenter);
-    vsfgItems->setColumnDisplayFormat(col(Col::PriceEach), priceText);
-    vsfgItems->setColumnDisplayFormat(col(Col::PriceExt), priceText);
+    vsfgItems->setColumnDisplayFormat(ui::col(Col::PriceEach), ui::priceText);
+    vsfgItems->setColumnDisplayFormat(ui::col(Col::PriceExt), ui::priceText);
     vsfgItems->fitWidths();
     if (current >= 0 && current < vsfgItems->rowCount())
         vsfgItems->selectRow(current);
@@ -561,7 +531,7 @@ void frmOrderEntry::handBack(const QString& from, const QVariant& value)
         // The new customer is chosen; its row fills the header when the box is left.
         BindCustomers();
         showing_ = true;
-        setPick(cmbCustomer, name);
+        ui::choosePick(cmbCustomer, name, Qt::CaseSensitive);
         showing_ = false;
     } else if (from == QLatin1String("frmItemEntry")) {
         readControls();

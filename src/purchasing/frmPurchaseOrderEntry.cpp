@@ -1,6 +1,7 @@
 #include "frmPurchaseOrderEntry.h"
 
 #include "BusyCursor.h"
+#include "ControlKit.h"
 #include "CurrencyBox.h"
 #include "FormHelpers.h"
 #include "Forms.h"
@@ -43,34 +44,6 @@ frmPurchaseOrderEntry::RollLabelOpener& rollLabelOpener()
 {
     static frmPurchaseOrderEntry::RollLabelOpener opener;
     return opener;
-}
-
-int col(Col c)
-{
-    return static_cast<int>(c);
-}
-
-// The grid's price columns: dollars and cents for numbers, other text as it stands.
-QString priceText(const QString& raw)
-{
-    double v = 0;
-    if (!IsNumber(raw, &v))
-        return raw;
-    return FormatNumber(v, QStringLiteral("$#,##0.00"));
-}
-
-void setPick(QComboBox* box, const QString& text)
-{
-    if (text.isEmpty()) {
-        box->setCurrentIndex(-1);
-        return;
-    }
-    int i = box->findText(text, Qt::MatchFixedString);
-    if (i < 0) {
-        box->addItem(text);
-        i = box->count() - 1;
-    }
-    box->setCurrentIndex(i);
 }
 
 } // namespace
@@ -231,7 +204,7 @@ void frmPurchaseOrderEntry::showHeader()
 {
     showing_ = true;
     const PurchaseOrderHeader& h = d_.header;
-    setPick(cmbVendor, h.vendor);
+    ui::choosePick(cmbVendor, h.vendor);
     txtPONumber->setText(h.poNumber);
     txtOrgPO->setText(h.orgPo);
     lblStatus->setText(h.status);
@@ -240,13 +213,13 @@ void frmPurchaseOrderEntry::showHeader()
     txtETA->setText(h.eta);
     txtTrackNumber->setText(h.trackNumber);
     txtMemo->setText(h.memo);
-    setPick(cmbLocation, h.location);
+    ui::choosePick(cmbLocation, h.location);
     txtOriginalLocation->setText(h.originalLocation);
     txtShipto->setText(h.shipTo);
     txtAddress1->setText(h.address1);
     txtAddress2->setText(h.address2);
     txtCity->setText(h.city);
-    setPick(cmbState, h.state);
+    ui::choosePick(cmbState, h.state);
     txtZip->setText(h.zip);
     txtFreight->setRawText(h.freight);
     txtMisc->setRawText(h.misc);
@@ -262,7 +235,7 @@ void frmPurchaseOrderEntry::showEntry()
     if (e.item.isEmpty())
         cmbItem->setCurrentIndex(-1);
     else
-        setPick(cmbItem, e.item); // a line whose item left the vendor's list is still shown
+        ui::choosePick(cmbItem, e.item); // a line whose item left the vendor's list is still shown
     if (e.kit.isEmpty())
         cmbKit->setCurrentIndex(-1);
     txtQty->setText(e.qty);
@@ -289,15 +262,15 @@ void frmPurchaseOrderEntry::showLines()
     for (const PoLine& l : d_.lines)
         rows.push_back(l.toList());
     vsfgItems->setRows(std::move(rows));
-    vsfgItems->setColumnHidden(col(Col::ItemId), true);
-    for (int c = col(Col::Line); c <= col(Col::ItemId); ++c)
+    vsfgItems->setColumnHidden(ui::col(Col::ItemId), true);
+    for (int c = ui::col(Col::Line); c <= ui::col(Col::ItemId); ++c)
         vsfgItems->setColumnAlignment(c, Qt::AlignCenter);
-    vsfgItems->setColumnDisplayFormat(col(Col::PriceEach), priceText);
-    vsfgItems->setColumnDisplayFormat(col(Col::PriceExt), priceText);
+    vsfgItems->setColumnDisplayFormat(ui::col(Col::PriceEach), ui::priceText);
+    vsfgItems->setColumnDisplayFormat(ui::col(Col::PriceExt), ui::priceText);
     const bool prices = HasPermission(QStringLiteral("Item Entry"));
-    vsfgItems->setColumnHidden(col(Col::PriceEach), !prices);
-    vsfgItems->setColumnHidden(col(Col::PriceExt), !prices);
-    vsfgItems->setColumnColor(col(Col::Received), kReceivedShade);
+    vsfgItems->setColumnHidden(ui::col(Col::PriceEach), !prices);
+    vsfgItems->setColumnHidden(ui::col(Col::PriceExt), !prices);
+    vsfgItems->setColumnColor(ui::col(Col::Received), kReceivedShade);
     vsfgItems->fitWidths();
     if (current >= 0 && current < vsfgItems->rowCount())
         vsfgItems->selectRow(current);
@@ -321,9 +294,9 @@ void frmPurchaseOrderEntry::showReceivers()
 {
     showing_ = true;
     ui::fill(cmbReceiverNumber, d_.rolls.unreceivedNumbers);
-    setPick(cmbReceiverNumber, d_.rolls.receiverNumber);
+    ui::choosePick(cmbReceiverNumber, d_.rolls.receiverNumber);
     ui::fill(cmbReceiverNumber2, d_.rolls.receivedNumbers);
-    setPick(cmbReceiverNumber2, d_.rolls.receiverNumber2);
+    ui::choosePick(cmbReceiverNumber2, d_.rolls.receiverNumber2);
     showing_ = false;
 }
 
@@ -332,7 +305,7 @@ void frmPurchaseOrderEntry::showReceivers()
 void frmPurchaseOrderEntry::applyEditRules()
 {
     const QString& status = d_.header.status;
-    vsfgItems->setColumnEditable(col(Col::Received), !d_.readOnly && (status.isEmpty() || status == kOpen));
+    vsfgItems->setColumnEditable(ui::col(Col::Received), !d_.readOnly && (status.isEmpty() || status == kOpen));
     const bool stored = !d_.header.poNumber.isEmpty();
     cmbVendor->setEnabled(!vendorLocked_);
     cmbItem->setEnabled(!d_.header.vendor.isEmpty());
@@ -560,7 +533,7 @@ void frmPurchaseOrderEntry::handBack(const QString& from, const QVariant& value)
     if (from == QLatin1String("frmVendorEntry")) {
         guarded([this] { BindVendors(); });
         showing_ = true;
-        setPick(cmbVendor, name);
+        ui::choosePick(cmbVendor, name);
         showing_ = false;
         if (!name.isEmpty() && name != kAddNewVendor)
             chooseVendor(name);
@@ -568,7 +541,7 @@ void frmPurchaseOrderEntry::handBack(const QString& from, const QVariant& value)
         readControls();
         guarded([this] { BindItems(); });
         showing_ = true;
-        setPick(cmbItem, name);
+        ui::choosePick(cmbItem, name);
         showing_ = false;
         guarded([&] { chooseItem(d_.entry, name); });
         showEntry();
@@ -625,7 +598,7 @@ void frmPurchaseOrderEntry::gridCellEdited(int row, int column)
 {
     if (showing_ || row < 0 || row >= static_cast<int>(d_.lines.size()))
         return;
-    if (column == col(Col::Received))
+    if (column == ui::col(Col::Received))
         d_.lines[static_cast<size_t>(row)][Col::Received] = vsfgItems->text(row, column);
     checkExcessReceipt(d_, row);
     showLines();

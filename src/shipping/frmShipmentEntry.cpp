@@ -1,6 +1,7 @@
 #include "frmShipmentEntry.h"
 
 #include "BusyCursor.h"
+#include "ControlKit.h"
 #include "CurrencyBox.h"
 #include "Db.h"
 #include "FormHelpers.h"
@@ -38,34 +39,6 @@ namespace {
 
 const QColor kMainRollShade(238, 238, 238);
 const QColor kRollRowShade(255, 255, 192);
-
-int col(Col c)
-{
-    return static_cast<int>(c);
-}
-
-// Selects the entry with that text, adding it at the end when the list lacks it; empty text: no entry.
-void choosePicked(QComboBox* box, const QString& text, bool addWhenMissing)
-{
-    if (text.isEmpty()) {
-        box->setCurrentIndex(-1);
-        return;
-    }
-    int i = box->findText(text, Qt::MatchFixedString);
-    if (i < 0 && addWhenMissing) {
-        box->addItem(text);
-        i = box->count() - 1;
-    }
-    box->setCurrentIndex(i);
-}
-
-QString priceText(const QString& raw)
-{
-    double v = 0;
-    if (!IsNumber(raw, &v))
-        return raw;
-    return FormatNumber(v, QStringLiteral("$#,##0.00"));
-}
 
 } // namespace
 
@@ -203,11 +176,11 @@ void frmShipmentEntry::showHeader()
 {
     const ShipmentHeader& h = d_.header;
     dtDate->setDate(h.shipDate.isValid() ? h.shipDate : QDate::currentDate());
-    choosePicked(cmbLocation, h.location, true);
-    choosePicked(cmbShipMethod, h.shipMethod, true);
-    choosePicked(cmbTerms, h.terms, false);
-    choosePicked(cmbShipState, h.shipState, false);
-    choosePicked(cmbBillState, h.billState, false);
+    ui::choosePick(cmbLocation, h.location, Qt::CaseInsensitive, true);
+    ui::choosePick(cmbShipMethod, h.shipMethod, Qt::CaseInsensitive, true);
+    ui::choosePick(cmbTerms, h.terms, Qt::CaseInsensitive, false);
+    ui::choosePick(cmbShipState, h.shipState, Qt::CaseInsensitive, false);
+    ui::choosePick(cmbBillState, h.billState, Qt::CaseInsensitive, false);
     txtTrackNumber->setText(h.trackNumber);
     txtFOB->setText(h.fob);
     txtShipto->setText(h.shipTo);
@@ -243,10 +216,10 @@ void frmShipmentEntry::showGrid()
         if (!r.isMain())
             vsfgItems->setRowColor(i, kRollRowShade);
     }
-    vsfgItems->setColumnColor(col(Col::Rolls), kMainRollShade);
-    vsfgItems->setColumnColor(col(Col::YardsPerRoll), kMainRollShade);
-    vsfgItems->setColumnDisplayFormat(col(Col::PriceEach), priceText);
-    vsfgItems->setColumnDisplayFormat(col(Col::PriceExt), priceText);
+    vsfgItems->setColumnColor(ui::col(Col::Rolls), kMainRollShade);
+    vsfgItems->setColumnColor(ui::col(Col::YardsPerRoll), kMainRollShade);
+    vsfgItems->setColumnDisplayFormat(ui::col(Col::PriceEach), ui::priceText);
+    vsfgItems->setColumnDisplayFormat(ui::col(Col::PriceExt), ui::priceText);
     vsfgItems->fitWidths();
 }
 
@@ -338,7 +311,7 @@ void frmShipmentEntry::fillChosenOrder(qint64 id)
         bool found = false;
         if (!guarded([&] { found = orderChoice(id, &choice, &customer); }) || !found)
             return;
-        choosePicked(cmbCustomer, customer, true);
+        ui::choosePick(cmbCustomer, customer, Qt::CaseInsensitive, true);
         cmbCustomer_Click();
         chooseOrderEntry(choice.text, id);
     }
@@ -360,7 +333,7 @@ void frmShipmentEntry::NewShipment(const QString& orderId)
         return;
     if (found) {
         cmbCustomer->setEnabled(false);
-        choosePicked(cmbCustomer, customer, true);
+        ui::choosePick(cmbCustomer, customer, Qt::CaseInsensitive, true);
         cmbCustomer_Click();
         cmbOrder->clear();
         cmbOrderID->clear();
@@ -416,8 +389,8 @@ void frmShipmentEntry::UpdateTotals()
     // Only what the totals write: the grid's computed cells and the total boxes.
     for (int r = 0; r < static_cast<int>(d_.rows.size()); ++r)
         for (Col c : {Col::ThisShipment, Col::PriceExt, Col::WeightExt, Col::CostExt})
-            if (vsfgItems->text(r, col(c)) != d_.rows[r][c])
-                vsfgItems->setText(r, col(c), d_.rows[r][c]);
+            if (vsfgItems->text(r, ui::col(c)) != d_.rows[r][c])
+                vsfgItems->setText(r, ui::col(c), d_.rows[r][c]);
     vsfgItems->fitWidths();
     showTotals();
     showing_ = false;
@@ -470,7 +443,7 @@ void frmShipmentEntry::gridCellEdited(int row, int column)
     if (showing_ || d_.reversed)
         return;
     readControls();
-    if (column == col(Col::PartPo)) {
+    if (column == ui::col(Col::PartPo)) {
         QString item;
         for (int r = row; r >= 0 && item.isEmpty(); --r)
             item = d_.rows[r][Col::ItemId];
@@ -478,11 +451,11 @@ void frmShipmentEntry::gridCellEdited(int row, int column)
         bool onPo = true;
         if (!item.isEmpty() && !po.isEmpty() && guarded([&] { onPo = itemOnPurchaseOrder(po, item); }) && !onPo)
             prompter().tell(kNotOnPo.arg(po), kNotOnPoTitle);
-    } else if (column == col(Col::Rolls) || column == col(Col::YardsPerRoll)) {
+    } else if (column == ui::col(Col::Rolls) || column == ui::col(Col::YardsPerRoll)) {
         cleanRollCells(d_, row);
         showing_ = true;
-        vsfgItems->setText(row, col(Col::Rolls), d_.rows[row][Col::Rolls]);
-        vsfgItems->setText(row, col(Col::YardsPerRoll), d_.rows[row][Col::YardsPerRoll]);
+        vsfgItems->setText(row, ui::col(Col::Rolls), d_.rows[row][Col::Rolls]);
+        vsfgItems->setText(row, ui::col(Col::YardsPerRoll), d_.rows[row][Col::YardsPerRoll]);
         showing_ = false;
         UpdateTotals();
     }
@@ -620,7 +593,7 @@ void frmShipmentEntry::OpenShipment(const QString& shipmentId)
     BusyCursor busy;
     guarded([&] { openShipment(d_, id); });
     showing_ = true;
-    choosePicked(cmbCustomer, d_.header.customer, true);
+    ui::choosePick(cmbCustomer, d_.header.customer, Qt::CaseInsensitive, true);
     cmbOrder->clear();
     cmbOrderID->clear();
     if (!d_.header.orderText.isEmpty())

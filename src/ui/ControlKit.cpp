@@ -2,7 +2,9 @@
 
 #include "CurrencyBox.h"
 #include "FormHelpers.h"
+#include "Helpers.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 
@@ -35,6 +37,29 @@ QLineEdit* hiddenBox(QWidget* parent, const char* name, const QString& text, boo
     e->setVisible(false);
     e->setEnabled(enabled);
     return e;
+}
+
+QString priceText(const QString& raw)
+{
+    double v = 0;
+    if (!IsNumber(raw, &v))
+        return raw;
+    return FormatNumber(v, QStringLiteral("$#,##0.00"));
+}
+
+void choosePick(QComboBox* box, const QString& text, Qt::CaseSensitivity cs, bool addWhenMissing)
+{
+    if (text.isEmpty()) {
+        box->setCurrentIndex(-1);
+        return;
+    }
+    int i = box->findText(text, cs == Qt::CaseSensitive ? Qt::MatchFixedString | Qt::MatchCaseSensitive
+                                                        : Qt::MatchFlags(Qt::MatchFixedString));
+    if (i < 0 && addWhenMissing) {
+        box->addItem(text);
+        i = box->count() - 1;
+    }
+    box->setCurrentIndex(i);
 }
 
 } // namespace ui

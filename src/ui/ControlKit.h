@@ -4,8 +4,10 @@
 
 #include <QDate>
 #include <QString>
+#include <Qt>
 
 class CurrencyBox;
+class QComboBox;
 class QDateEdit;
 class QLineEdit;
 class QWidget;
@@ -25,5 +27,21 @@ CurrencyBox* moneyBox(QWidget* parent, const char* name, Entry entry = Entry::Ed
 
 // A box the user never sees, holding a key or a mode of the window, with its first text.
 QLineEdit* hiddenBox(QWidget* parent, const char* name, const QString& text = {}, bool enabled = true);
+
+// A grid column of the window's own column enumeration, as the grid counts columns.
+template <class Column>
+constexpr int col(Column c)
+{
+    return static_cast<int>(c);
+}
+
+// A grid's price cell: dollars and cents for a number ("$1,234.50"), other text as it stands.
+QString priceText(const QString& raw);
+
+// Chooses the entry with that text (compared as `cs` says). A text the list lacks is added at its end when
+// `addWhenMissing` (a document may name a customer, location or state no longer offered), and chooses
+// nothing otherwise; an empty text chooses nothing.
+void choosePick(QComboBox* box, const QString& text, Qt::CaseSensitivity cs = Qt::CaseInsensitive,
+                bool addWhenMissing = true);
 
 } // namespace ui

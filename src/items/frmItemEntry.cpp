@@ -473,17 +473,7 @@ void frmItemEntry::UpdateItemGrid()
 
 void frmItemEntry::txtSearch_Change()
 {
-    const QString typed = txtSearch->text();
-    if (typed.isEmpty()) {
-        vsfgItems->scrollToTop();
-        return;
-    }
-    for (int r = 0; r < vsfgItems->rowCount(); ++r) {
-        if (vsfgItems->text(r, ItemListColumn::Item).startsWith(typed, Qt::CaseInsensitive)) {
-            vsfgItems->scrollTo(vsfgItems->model()->index(r, 0), QAbstractItemView::PositionAtTop);
-            return;
-        }
-    }
+    vsfgItems->scrollToTyped(ItemListColumn::Item, txtSearch->text());
 }
 
 QString frmItemEntry::recordState() const

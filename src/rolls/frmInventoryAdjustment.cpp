@@ -208,18 +208,7 @@ void frmInventoryAdjustment::recomputeTotals()
 
 void frmInventoryAdjustment::txtSearch_Change()
 {
-    const QString typed = txtSearch->text();
-    if (vsfgItems->rowCount() == 0)
-        return;
-    if (typed.isEmpty()) {
-        vsfgItems->scrollToTop();
-        return;
-    }
-    for (int r = 0; r < vsfgItems->rowCount(); ++r)
-        if (vsfgItems->text(r, AdjustColumn::Item).startsWith(typed, Qt::CaseInsensitive)) {
-            vsfgItems->scrollTo(vsfgItems->model()->index(r, AdjustColumn::Item), QAbstractItemView::PositionAtTop);
-            return;
-        }
+    vsfgItems->scrollToTyped(AdjustColumn::Item, txtSearch->text());
 }
 
 void frmInventoryAdjustment::btnSave_Click()

@@ -219,18 +219,7 @@ void frmInventoryAdjustmentNew::btnLoadBCInventoryCount_Click()
 
 void frmInventoryAdjustmentNew::txtSearch_Change()
 {
-    const QString typed = txtSearch->text();
-    if (vsfgItems->rowCount() == 0)
-        return;
-    if (typed.isEmpty()) {
-        vsfgItems->scrollToTop();
-        return;
-    }
-    for (int r = 0; r < vsfgItems->rowCount(); ++r)
-        if (vsfgItems->text(r, CountColumn::SKU).startsWith(typed, Qt::CaseInsensitive)) {
-            vsfgItems->scrollTo(vsfgItems->model()->index(r, CountColumn::SKU), QAbstractItemView::PositionAtTop);
-            return;
-        }
+    vsfgItems->scrollToTyped(CountColumn::SKU, txtSearch->text());
 }
 
 void frmInventoryAdjustmentNew::btnClipboard_Click()

@@ -657,6 +657,21 @@ QString Grid::toTabText() const
     return lines.join('\n');
 }
 
+void Grid::scrollToTyped(int column, const QString& typed)
+{
+    if (rowCount() == 0)
+        return;
+    if (typed.isEmpty()) {
+        scrollToTop();
+        return;
+    }
+    for (int r = 0; r < rowCount(); ++r)
+        if (text(r, column).startsWith(typed, Qt::CaseInsensitive)) {
+            scrollTo(model()->index(r, column), QAbstractItemView::PositionAtTop);
+            return;
+        }
+}
+
 void Grid::copyToClipboard() const
 {
     QApplication::clipboard()->setText(toTabText());

@@ -104,6 +104,9 @@ public:
     void selectRow(int row);
     // Chooses the row as the user's click does: selected, and rowChosen emitted.
     void chooseRow(int row);
+    // A search box's typing: brings the first row whose cell in `column` starts with `typed` (case aside) to
+    // the top; an empty text goes back to the top.
+    void scrollToTyped(int column, const QString& typed);
     // Ends an edit in progress, keeping what was typed (before the grid's rows are read).
     void commitEdit();
 

@@ -1,28 +1,52 @@
 #include "RowVersion.h"
 
 #include "Db.h"
-#include "Values.h"
 
 namespace db {
 
-qint64 rowVersion(const QString& table, const QString& key, qint64 id)
+namespace {
+
+struct Statements {
+    QString claim;  // raises the version from the one bound second
+    QString exists; // reads the key back
+    QString touch;  // raises the version whatever it is
+};
+
+const Statements& statementsOf(Document document)
 {
-    return integer(scalar(QStringLiteral("SELECT RowVersion FROM %1 WHERE %2 = ?").arg(table, key), {id}));
+    static const Statements order{
+        QStringLiteral("UPDATE Orders SET RowVersion = RowVersion + 1 WHERE ID = ? AND RowVersion = ?"),
+        QStringLiteral("SELECT ID FROM Orders WHERE ID = ?"),
+        QStringLiteral("UPDATE Orders SET RowVersion = RowVersion + 1 WHERE ID = ?")};
+    static const Statements shipment{
+        QStringLiteral("UPDATE Shipment SET RowVersion = RowVersion + 1 WHERE ID = ? AND RowVersion = ?"),
+        QStringLiteral("SELECT ID FROM Shipment WHERE ID = ?"),
+        QStringLiteral("UPDATE Shipment SET RowVersion = RowVersion + 1 WHERE ID = ?")};
+    static const Statements purchaseOrder{
+        QStringLiteral("UPDATE PurchaseOrder SET RowVersion = RowVersion + 1 WHERE PO = ? AND RowVersion = ?"),
+        QStringLiteral("SELECT PO FROM PurchaseOrder WHERE PO = ?"),
+        QStringLiteral("UPDATE PurchaseOrder SET RowVersion = RowVersion + 1 WHERE PO = ?")};
+    switch (document) {
+    case Document::Order: return order;
+    case Document::Shipment: return shipment;
+    case Document::PurchaseOrder: return purchaseOrder;
+    }
+    return order;
 }
 
-Claim claimRow(const QString& table, const QString& key, qint64 id, qint64 opened)
+} // namespace
+
+Claim claimRow(Document document, qint64 id, qint64 opened)
 {
-    if (execute(QStringLiteral("UPDATE %1 SET RowVersion = RowVersion + 1 WHERE %2 = ? AND RowVersion = ?").arg(table, key),
-                {id, opened})
-        > 0)
+    const Statements& s = statementsOf(document);
+    if (execute(s.claim, {id, opened}) > 0)
         return Claim::Claimed;
-    return isNull(scalar(QStringLiteral("SELECT %2 FROM %1 WHERE %2 = ?").arg(table, key), {id})) ? Claim::Gone
-                                                                                                  : Claim::Changed;
+    return isNull(scalar(s.exists, {id})) ? Claim::Gone : Claim::Changed;
 }
 
-bool touchRow(const QString& table, const QString& key, qint64 id)
+bool touchRow(Document document, qint64 id)
 {
-    return execute(QStringLiteral("UPDATE %1 SET RowVersion = RowVersion + 1 WHERE %2 = ?").arg(table, key), {id}) > 0;
+    return execute(statementsOf(document).touch, {id}) > 0;
 }
 
 } // namespace db

@@ -4,12 +4,14 @@
 // save claims the row first: the version is raised only while it is still the one the window opened, which
 // takes the row's lock for the rest of the transaction. A save that finds another version refuses: the
 // document changed on another workstation, and what the window shows can no longer be posted as meant.
-//
-// Table and key names are the program's own constants, never user text.
+// (Rolls are claimed through the roll rules' own lock, rolls::detail::lockAndRead.)
 
-#include <QString>
+#include <QtGlobal>
 
 namespace db {
+
+// The documents claimed here; each names its table and key in this layer's own statements.
+enum class Document { Order, Shipment, PurchaseOrder };
 
 enum class Claim {
     Claimed, // the row was as the window opened it; it is now this transaction's until commit
@@ -17,14 +19,11 @@ enum class Claim {
     Gone,    // the row is no longer in the database
 };
 
-// The version of the row now (0 when the row is missing).
-qint64 rowVersion(const QString& table, const QString& key, qint64 id);
-
-// Raises the version of the row from `opened` by one, or tells why not.
-Claim claimRow(const QString& table, const QString& key, qint64 id, qint64 opened);
+// Raises the version of the document's row from `opened` by one, or tells why not.
+Claim claimRow(Document document, qint64 id, qint64 opened);
 
 // Raises the version whatever it is now (a writer that changes the row without having opened it, such as a
 // shipment moving its order's shipped yards), taking the row's lock; false when the row is missing.
-bool touchRow(const QString& table, const QString& key, qint64 id);
+bool touchRow(Document document, qint64 id);
 
 } // namespace db

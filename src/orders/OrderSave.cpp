@@ -173,7 +173,7 @@ void claimOrder(const OrderDraft& d)
     if (d.isNew())
         return;
     const qint64 id = d.header.id.toLongLong();
-    switch (db::claimRow(QStringLiteral("Orders"), QStringLiteral("ID"), id, d.rowVersion)) {
+    switch (db::claimRow(db::Document::Order, id, d.rowVersion)) {
     case db::Claim::Claimed: return;
     case db::Claim::Gone: throw Refusal{Outcome::refused(kOrderGone.arg(id), kSaveFailedTitle, Prompter::Icon::Warning)};
     case db::Claim::Changed:

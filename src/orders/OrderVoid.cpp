@@ -29,7 +29,7 @@ VoidResult voidOrder(const OrderDraft& d, const QDate& today)
         db::Transaction t;
         // The order row first, as every save of an order does, and only the order the window opened: one
         // shipped, changed or voided meanwhile is not voided from a window that cannot know it.
-        switch (db::claimRow(QStringLiteral("Orders"), QStringLiteral("ID"), id, d.rowVersion)) {
+        switch (db::claimRow(db::Document::Order, id, d.rowVersion)) {
         case db::Claim::Claimed: break;
         case db::Claim::Gone: refusal = kOrderGone.arg(id); return;
         case db::Claim::Changed: refusal = kOrderChanged.arg(id); return;

@@ -66,7 +66,7 @@ void claimPurchaseOrder(const PurchaseOrderDraft& d)
     if (d.isNew())
         return;
     const qint64 po = d.header.poNumber.toLongLong();
-    switch (db::claimRow(QStringLiteral("PurchaseOrder"), QStringLiteral("PO"), po, d.rowVersion)) {
+    switch (db::claimRow(db::Document::PurchaseOrder, po, d.rowVersion)) {
     case db::Claim::Claimed: return;
     case db::Claim::Gone:
         throw Refused(Outcome::refused(kPurchaseOrderGone.arg(po), kSaveFailedTitle, Prompter::Icon::Warning));

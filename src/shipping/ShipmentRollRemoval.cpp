@@ -101,11 +101,11 @@ Outcome removeShipmentRolls(qint64 shipmentId, const QStringList& given, const Q
             throw Refusal{Outcome::refused(kShipmentGone.arg(shipmentId), kRemoveRollsTitle, Prompter::Icon::Warning)};
         // Both rows' versions are raised: a window that opened the order or the shipment before cannot save
         // over the removal; one that opened the shipment at another version is refused here.
-        if (!db::touchRow(QStringLiteral("Orders"), QStringLiteral("ID"), order.toLongLong()))
+        if (!db::touchRow(db::Document::Order, order.toLongLong()))
             throw Refusal{Outcome::refused(kOrderGone.arg(order.toLongLong()), kRemoveRollsTitle, Prompter::Icon::Warning)};
         if (openedVersion < 0)
-            db::touchRow(QStringLiteral("Shipment"), QStringLiteral("ID"), shipmentId);
-        else if (db::claimRow(QStringLiteral("Shipment"), QStringLiteral("ID"), shipmentId, openedVersion)
+            db::touchRow(db::Document::Shipment, shipmentId);
+        else if (db::claimRow(db::Document::Shipment, shipmentId, openedVersion)
                  != db::Claim::Claimed)
             throw Refusal{Outcome::refused(kShipmentChanged.arg(shipmentId), kRemoveRollsTitle, Prompter::Icon::Warning)};
         Shipment s = readShipment(shipmentId);

@@ -428,7 +428,7 @@ SaveResult saveShipment(const ShipmentDraft& d, const QDate& today)
         const qint64 order = d.orderId();
         // The order row first: two saves of the same order meet here, one after the other. The order is
         // shipped as it is stored now: not once it is void, its reservation where it is now.
-        if (!db::touchRow(QStringLiteral("Orders"), QStringLiteral("ID"), order))
+        if (!db::touchRow(db::Document::Order, order))
             throw Refusal{Outcome::refused(kOrderGone.arg(order), kSaveFailedTitle, Prompter::Icon::Warning)};
         if (db::text(db::scalar(QStringLiteral("SELECT Status FROM Orders WHERE ID = ?"), {order})) == orderstatus::kVoid)
             throw Refusal{Outcome::refused(kOrderVoided.arg(order), kSaveFailedTitle, Prompter::Icon::Warning)};
@@ -436,7 +436,7 @@ SaveResult saveShipment(const ShipmentDraft& d, const QDate& today)
         StoredLines before;
         if (!d.id.isEmpty()) {
             const qint64 opened = static_cast<qint64>(LeadingNumber(d.id));
-            switch (db::claimRow(QStringLiteral("Shipment"), QStringLiteral("ID"), opened, d.rowVersion)) {
+            switch (db::claimRow(db::Document::Shipment, opened, d.rowVersion)) {
             case db::Claim::Claimed: break;
             case db::Claim::Gone:
                 throw Refusal{Outcome::refused(kShipmentGone.arg(opened), kSaveFailedTitle, Prompter::Icon::Warning)};

@@ -14,30 +14,6 @@
 
 namespace fixture {
 
-SharedDatabase::SharedDatabase()
-{
-    if (db::engine() != db::Engine::SQLite) {
-        testdb::reset(); // the server's test database, emptied
-        return;
-    }
-    dir_ = std::make_unique<QTemporaryDir>();
-    db::close();
-    db::ConnectionSettings s;
-    s.engine = db::Engine::SQLite;
-    s.database = dir_->filePath(QStringLiteral("workstations.db"));
-    db::open(s);
-    schema::apply();
-}
-
-SharedDatabase::~SharedDatabase()
-{
-    if (!dir_)
-        return;
-    db::close();
-    bool skip = false;
-    testdb::open(&skip);
-}
-
 SecondWorkstation::SecondWorkstation(QList<Statement> statements, int holdMs)
     : statements_(std::move(statements)), holdMs_(holdMs)
 {

@@ -6,26 +6,12 @@
 #include <QList>
 #include <QPair>
 #include <QString>
-#include <QTemporaryDir>
 #include <QVariantList>
 
 #include <memory>
 #include <thread>
 
 namespace fixture {
-
-// While it lives, the test database is one that a second connection can share (a SQLite file, the schema
-// applied, empty). Afterwards the test database is opened again as before (empty).
-class SharedDatabase {
-public:
-    SharedDatabase();
-    ~SharedDatabase();
-    SharedDatabase(const SharedDatabase&) = delete;
-    SharedDatabase& operator=(const SharedDatabase&) = delete;
-
-private:
-    std::unique_ptr<QTemporaryDir> dir_;
-};
 
 using Statement = QPair<QString, QVariantList>;
 

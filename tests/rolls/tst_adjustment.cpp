@@ -4,6 +4,7 @@
 #include "RollsTests.h"
 
 #include "Db.h"
+#include "SharedDatabase.h"
 #include "Values.h"
 #include "FormDriver.h"
 #include "Forms.h"
@@ -197,7 +198,7 @@ void AdjustmentTest::form()
 void AdjustmentTest::twoWorkstationsAdjustOneItem()
 {
     // The grid was filled with 10; another workstation sells 3 while this one adjusts by +2: both stay.
-    fixture::SharedDatabase shared;
+    testdb::SharedDatabase shared(testdb::SharedDatabase::OnServer::Empty);
     fixture::addStandardRows();
     keepWithoutRolls();
     setOnHand(QStringLiteral("Xena"), fixture::kMain, 10);

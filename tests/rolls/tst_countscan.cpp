@@ -4,6 +4,7 @@
 #include "RollsTests.h"
 
 #include "Db.h"
+#include "SharedDatabase.h"
 #include "Values.h"
 #include "FormDriver.h"
 #include "Forms.h"
@@ -199,7 +200,7 @@ void CountScanTest::twoWorkstationsScanOneRoll()
 {
     // Both workstations scan the same roll at the same moment: the second waits for the first and replaces
     // its row, leaving one active row for the roll.
-    fixture::SharedDatabase shared;
+    testdb::SharedDatabase shared(testdb::SharedDatabase::OnServer::Empty);
     fixture::addStandardRows();
     const qint64 id = fixture::addRoll({QStringLiteral("Xena"), 100});
     {

@@ -4,6 +4,7 @@
 #include "RollsTests.h"
 
 #include "Db.h"
+#include "SharedDatabase.h"
 #include "Values.h"
 #include "FormDriver.h"
 #include "Forms.h"
@@ -77,7 +78,7 @@ void ReconcileTest::matching()
 
 void ReconcileTest::rollsChangedDuringTheCount()
 {
-    fixture::SharedDatabase shared;
+    testdb::SharedDatabase shared(testdb::SharedDatabase::OnServer::Empty);
     fixture::addStandardRows();
     const auto roll = [](const QString& item, double yards, const QString& place = fixture::kMain) {
         return fixture::addRoll({item, yards, place});

@@ -155,28 +155,6 @@ QString connectString()
     return testdb::connectString();
 }
 
-SqliteFileDatabase::SqliteFileDatabase()
-{
-    if (testdb::isPostgres())
-        return;
-    active_ = true;
-    db::close();
-    db::ConnectionSettings s;
-    s.engine = db::Engine::SQLite;
-    s.database = dir_.filePath(QStringLiteral("workstations.db"));
-    db::open(s);
-    schema::apply();
-}
-
-SqliteFileDatabase::~SqliteFileDatabase()
-{
-    if (!active_)
-        return;
-    db::close();
-    bool skip = false;
-    testdb::open(&skip);
-}
-
 QString value(const QString& sql, std::initializer_list<QVariant> params)
 {
     const QVariant v = db::scalar(sql, params);

@@ -6,7 +6,6 @@
 #include "ShipmentDraft.h"
 
 #include <QString>
-#include <QTemporaryDir>
 #include <QVariant>
 
 namespace shipfix {
@@ -51,19 +50,6 @@ shipping::ShipmentDraft open(qint64 shipment);
 
 // The connection string of the open database, for a second process of the test (another workstation).
 QString connectString();
-
-// Two workstations need a database file: the in-memory database of the SQLite run has no second connection.
-// On SQLite this replaces it with a fresh file for the life of the object (the in-memory one is made again
-// afterwards); on PostgreSQL it does nothing.
-class SqliteFileDatabase {
-public:
-    SqliteFileDatabase();
-    ~SqliteFileDatabase();
-
-private:
-    QTemporaryDir dir_;
-    bool active_ = false;
-};
 
 QString value(const QString& sql, std::initializer_list<QVariant> params = {});
 int count(const QString& sql, std::initializer_list<QVariant> params = {});

@@ -5,6 +5,7 @@
 #include "FormDriver.h"
 #include "Grid.h"
 #include "MainMod.h"
+#include "SharedDatabase.h"
 #include "ShipScan.h"
 #include "ShippingFixture.h"
 #include "ShippingTests.h"
@@ -241,7 +242,7 @@ bool isSecondStation(int argc, char** argv)
 
 void ScanTest::twoStationsScanOneRoll()
 {
-    SqliteFileDatabase file;
+    testdb::SharedDatabase file;
     if (!testdb::isPostgres())
         addStandardRows();
     const qint64 mine = addOrder();

@@ -6,6 +6,7 @@
 #include "InventoryRebuild.h"
 #include "MainMod.h"
 #include "Schema.h"
+#include "SharedDatabase.h"
 #include "ShipmentSave.h"
 #include "ShipmentScans.h"
 #include "ShippingFixture.h"
@@ -70,9 +71,9 @@ bool isSecondWorkstation(int argc, char** argv)
 
 void SaveTest::twoWorkstationsAtOnce()
 {
-    std::unique_ptr<SqliteFileDatabase> file;
+    std::unique_ptr<testdb::SharedDatabase> file;
     if (!testdb::isPostgres()) {
-        file = std::make_unique<SqliteFileDatabase>();
+        file = std::make_unique<testdb::SharedDatabase>();
         addStandardRows();
     }
     const qint64 mine = addOrder();

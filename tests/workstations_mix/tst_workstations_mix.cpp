@@ -9,11 +9,10 @@
 // INVDESK_MIX_PAUSE_MS change it (e.g. 8 and 500).
 
 #include "Db.h"
-#include "Schema.h"
+#include "SharedDatabase.h"
 #include "TestDb.h"
 #include "WorkstationMix.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstdio>
@@ -24,17 +23,8 @@ class WorkstationsMixTest : public QObject {
 private slots:
     void initTestCase()
     {
-        testdb::reset();
-        if (testdb::isPostgres())
-            return;
         // Several processes need a database file: the in-memory database of the SQLite run has no second connection.
-        dir_ = std::make_unique<QTemporaryDir>();
-        db::close();
-        db::ConnectionSettings s;
-        s.engine = db::Engine::SQLite;
-        s.database = dir_->filePath(QStringLiteral("workstations.db"));
-        db::open(s);
-        schema::apply();
+        shared_ = std::make_unique<testdb::SharedDatabase>(testdb::SharedDatabase::OnServer::Empty);
     }
 
     void everyFigureFollowsTheDocuments()
@@ -59,7 +49,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<testdb::SharedDatabase> shared_;
 };
 
 INVDESK_TEST(WorkstationsMixTest)

@@ -5,12 +5,6 @@
 
 #include "ReportDialog.h"
 
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QLineEdit;
-class QListWidget;
-
 class CustomerSalesDialog : public ReportDialog {
     Q_OBJECT
 protected:

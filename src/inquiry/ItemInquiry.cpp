@@ -89,6 +89,90 @@ std::vector<QStringList> run(const QString& sql, const QVariantList& values,
     return rows;
 }
 
+// How a detail list shows the value of one of its columns.
+enum class Shown {
+    Text,         // as stored
+    Date,         // the short date; empty when null
+    Plain,        // a plain decimal without the noise of binary fractions
+    Number,       // the stored number's text
+    NumberOrNone, // the stored number's text; empty when null
+};
+
+// A column of a detail list: its heading and how its value shows. The query reads the columns in this order.
+struct ListColumn {
+    const char* heading;
+    Shown shown;
+};
+
+using ListQuery = QString (*)(QVariantList*, qint64);
+
+QString shownText(const QVariant& v, Shown shown)
+{
+    switch (shown) {
+    case Shown::Date:
+        return dateCell(v);
+    case Shown::Plain:
+        return plainNumber(db::number(v));
+    case Shown::Number:
+        return db::numberText(v);
+    case Shown::NumberOrNone:
+        return db::isNull(v) ? QString() : db::numberText(v);
+    case Shown::Text:
+        break;
+    }
+    return db::text(v);
+}
+
+QStringList headingsOf(const std::vector<ListColumn>& columns)
+{
+    QStringList h;
+    for (const ListColumn& c : columns)
+        h << QString::fromLatin1(c.heading);
+    return h;
+}
+
+// The item's rows of a detail list, each value shown as its column says.
+std::vector<QStringList> listRows(ListQuery query, qint64 itemId, const std::vector<ListColumn>& columns)
+{
+    QVariantList values;
+    const QString sql = query(&values, itemId);
+    return run(sql, values, [&columns](const db::Query& q) {
+        QStringList r;
+        for (size_t c = 0; c < columns.size(); ++c)
+            r << shownText(q.value(int(c)), columns[c].shown);
+        return r;
+    });
+}
+
+const std::vector<ListColumn> kSalesLineColumns{
+    {"Location", Shown::Text},      {"Order", Shown::Text},         {"Customer", Shown::Text},
+    {"Phone", Shown::Text},         {"Order Date", Shown::Date},    {"Req. Ship Date", Shown::Date},
+    {"ETA", Shown::Date},           {"Qty Open", Shown::Plain},     {"Status", Shown::Text},
+    {"Sales Type", Shown::Text},    {"Sales Rep", Shown::Text},     {"Term", Shown::Text},
+    {"Subtotal", Shown::Plain},     {"Freight", Shown::Plain},      {"Misc", Shown::Plain},
+    {"Total", Shown::Plain},        {"Memo", Shown::Text},          {"", Shown::Plain}};
+
+const std::vector<ListColumn> kPurchaseLineColumns{
+    {"PO", Shown::Plain},            {"Vendor", Shown::Text},         {"Order Date", Shown::Date},
+    {"Ship Date", Shown::Date},      {"ETA", Shown::Date},            {"Status", Shown::Text},
+    {"Ship Location", Shown::Text},  {"Subtotal", Shown::Plain},      {"Freight", Shown::Plain},
+    {"Miscellaneous", Shown::Plain}, {"Total", Shown::Plain},         {"Memo", Shown::Text},
+    {"Qty Open", Shown::Plain},      {"Due Date", Shown::Text},       {"Notes", Shown::Text}};
+
+const std::vector<ListColumn> kShipmentColumns{
+    {"Location", Shown::Text},  {"Customer", Shown::Text},   {"Shipment", Shown::Number},
+    {"OrderID", Shown::Number}, {"Ship Date", Shown::Date},  {"Line Item", Shown::Number},
+    {"Qty", Shown::Number},     {"Memo", Shown::Text}};
+
+const std::vector<ListColumn> kReceiptColumns{
+    {"Ship Location", Shown::Text}, {"PO", Shown::Number},       {"Vendor", Shown::Text},
+    {"Order Date", Shown::Date},    {"Ship Date", Shown::Date},  {"Receipt Date Date", Shown::Date},
+    {"Qty", Shown::NumberOrNone}};
+
+const std::vector<ListColumn> kAdjustmentColumns{
+    {"Location", Shown::Text}, {"ID", Shown::Number},  {"Date", Shown::Date},
+    {"Qty", Shown::Number},    {"Notes", Shown::Text}, {"Adj. By", Shown::Text}};
+
 } // namespace
 
 QStringList ItemInquiry::stockHeadings(StockKind kind)
@@ -236,12 +320,7 @@ std::vector<StockRow> ItemInquiry::withSummaries(std::vector<GridRow> rows, Stoc
 
 QStringList ItemInquiry::salesLineHeadings()
 {
-    return {QStringLiteral("Location"), QStringLiteral("Order"),      QStringLiteral("Customer"),
-            QStringLiteral("Phone"),    QStringLiteral("Order Date"), QStringLiteral("Req. Ship Date"),
-            QStringLiteral("ETA"),      QStringLiteral("Qty Open"),   QStringLiteral("Status"),
-            QStringLiteral("Sales Type"), QStringLiteral("Sales Rep"), QStringLiteral("Term"),
-            QStringLiteral("Subtotal"), QStringLiteral("Freight"),    QStringLiteral("Misc"),
-            QStringLiteral("Total"),    QStringLiteral("Memo"),       QString()};
+    return headingsOf(kSalesLineColumns);
 }
 
 QString ItemInquiry::salesLineQuery(QVariantList* values, qint64 itemId)
@@ -259,31 +338,12 @@ QString ItemInquiry::salesLineQuery(QVariantList* values, qint64 itemId)
 
 std::vector<QStringList> ItemInquiry::salesLines(qint64 itemId)
 {
-    QVariantList values;
-    const QString sql = salesLineQuery(&values, itemId);
-    return run(sql, values, [](const db::Query& q) {
-        QStringList r;
-        for (int c = 0; c < SalesLineColumn::Count; ++c) {
-            const QVariant v = q.value(c);
-            if (c == SalesLineColumn::OrderDate || c == SalesLineColumn::ReqShipDate || c == SalesLineColumn::ETA)
-                r << dateCell(v);
-            else if (c == SalesLineColumn::QtyOpen || (c >= SalesLineColumn::Subtotal && c <= SalesLineColumn::Total) ||
-                     c == SalesLineColumn::OrderId)
-                r << plainNumber(db::number(v));
-            else
-                r << db::text(v);
-        }
-        return r;
-    });
+    return listRows(&ItemInquiry::salesLineQuery, itemId, kSalesLineColumns);
 }
 
 QStringList ItemInquiry::purchaseLineHeadings()
 {
-    return {QStringLiteral("PO"),       QStringLiteral("Vendor"),   QStringLiteral("Order Date"),
-            QStringLiteral("Ship Date"), QStringLiteral("ETA"),     QStringLiteral("Status"),
-            QStringLiteral("Ship Location"), QStringLiteral("Subtotal"), QStringLiteral("Freight"),
-            QStringLiteral("Miscellaneous"), QStringLiteral("Total"), QStringLiteral("Memo"),
-            QStringLiteral("Qty Open"), QStringLiteral("Due Date"), QStringLiteral("Notes")};
+    return headingsOf(kPurchaseLineColumns);
 }
 
 QString ItemInquiry::purchaseLineQuery(QVariantList* values, qint64 itemId)
@@ -302,22 +362,7 @@ QString ItemInquiry::purchaseLineQuery(QVariantList* values, qint64 itemId)
 
 std::vector<QStringList> ItemInquiry::purchaseLines(qint64 itemId)
 {
-    QVariantList values;
-    const QString sql = purchaseLineQuery(&values, itemId);
-    return run(sql, values, [](const db::Query& q) {
-        QStringList r;
-        for (int c = 0; c < PurchaseLineColumn::Count; ++c) {
-            const QVariant v = q.value(c);
-            if (c >= PurchaseLineColumn::OrderDate && c <= PurchaseLineColumn::ETA)
-                r << dateCell(v);
-            else if (c == PurchaseLineColumn::PO || (c >= PurchaseLineColumn::Subtotal && c <= PurchaseLineColumn::Total) ||
-                     c == PurchaseLineColumn::QtyOpen)
-                r << plainNumber(db::number(v));
-            else
-                r << db::text(v);
-        }
-        return r;
-    });
+    return listRows(&ItemInquiry::purchaseLineQuery, itemId, kPurchaseLineColumns);
 }
 
 QStringList ItemInquiry::rollHeadings()
@@ -356,22 +401,17 @@ std::vector<QStringList> ItemInquiry::rolls(qint64 itemId)
 
 QStringList ItemInquiry::shipmentHeadings()
 {
-    return {QStringLiteral("Location"),  QStringLiteral("Customer"),  QStringLiteral("Shipment"),
-            QStringLiteral("OrderID"),   QStringLiteral("Ship Date"), QStringLiteral("Line Item"),
-            QStringLiteral("Qty"),       QStringLiteral("Memo")};
+    return headingsOf(kShipmentColumns);
 }
 
 QStringList ItemInquiry::receiptHeadings()
 {
-    return {QStringLiteral("Ship Location"), QStringLiteral("PO"),        QStringLiteral("Vendor"),
-            QStringLiteral("Order Date"),    QStringLiteral("Ship Date"), QStringLiteral("Receipt Date Date"),
-            QStringLiteral("Qty")};
+    return headingsOf(kReceiptColumns);
 }
 
 QStringList ItemInquiry::adjustmentHeadings()
 {
-    return {QStringLiteral("Location"), QStringLiteral("ID"),    QStringLiteral("Date"),
-            QStringLiteral("Qty"),      QStringLiteral("Notes"), QStringLiteral("Adj. By")};
+    return headingsOf(kAdjustmentColumns);
 }
 
 QString ItemInquiry::shipmentQuery(QVariantList* values, qint64 itemId)
@@ -386,13 +426,7 @@ QString ItemInquiry::shipmentQuery(QVariantList* values, qint64 itemId)
 
 std::vector<QStringList> ItemInquiry::shipments(qint64 itemId)
 {
-    QVariantList values;
-    const QString sql = shipmentQuery(&values, itemId);
-    return run(sql, values, [](const db::Query& q) {
-        return QStringList{db::text(q.value(0)),       db::text(q.value(1)),       db::numberText(q.value(2)),
-                           db::numberText(q.value(3)), dateCell(q.value(4)),       db::numberText(q.value(5)),
-                           db::numberText(q.value(6)), db::text(q.value(7))};
-    });
+    return listRows(&ItemInquiry::shipmentQuery, itemId, kShipmentColumns);
 }
 
 QString ItemInquiry::receiptQuery(QVariantList* values, qint64 itemId)
@@ -409,13 +443,7 @@ QString ItemInquiry::receiptQuery(QVariantList* values, qint64 itemId)
 
 std::vector<QStringList> ItemInquiry::receipts(qint64 itemId)
 {
-    QVariantList values;
-    const QString sql = receiptQuery(&values, itemId);
-    return run(sql, values, [](const db::Query& q) {
-        return QStringList{db::text(q.value(0)), db::numberText(q.value(1)), db::text(q.value(2)),
-                           dateCell(q.value(3)), dateCell(q.value(4)),       dateCell(q.value(5)),
-                           db::isNull(q.value(6)) ? QString() : db::numberText(q.value(6))};
-    });
+    return listRows(&ItemInquiry::receiptQuery, itemId, kReceiptColumns);
 }
 
 QString ItemInquiry::adjustmentQuery(QVariantList* values, qint64 itemId)
@@ -429,12 +457,7 @@ QString ItemInquiry::adjustmentQuery(QVariantList* values, qint64 itemId)
 
 std::vector<QStringList> ItemInquiry::adjustments(qint64 itemId)
 {
-    QVariantList values;
-    const QString sql = adjustmentQuery(&values, itemId);
-    return run(sql, values, [](const db::Query& q) {
-        return QStringList{db::text(q.value(0)),       db::numberText(q.value(1)), dateCell(q.value(2)),
-                           db::numberText(q.value(3)), db::text(q.value(4)),       db::text(q.value(5))};
-    });
+    return listRows(&ItemInquiry::adjustmentQuery, itemId, kAdjustmentColumns);
 }
 
 QStringList ItemInquiry::locationNames()

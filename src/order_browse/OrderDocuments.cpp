@@ -201,9 +201,7 @@ Request orderNav(bool shortForm, const QString& customer, const QString& orderNu
         q.equals(QStringLiteral("Orders.OrderType"), orderType);
     q.tail(shortForm ? QStringLiteral("ORDER BY Orders.Customer, Orders.OrderNumber, Orders.ID, Shipment.ID")
                      : QStringLiteral("ORDER BY Orders.Customer, Orders.OrderNumber, Orders.ID, OrderItems.ItemNumber"));
-    Request r;
-    r.layout = shortForm ? layouts::crptSalesOrderNavShortReport : layouts::crptSalesOrderNavReport;
-    r.query = q;
+    Request r = report::request(shortForm ? layouts::crptSalesOrderNavShortReport : layouts::crptSalesOrderNavReport, q);
     r.companyLines = report::CompanyLines::Three;
     return r;
 }

@@ -134,6 +134,21 @@ QString lineProblem(const FileLine& l)
     return {};
 }
 
+// The ship-to or bill-to party of an order (columns `prefix`, `prefix`Address1 ...): its name, the two address
+// lines, city and state from the file's cells from `addressColumn` on, its zip; the file names no contact,
+// phone or fax.
+void setParty(db::Row& row, const QString& prefix, const QString& name, const FileLine& line, int addressColumn,
+              const QString& zip)
+{
+    row.set(prefix, name);
+    static const char* const address[] = {"Address1", "Address2", "City", "State"};
+    for (int i = 0; i < 4; ++i)
+        row.set(prefix + QLatin1String(address[i]), line.col(addressColumn + i));
+    row.set(prefix + QStringLiteral("Zip"), zip);
+    for (const char* empty : {"Contact", "Phone", "Fax"})
+        row.set(prefix + QLatin1String(empty), QStringLiteral(""));
+}
+
 } // namespace
 
 namespace detail {
@@ -228,26 +243,10 @@ ImportResult importOrders(const QByteArray& content, const ShipFrom& shipFrom, c
                 .set(QStringLiteral("OrderDate"), today)
                 .set(QStringLiteral("ShipDate"), empty)
                 .set(QStringLiteral("RequestedShipDate"), today)
-                .set(QStringLiteral("ETA"), empty)
-                .set(QStringLiteral("ShipTo"), first.col(7))
-                .set(QStringLiteral("ShipToAddress1"), first.col(8))
-                .set(QStringLiteral("ShipToAddress2"), first.col(9))
-                .set(QStringLiteral("ShipToCity"), first.col(10))
-                .set(QStringLiteral("ShipToState"), first.col(11))
-                .set(QStringLiteral("ShipToZip"), shipZip)
-                .set(QStringLiteral("ShipToContact"), empty)
-                .set(QStringLiteral("ShipToPhone"), empty)
-                .set(QStringLiteral("ShipToFax"), empty)
-                .set(QStringLiteral("BillTo"), kCustomer)
-                .set(QStringLiteral("BillToAddress1"), first.col(14))
-                .set(QStringLiteral("BillToAddress2"), first.col(15))
-                .set(QStringLiteral("BillToCity"), first.col(16))
-                .set(QStringLiteral("BillToState"), first.col(17))
-                .set(QStringLiteral("BillToZip"), first.col(18))
-                .set(QStringLiteral("BillToContact"), empty)
-                .set(QStringLiteral("BillToPhone"), empty)
-                .set(QStringLiteral("BillToFax"), empty)
-                .set(QStringLiteral("Terms"), QStringLiteral("Net 60"))
+                .set(QStringLiteral("ETA"), empty);
+            setParty(header, QStringLiteral("ShipTo"), first.col(7), first, 8, shipZip);
+            setParty(header, QStringLiteral("BillTo"), kCustomer, first, 14, first.col(18));
+            header.set(QStringLiteral("Terms"), QStringLiteral("Net 60"))
                 .set(QStringLiteral("Status"), QStringLiteral("Open"))
                 .set(QStringLiteral("DateAdded"), QDateTime::currentDateTime())
                 .set(QStringLiteral("ShipMethod"), empty)

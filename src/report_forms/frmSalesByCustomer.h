@@ -1,29 +1,13 @@
 #pragma once
 // The sales by customer dialog (menu "Sales By Customer and Location"): one row per invoice, or with line item detail.
 
-#include "ReportDialog.h"
+#include "CustomerSalesDialog.h"
 
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QLineEdit;
-class QListWidget;
-
-class frmSalesByCustomer : public ReportDialog {
+class frmSalesByCustomer : public CustomerSalesDialog {
     Q_OBJECT
 public:
     explicit frmSalesByCustomer(QWidget* parent = nullptr);
 
 protected:
     bool runReport() override;
-
-private:
-    QComboBox* cmbCustomer;
-    QComboBox* cmbLocation;
-    QComboBox* cmbOrderType;
-    QListWidget* lstType;
-    QLineEdit* txtSearch;
-    QDateEdit* dtStart;
-    QDateEdit* dtEnd;
-    QCheckBox* chkDetail;
 };

@@ -8,20 +8,32 @@
 
 namespace report::parts {
 
-Section pageHeader(const Layout& layout, const QString& title, const std::vector<Heading>& headings)
+std::vector<Object> titleBlock(const Layout& layout, const QString& title)
 {
     const double w = layout.bodyWidth();
     const QStringList& names = companyLineObjects();
     const Style company{13, true, false, Align::Center};
     const Style line{8.5, false, false, Align::Center};
     const Style titleStyle{12, true, false, Align::Center};
-    std::vector<Object> objects{
+    return {
         text({}, {0, 0, w, 17}, company).named(names[0]),
         text({}, {0, 18, w, 11}, line).named(names[1]),
         text({}, {0, 29, w, 11}, line).named(names[2]),
         text({}, {0, 40, w, 11}, line).named(names[3]),
         text(title, {0, 56, w, 16}, titleStyle).named(QStringLiteral("txtTitle")),
     };
+}
+
+Object valueObject(const QString& source, QRectF rect, const QString& format, Style style)
+{
+    return source.startsWith(QLatin1Char('@')) ? formula(source.mid(1), rect, format, style)
+                                               : field(source, rect, format, style);
+}
+
+Section pageHeader(const Layout& layout, const QString& title, const std::vector<Heading>& headings)
+{
+    const double w = layout.bodyWidth();
+    std::vector<Object> objects = titleBlock(layout, title);
     const double y = kTitleBlockHeight;
     for (const Heading& h : headings) {
         const Style s{8.5, true, false, h.align};
@@ -55,6 +67,47 @@ void addCountFooter(Layout& layout, const QString& label)
                                           formula(QStringLiteral("RowCount"), {0, 8, 300, 11}, {}, styles::bold),
                                       },
                                       QStringLiteral("ReportFooter")));
+}
+
+namespace {
+
+constexpr double kLineRow = 12;       // a document line's row
+constexpr double kDocumentRight = 540; // the right margin of a document's blocks
+
+} // namespace
+
+Section lineHeadings(const std::vector<LineColumn>& columns)
+{
+    std::vector<Object> headings;
+    for (const LineColumn& c : columns) {
+        Object h = text(c.heading, {c.x, 4, c.width, kLineRow}, Style{8.5, true, false, c.align});
+        if (!c.name.isEmpty())
+            h.named(QStringLiteral("hdr") + c.name);
+        headings.push_back(h);
+    }
+    headings.push_back(hline(0, 17, kDocumentRight, 0.75));
+    return section(SectionKind::PageHeader, 21, std::move(headings), QStringLiteral("ColumnHeadings"));
+}
+
+Section lineDetail(const std::vector<LineColumn>& columns)
+{
+    std::vector<Object> o;
+    for (const LineColumn& c : columns) {
+        Object f = valueObject(c.source, {c.x, 0, c.width, kLineRow}, c.format, Style{8.5, false, false, c.align});
+        if (!c.name.isEmpty())
+            f.named(c.name);
+        if (c.source == QLatin1String("ItemName") || c.source == QLatin1String("Description"))
+            f.grow();
+        o.push_back(f);
+    }
+    return section(SectionKind::Detail, 14, std::move(o), QStringLiteral("Detail"));
+}
+
+void addCaptioned(std::vector<Object>& objects, double valueX, double y, const QString& caption, const QString& source,
+                  const QString& format)
+{
+    objects.push_back(text(caption, {330, y, valueX - 335, kLineRow}, Style{8.5, true, false, Align::Right}));
+    objects.push_back(valueObject(source, {valueX, y, kDocumentRight - valueX, kLineRow}, format));
 }
 
 FormulaDef labelledLines(const QString& name, const std::vector<Labelled>& items, const QString& separator)

@@ -19,6 +19,14 @@ struct Heading {
 inline constexpr double kTitleBlockHeight = 74;
 inline constexpr double kHeadingsHeight = 16;
 
+// The four company lines centred over the page (text objects txtCompanyName, txtCompanyAddress,
+// txtCompanyCityStateZip, txtCompanyPhoneWebsite, which the frame fills) and the title under them (text
+// object txtTitle, holding `title` until a procedure sets it), kTitleBlockHeight high.
+std::vector<Object> titleBlock(const Layout& layout, const QString& title);
+
+// A field, or for a source written "@Name" the formula Name.
+Object valueObject(const QString& source, QRectF rect, const QString& format = {}, Style style = {});
+
 // The page header: the four company lines centred over the page (text objects txtCompanyName,
 // txtCompanyAddress, txtCompanyCityStateZip, txtCompanyPhoneWebsite, which the frame fills), the title
 // (text object txtTitle, holding `title` until a procedure sets it), then the column headings, ruled off.
@@ -29,6 +37,27 @@ Section pageFooter(const Layout& layout);
 
 // Adds a report footer to the layout: a rule and "<label> <number of rows>" (formula RowCount).
 void addCountFooter(Layout& layout, const QString& label);
+
+// The line table of a document (an invoice, a packing slip, a purchase order): each column's heading over the
+// lines and its value in each line stand in one place.
+struct LineColumn {
+    QString heading;
+    QString source;   // a column, or "@Formula"
+    double x;
+    double width;
+    QString format = {};
+    Align align = Align::Left;
+    QString name = {}; // the value's object name (a procedure sets or hides it); its heading is named "hdr" + it
+};
+// The column headings, ruled off, in a page header section of their own ("ColumnHeadings") so that they
+// always follow the blocks above them.
+Section lineHeadings(const std::vector<LineColumn>& columns);
+// The detail section ("Detail"): each line's values; the item name and the description grow with their text.
+Section lineDetail(const std::vector<LineColumn>& columns);
+// A "caption value" pair of a document's header block: the caption right-aligned from x 330, the value (a
+// column, or "@Formula") from `valueX` to the right margin.
+void addCaptioned(std::vector<Object>& objects, double valueX, double y, const QString& caption, const QString& source,
+                  const QString& format = {});
 
 // "Label: value" for the values that are not empty, one per line (a block that can grow) or joined by
 // `separator` on one line.

@@ -10,31 +10,12 @@
 #include "StockLayouts.h"
 
 using report::Request;
+using report::request;
 using report::Sql;
 namespace sentinel = report::sentinel;
 using salesreports::detail::like;
+using salesreports::detail::periodTexts;
 using salesreports::detail::runRequest;
-
-namespace {
-
-Request request(report::Layout (*layout)(), Sql query, std::function<void(report::Report&)> fill)
-{
-    Request r;
-    r.layout = layout;
-    r.query = std::move(query);
-    r.fill = std::move(fill);
-    return r;
-}
-
-std::function<void(report::Report&)> startAndEnd(const QString& start, const QString& end)
-{
-    return [start, end](report::Report& r) {
-        r.setText(QStringLiteral("txtStartDate"), start);
-        r.setText(QStringLiteral("txtEndDate"), end);
-    };
-}
-
-} // namespace
 
 namespace orderreports {
 
@@ -62,7 +43,7 @@ Request shipping(const QString& customer, const QString& start, const QString& e
         .equalsUnlessAll(QStringLiteral("Orders.Customer"), customer, sentinel::kAllCustomers)
         .equalsUnlessAll(QStringLiteral("Orders.OrderType"), orderType, sentinel::kAllTypes)
         .tail(QStringLiteral("ORDER BY Orders.Customer, Orders.OrderNumber, Shipment.ShipDate, Shipment.ID"));
-    return request(layouts::crptShippingReport, q, startAndEnd(start, end));
+    return request(layouts::crptShippingReport, q, periodTexts(start, end));
 }
 
 Request promiseDate(const QString& item, const QString& customer, const QString& location, QString start, const QString& end,
@@ -84,7 +65,7 @@ Request promiseDate(const QString& item, const QString& customer, const QString&
     q.equalsUnlessAll(QStringLiteral("Orders.Customer"), customer, sentinel::kAllCustomers)
         .equalsUnlessAll(QStringLiteral("Orders.Location"), location, sentinel::kAllLocations)
         .tail(QStringLiteral("ORDER BY Orders.Customer, OrderItems.ItemName, Orders.OrderDate, Orders.ID, OrderItems.ItemNumber"));
-    return request(layouts::crptPromiseDateReport, q, startAndEnd(start, end));
+    return request(layouts::crptPromiseDateReport, q, periodTexts(start, end));
 }
 
 Request itemOrderShipDetail(const QString& customer, const QString& location, QString start, const QString& end,
@@ -109,16 +90,14 @@ Request itemOrderShipDetail(const QString& customer, const QString& location, QS
         .equalsUnlessAll(QStringLiteral("Orders.Location"), location, sentinel::kAllLocations)
         .tail(QStringLiteral("ORDER BY Orders.Customer, Orders.OrderDate, Orders.OrderNumber, Orders.ID, OrderItems.ItemNumber, Ships.ID"));
     return request(layouts::crptItemOrderShipDetailReport, q,
-                   [start, end, customer, location, includeDetails](report::Report& r) {
-                       r.setText(QStringLiteral("txtStartDate"), start);
-                       r.setText(QStringLiteral("txtEndDate"), end);
+                   periodTexts(start, end, [customer, location, includeDetails](report::Report& r) {
                        r.setText(QStringLiteral("txtCustomer"), customer);
                        r.setText(QStringLiteral("txtLocation"), location);
                        if (!includeDetails) {
                            r.setSuppressed(QStringLiteral("Detail"));
                            r.setSuppressed(QStringLiteral("OrderHeader"));
                        }
-                   });
+                   }));
 }
 
 Request shipmentDetail(const QString& location, QDate start, const QDate& end, double pricePerYard, const QString& customerType)

@@ -16,23 +16,14 @@ const QString kNumber; // quantities and weights as they stand, without trailing
 constexpr Style kTitle{16, true};
 constexpr Style kCaption{8.5, true, false, Align::Right};
 
-// A column of the line table: heading and detail share its place.
-struct Column {
-    QString heading;
-    QString column;
-    double x;
-    double width;
-    QString format = {};
-    Align align = Align::Left;
-    QString name = {};  // the detail object's name (money columns), the heading is named "hdr" + it
-};
+// A column of the line table; the money columns are named, so that a procedure can hide them.
+using Column = parts::LineColumn;
 
 // "Caption value" pairs stacked at the right of the header block.
 void addCaptioned(std::vector<Object>& objects, double y, const QString& caption, const QString& column,
                   const QString& format = {})
 {
-    objects.push_back(text(caption, {330, y, 85, kRow}, kCaption));
-    objects.push_back(field(column, {420, y, 120, kRow}, format));
+    parts::addCaptioned(objects, 420, y, caption, column, format);
 }
 
 // The vendor block and the ship-to block under the title, as formulas that leave out empty lines.
@@ -65,30 +56,7 @@ void addHeader(Layout& l, const QString& title, std::vector<Object> captioned, c
     o.push_back(text(QStringLiteral("Ship To"), {280, 92, 200, kRow}, styles::bold));
     o.push_back(formula(QStringLiteral("ShipBlock"), {280, 105, 260, kRow}).grow());
     l.sections.push_back(section(SectionKind::PageHeader, 124, std::move(o), QStringLiteral("PageHeader")));
-
-    std::vector<Object> headings;
-    for (const Column& c : columns) {
-        Object h = text(c.heading, {c.x, 4, c.width, kRow}, Style{8.5, true, false, c.align});
-        if (!c.name.isEmpty())
-            h.named(QStringLiteral("hdr") + c.name);
-        headings.push_back(h);
-    }
-    headings.push_back(hline(0, 17, 540, 0.75));
-    l.sections.push_back(section(SectionKind::PageHeader, 21, std::move(headings), QStringLiteral("ColumnHeadings")));
-}
-
-Section detail(const std::vector<Column>& columns)
-{
-    std::vector<Object> o;
-    for (const Column& c : columns) {
-        Object f = field(c.column, {c.x, 0, c.width, kRow}, c.format, Style{8.5, false, false, c.align});
-        if (!c.name.isEmpty())
-            f.named(c.name);
-        if (c.column == QLatin1String("ItemName") || c.column == QLatin1String("Description"))
-            f.grow();
-        o.push_back(f);
-    }
-    return section(SectionKind::Detail, 14, std::move(o), QStringLiteral("Detail"));
+    l.sections.push_back(parts::lineHeadings(columns));
 }
 
 } // namespace
@@ -136,7 +104,7 @@ Layout crptPurchaseOrderReport()
     addCaptioned(captioned, 60, QStringLiteral("Status"), QStringLiteral("Status"));
     addCaptioned(captioned, 72, QStringLiteral("Location"), QStringLiteral("ShipToLocation"));
     addHeader(l, QStringLiteral("PURCHASE ORDER"), std::move(captioned), columns);
-    l.sections.push_back(detail(columns));
+    l.sections.push_back(parts::lineDetail(columns));
 
     std::vector<Object> totals{
         hline(0, 2, 540),
@@ -186,7 +154,7 @@ Layout crptPurchaseOrderReceiptReport()
     addCaptioned(captioned, 60, QStringLiteral("ETA"), QStringLiteral("ETA"));
     addCaptioned(captioned, 72, QStringLiteral("Status"), QStringLiteral("Status"));
     addHeader(l, QStringLiteral("RECEIPT"), std::move(captioned), columns);
-    l.sections.push_back(detail(columns));
+    l.sections.push_back(parts::lineDetail(columns));
 
     std::vector<Object> totals{
         hline(0, 2, 540),

@@ -35,14 +35,6 @@ void periodTexts(Report& r, const QString& start, const QString& end, const QStr
     r.setText(QStringLiteral("txtVendor"), vendor);
 }
 
-Request request(std::function<Layout()> layout, Sql query, std::function<void(Report&)> fill = {})
-{
-    Request r;
-    r.layout = std::move(layout);
-    r.query = std::move(query);
-    r.fill = std::move(fill);
-    return r;
-}
 
 } // namespace
 

@@ -52,6 +52,15 @@ namespace {
 struct NoRows {};
 } // namespace
 
+Request request(std::function<Layout()> layout, Sql query, std::function<void(Report&)> fill)
+{
+    Request r;
+    r.layout = std::move(layout);
+    r.query = std::move(query);
+    r.fill = std::move(fill);
+    return r;
+}
+
 bool run(const Request& request)
 {
     // A print of no copies prints nothing and does nothing else.

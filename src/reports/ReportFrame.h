@@ -64,6 +64,10 @@ struct Request {
     QString emptyTitle;
 };
 
+// The request of most reports: a new instance of the layout over the query's rows, with the texts, formulas
+// and suppressions `fill` sets.
+Request request(std::function<Layout()> layout, Sql query, std::function<void(Report&)> fill = {});
+
 // Runs the report. True when it was previewed or printed; false when it was refused or failed (the user has
 // been told why). A print of 0 or fewer copies does nothing at all and answers false; so does a report without
 // rows whose request names the text to tell for that.

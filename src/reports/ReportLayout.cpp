@@ -6,22 +6,39 @@
 
 namespace report {
 
-Object text(const QString& t, QRectF rect, Style style)
+namespace {
+
+// An object of the kind in its place; the makers below fill in the rest.
+Object placed(ObjectKind kind, QRectF rect, const QString& source = {})
 {
     Object o;
-    o.kind = ObjectKind::Text;
-    o.text = t;
+    o.kind = kind;
+    o.source = source;
     o.rect = rect;
+    return o;
+}
+
+// A line or a box of the given width.
+Object ruled(ObjectKind kind, QRectF rect, double lineWidth)
+{
+    Object o = placed(kind, rect);
+    o.lineWidth = lineWidth;
+    return o;
+}
+
+} // namespace
+
+Object text(const QString& t, QRectF rect, Style style)
+{
+    Object o = placed(ObjectKind::Text, rect);
+    o.text = t;
     o.style = style;
     return o;
 }
 
 Object field(const QString& column, QRectF rect, const QString& format, Style style)
 {
-    Object o;
-    o.kind = ObjectKind::Field;
-    o.source = column;
-    o.rect = rect;
+    Object o = placed(ObjectKind::Field, rect, column);
     o.format = format;
     o.style = style;
     return o;
@@ -43,9 +60,7 @@ Object sum(const QString& column, QRectF rect, const QString& format, Style styl
 
 Object count(QRectF rect, Style style)
 {
-    Object o;
-    o.kind = ObjectKind::Count;
-    o.rect = rect;
+    Object o = placed(ObjectKind::Count, rect);
     o.style = style;
     return o;
 }
@@ -66,38 +81,22 @@ Object printDate(QRectF rect, Style style)
 
 Object hline(double x, double y, double width, double lineWidth)
 {
-    Object o;
-    o.kind = ObjectKind::Line;
-    o.rect = QRectF(x, y, width, 0);
-    o.lineWidth = lineWidth;
-    return o;
+    return ruled(ObjectKind::Line, QRectF(x, y, width, 0), lineWidth);
 }
 
 Object box(QRectF rect, double lineWidth)
 {
-    Object o;
-    o.kind = ObjectKind::Box;
-    o.rect = rect;
-    o.lineWidth = lineWidth;
-    return o;
+    return ruled(ObjectKind::Box, rect, lineWidth);
 }
 
 Object subreport(const QString& name, QRectF rect)
 {
-    Object o;
-    o.kind = ObjectKind::Subreport;
-    o.source = name;
-    o.rect = rect;
-    return o;
+    return placed(ObjectKind::Subreport, rect, name);
 }
 
 Object picture(const QString& column, QRectF rect)
 {
-    Object o;
-    o.kind = ObjectKind::Picture;
-    o.source = column;
-    o.rect = rect;
-    return o;
+    return placed(ObjectKind::Picture, rect, column);
 }
 
 Section section(SectionKind kind, double height, std::vector<Object> objects, const QString& name)

@@ -6,32 +6,13 @@
 #include "SalesReports.h"
 
 using report::Request;
+using report::request;
 using report::Sql;
 using report::WhenEmpty;
 namespace sentinel = report::sentinel;
 using namespace salesreports::detail;
 
 namespace {
-
-Request request(report::Layout (*layout)(), Sql query, std::function<void(report::Report&)> fill)
-{
-    Request r;
-    r.layout = layout;
-    r.query = std::move(query);
-    r.fill = std::move(fill);
-    return r;
-}
-
-std::function<void(report::Report&)> periodTexts(const QString& start, const QString& end,
-                                                 std::function<void(report::Report&)> more = {})
-{
-    return [start, end, more](report::Report& r) {
-        r.setText(QStringLiteral("txtStartDate"), start);
-        r.setText(QStringLiteral("txtEndDate"), end);
-        if (more)
-            more(r);
-    };
-}
 
 const QString kShippedLineColumns = QStringLiteral(
     "ShipmentItems.Qty AS QtyShipped, OrderItems.CostEach, OrderItems.CostExt, OrderItems.PriceEach, OrderItems.PriceExt, "
@@ -151,20 +132,7 @@ Request salesByCategoryAndCustomer(const QStringList& categories, const QString&
 Request salesByCategory(const QString& location, QString start, const QString& end, const QString& categorySearch)
 {
     report::floorToAccessDate(start);
-    const bool byLocation = !report::isAll(location, sentinel::kAllLocations);
-    // Shipped yards at the order line's price and cost, per item, over the invoices of the period.
-    Sql sold(QStringLiteral("SELECT ShipmentItems.Item AS ID, SUM(ShipmentItems.Qty) AS QtyShipped, "
-                            "SUM(ShipmentItems.Qty * OrderItems.CostEach) AS CostExt, "
-                            "SUM(ShipmentItems.Qty * OrderItems.PriceEach) AS PriceExt "
-                            "FROM Invoice JOIN ShipmentItems ON ShipmentItems.ShipmentID = Invoice.Shipment "
-                            "JOIN OrderItems ON OrderItems.OrderID = ShipmentItems.OrderID AND "
-                            "OrderItems.ItemNumber = ShipmentItems.OrderLineItem "
-                            "JOIN Orders ON Orders.ID = OrderItems.OrderID AND Invoice.OrderID = Orders.ID") +
-             (byLocation ? QStringLiteral(" LEFT JOIN Shipment ON ShipmentItems.ShipmentID = Shipment.ID") : QString()));
-    sold.dateFrom(QStringLiteral("Invoice.InvoiceDate"), start)
-        .dateTo(QStringLiteral("Invoice.InvoiceDate"), end)
-        .equalsUnlessAll(QStringLiteral("Shipment.Location"), location, sentinel::kAllLocations)
-        .tail(QStringLiteral("GROUP BY ShipmentItems.Item"));
+    const Sql sold = soldPerItem(location, start, end);
     Sql q(QStringLiteral("SELECT Item.ID, Item.Name, Item.Description, Item.Category, Item.Vendor, "
                          "COALESCE(t.QtyShipped, 0) AS QtyShipped, COALESCE(t.CostExt, 0) AS CostExt, "
                          "COALESCE(t.PriceExt, 0) AS PriceExt FROM Item LEFT JOIN (") +

@@ -8,6 +8,7 @@
 #include "SalesReports.h"
 
 using report::Request;
+using report::request;
 using report::Sql;
 using report::WhenEmpty;
 namespace sentinel = report::sentinel;
@@ -40,23 +41,12 @@ QString shipmentJoin(const QString& location)
                : QStringLiteral(" LEFT JOIN Shipment ON Invoice.Shipment = Shipment.ID");
 }
 
-std::function<void(report::Report&)> periodTexts(const QString& start, const QString& end, const QString& location = {})
+std::function<void(report::Report&)> periodTexts(const QString& start, const QString& end, const QString& location)
 {
-    return [start, end, location](report::Report& r) {
-        r.setText(QStringLiteral("txtStartDate"), start);
-        r.setText(QStringLiteral("txtEndDate"), end);
+    return salesreports::detail::periodTexts(start, end, [location](report::Report& r) {
         if (!location.isNull())
             r.setText(QStringLiteral("txtLocation"), location);
-    };
-}
-
-Request request(report::Layout (*layout)(), Sql query, std::function<void(report::Report&)> fill)
-{
-    Request r;
-    r.layout = layout;
-    r.query = std::move(query);
-    r.fill = std::move(fill);
-    return r;
+    });
 }
 
 } // namespace

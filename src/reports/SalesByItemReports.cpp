@@ -8,6 +8,7 @@
 #include "SalesReports.h"
 
 using report::Request;
+using report::request;
 using report::Sql;
 using report::WhenEmpty;
 namespace sentinel = report::sentinel;
@@ -22,15 +23,6 @@ const QString kInvoicedLines = QStringLiteral(
     "LEFT JOIN OrderItems ON Orders.ID = OrderItems.OrderID "
     "LEFT JOIN ShipmentItems ON OrderItems.OrderID = ShipmentItems.OrderID AND "
     "OrderItems.ItemNumber = ShipmentItems.OrderLineItem");
-
-Request request(report::Layout (*layout)(), Sql query, std::function<void(report::Report&)> fill)
-{
-    Request r;
-    r.layout = layout;
-    r.query = std::move(query);
-    r.fill = std::move(fill);
-    return r;
-}
 
 } // namespace
 
@@ -62,11 +54,8 @@ Request salesByItem(int grouping, const QString& item, const QString& customer, 
         q.equals(QStringLiteral("Orders.OrderType"), orderType);
     q.tail(grouping == 2 ? QStringLiteral("ORDER BY Invoice.Customer, ShipmentItems.ItemName, Invoice.InvoiceDate, Invoice.ID")
                          : QStringLiteral("ORDER BY ShipmentItems.ItemName, Invoice.InvoiceDate, Invoice.ID"));
-    return request(grouping == 2 ? layouts::crptSalesByItem2 : layouts::crptSalesByItem, q, [start, end](report::Report& r) {
-        r.setText(QStringLiteral("txtStartDate"), start);
-        r.setText(QStringLiteral("txtEndDate"), end);
-        hideCostWithoutItemEntry(r);
-    });
+    return request(grouping == 2 ? layouts::crptSalesByItem2 : layouts::crptSalesByItem, q,
+                   periodTexts(start, end, [](report::Report& r) { hideCostWithoutItemEntry(r); }));
 }
 
 // One row per customer, bill-to state, rep and ship-to; an order line's ordered yards count once in a period
@@ -183,23 +172,7 @@ Request salesByItemOnly(const QString& item, const QString& location, QString st
                         const QString& search, const QStringList& types, bool hideZero)
 {
     report::floorToAccessDate(start);
-    const bool byLocation = !report::isAll(location, sentinel::kAllLocations);
-    // Shipped yards, sales and cost per item over the invoiced shipment lines of the period: shipped yards at
-    // the order line's price and cost. Read from the invoices of the period, so that their date index serves.
-    Sql sold(QStringLiteral("SELECT ShipmentItems.Item AS ID, SUM(ShipmentItems.Qty) AS QtyShipped, "
-                            "SUM(ShipmentItems.Qty * OrderItems.CostEach) AS CostExt, "
-                            "SUM(ShipmentItems.Qty * OrderItems.PriceEach) AS PriceExt "
-                            "FROM Invoice JOIN ShipmentItems ON ShipmentItems.ShipmentID = Invoice.Shipment "
-                            "JOIN OrderItems ON OrderItems.OrderID = ShipmentItems.OrderID AND "
-                            "OrderItems.ItemNumber = ShipmentItems.OrderLineItem "
-                            "JOIN Orders ON Orders.ID = OrderItems.OrderID AND Invoice.OrderID = Orders.ID") +
-             (byLocation ? QStringLiteral(" LEFT JOIN Shipment ON ShipmentItems.ShipmentID = Shipment.ID") : QString()) +
-             QStringLiteral(" LEFT JOIN Customer ON Orders.Customer = Customer.Name"));
-    sold.in(QStringLiteral("Customer.CustomerType"), types, WhenEmpty::NoFilter)
-        .dateFrom(QStringLiteral("Invoice.InvoiceDate"), start)
-        .dateTo(QStringLiteral("Invoice.InvoiceDate"), end)
-        .equalsUnlessAll(QStringLiteral("Shipment.Location"), location, sentinel::kAllLocations)
-        .tail(QStringLiteral("GROUP BY ShipmentItems.Item"));
+    const Sql sold = soldPerItem(location, start, end, &types);
     // Yards ordered per item on the orders of the period that are not void (at the order's location).
     Sql ordered(QStringLiteral("SELECT OrderItems.Item AS ID, SUM(OrderItems.Quantity) AS QtyOrdered FROM Orders "
                                "JOIN OrderItems ON OrderItems.OrderID = Orders.ID"));
@@ -217,14 +190,12 @@ Request salesByItemOnly(const QString& item, const QString& location, QString st
     q.equalsUnlessAll(QStringLiteral("Item.Name"), item, sentinel::kAllItems)
         .contains(QStringLiteral("Item.Name"), search)
         .tail(QStringLiteral("ORDER BY Item.Name, Item.ID"));
-    return request(layouts::crptSalesByItemOnly, q, [start, end, hideZero](report::Report& r) {
-        r.setFormulaText(1, hideZero ? QStringLiteral("if {ItemDetail_ttx.QtyOrdered}=0 and {ItemDetail_ttx.QtyShipped}=0 "
-                                                      "then true else false")
-                                     : QStringLiteral("false"));
-        r.setText(QStringLiteral("txtStartDate"), start);
-        r.setText(QStringLiteral("txtEndDate"), end);
-        hideCostWithoutItemEntry(r);
-    });
+    return request(layouts::crptSalesByItemOnly, q, periodTexts(start, end, [hideZero](report::Report& r) {
+                       r.setFormulaText(1, hideZero ? QStringLiteral("if {ItemDetail_ttx.QtyOrdered}=0 and "
+                                                                     "{ItemDetail_ttx.QtyShipped}=0 then true else false")
+                                                    : QStringLiteral("false"));
+                       hideCostWithoutItemEntry(r);
+                   }));
 }
 
 } // namespace salesreports

@@ -10,12 +10,6 @@ namespace {
 
 constexpr double kGap = 4;  // between columns
 
-// A field or a formula, by how the source is written.
-Object valueObject(const QString& source, QRectF rect, const QString& format, Style style)
-{
-    return source.startsWith('@') ? formula(source.mid(1), rect, format, style) : field(source, rect, format, style);
-}
-
 Style styleOf(Align align, bool bold = false)
 {
     return Style{8, bold, false, align};
@@ -25,18 +19,8 @@ Style styleOf(Align align, bool bold = false)
 Section pageHeader(const Layout& l, const Spec& spec)
 {
     const double w = l.bodyWidth();
-    const QStringList& names = companyLineObjects();
-    const Style company{13, true, false, Align::Center};
-    const Style line{8.5, false, false, Align::Center};
-    const Style titleStyle{12, true, false, Align::Center};
-    std::vector<Object> objects{
-        text({}, {0, 0, w, 17}, company).named(names[0]),
-        text({}, {0, 18, w, 11}, line).named(names[1]),
-        text({}, {0, 29, w, 11}, line).named(names[2]),
-        text({}, {0, 40, w, 11}, line).named(names[3]),
-        text(spec.title, {0, 56, w, 16}, titleStyle).named(QStringLiteral("txtTitle")),
-    };
-    double y = 74;
+    std::vector<Object> objects = parts::titleBlock(l, spec.title);
+    double y = parts::kTitleBlockHeight;
     if (!spec.header.empty()) {
         double total = 0;
         for (const HeaderText& h : spec.header)
@@ -83,7 +67,7 @@ std::vector<Object> totals(const Spec& spec, const QString& label, double y, boo
         x += c.width + kGap;
     }
     const double labelWidth = firstTotal > 0 ? firstTotal - kGap : 200;
-    objects.insert(objects.begin(), valueObject(label, {0, y, labelWidth, kRow}, {}, styleOf(Align::Left, true)));
+    objects.insert(objects.begin(), parts::valueObject(label, {0, y, labelWidth, kRow}, {}, styleOf(Align::Left, true)));
     return objects;
 }
 
@@ -106,7 +90,7 @@ Layout build(const Spec& spec, std::vector<FormulaDef> formulas)
             continue;
         const Style s{g == 0 ? 9.5 : 8.5, true};
         Section h = section(SectionKind::GroupHeader, g == 0 ? 17 : 14,
-                            {valueObject(level.caption, {g * 10.0, g == 0 ? 4.0 : 2.0, w - g * 10.0, kRow}, {}, s)},
+                            {parts::valueObject(level.caption, {g * 10.0, g == 0 ? 4.0 : 2.0, w - g * 10.0, kRow}, {}, s)},
                             level.headerName.isEmpty() ? QStringLiteral("GroupHeader%1").arg(g + 1) : level.headerName);
         h.group = static_cast<int>(g);
         h.repeatOnNewPage = g == 0;
@@ -116,7 +100,7 @@ Layout build(const Spec& spec, std::vector<FormulaDef> formulas)
     std::vector<Object> detail;
     double x = 0;
     for (const Col& c : spec.columns) {
-        Object o = valueObject(c.source, {x, 0, c.width, kRow}, c.format, styleOf(c.align));
+        Object o = parts::valueObject(c.source, {x, 0, c.width, kRow}, c.format, styleOf(c.align));
         if (!c.name.isEmpty())
             o.named(c.name);
         detail.push_back(o);

@@ -38,6 +38,40 @@ QString like(const QString& part)
     return QStringLiteral("%") + part + QStringLiteral("%");
 }
 
+std::function<void(report::Report&)> periodTexts(const QString& start, const QString& end,
+                                                 std::function<void(report::Report&)> more)
+{
+    return [start, end, more](report::Report& r) {
+        r.setText(QStringLiteral("txtStartDate"), start);
+        r.setText(QStringLiteral("txtEndDate"), end);
+        if (more)
+            more(r);
+    };
+}
+
+report::Sql soldPerItem(const QString& location, const QString& start, const QString& end,
+                        const QStringList* customerTypes)
+{
+    const bool byLocation = !report::isAll(location, report::sentinel::kAllLocations);
+    report::Sql sold(
+        QStringLiteral("SELECT ShipmentItems.Item AS ID, SUM(ShipmentItems.Qty) AS QtyShipped, "
+                       "SUM(ShipmentItems.Qty * OrderItems.CostEach) AS CostExt, "
+                       "SUM(ShipmentItems.Qty * OrderItems.PriceEach) AS PriceExt "
+                       "FROM Invoice JOIN ShipmentItems ON ShipmentItems.ShipmentID = Invoice.Shipment "
+                       "JOIN OrderItems ON OrderItems.OrderID = ShipmentItems.OrderID AND "
+                       "OrderItems.ItemNumber = ShipmentItems.OrderLineItem "
+                       "JOIN Orders ON Orders.ID = OrderItems.OrderID AND Invoice.OrderID = Orders.ID") +
+        (byLocation ? QStringLiteral(" LEFT JOIN Shipment ON ShipmentItems.ShipmentID = Shipment.ID") : QString()) +
+        (customerTypes ? QStringLiteral(" LEFT JOIN Customer ON Orders.Customer = Customer.Name") : QString()));
+    if (customerTypes)
+        sold.in(QStringLiteral("Customer.CustomerType"), *customerTypes, report::WhenEmpty::NoFilter);
+    sold.dateFrom(QStringLiteral("Invoice.InvoiceDate"), start)
+        .dateTo(QStringLiteral("Invoice.InvoiceDate"), end)
+        .equalsUnlessAll(QStringLiteral("Shipment.Location"), location, report::sentinel::kAllLocations)
+        .tail(QStringLiteral("GROUP BY ShipmentItems.Item"));
+    return sold;
+}
+
 void hideCost(report::Report& r)
 {
     for (const QString& name : layouts::costObjects(r.name()))

@@ -28,6 +28,17 @@ QVariantList period(const QString& start, const QString& end);
 QString shipmentHasItemLike();
 QString like(const QString& part);
 
+// The texts of a report over a period (txtStartDate, txtEndDate), then what `more` sets.
+std::function<void(report::Report&)> periodTexts(const QString& start, const QString& end,
+                                                 std::function<void(report::Report&)> more = {});
+
+// Shipped yards, sales and cost per item (columns ID, QtyShipped, CostExt, PriceExt) over the invoiced shipment
+// lines of the period, from the shipments of the location (unless all): shipped yards at the order line's price
+// and cost. Read from the invoices of the period, so that their date index serves. With `customerTypes`, only
+// the orders of customers of those types (none checked: every customer).
+report::Sql soldPerItem(const QString& location, const QString& start, const QString& end,
+                        const QStringList* customerTypes = nullptr);
+
 // Hides the layout's cost figures.
 void hideCost(report::Report& r);
 // Hides them when the user lacks "Item Entry".

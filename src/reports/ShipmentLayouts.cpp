@@ -19,14 +19,10 @@ constexpr Style kTitle{16, true, false, Align::Right};
 constexpr Style kCompanyName{12, true};
 constexpr Style kCaption{8.5, true, false, Align::Right};
 
-struct Column {
-    QString heading;
-    QString source; // a column, or "@Formula"
-    double x;
-    double width;
-    QString format = {};
-    Align align = Align::Left;
-};
+using Column = parts::LineColumn;
+
+// The captioned values stand from x 430.
+constexpr double kCaptionedValue = 430;
 
 // The company block at the top left, filled by the report frame from the company settings.
 void addCompanyBlock(std::vector<Object>& o)
@@ -41,18 +37,21 @@ void addCompanyBlock(std::vector<Object>& o)
 void addCaptioned(std::vector<Object>& o, double y, const QString& caption, const QString& source,
                   const QString& format = {})
 {
-    o.push_back(text(caption, {330, y, 95, kRow}, kCaption));
-    if (source.startsWith(QLatin1Char('@')))
-        o.push_back(formula(source.mid(1), {430, y, 110, kRow}, format));
-    else
-        o.push_back(field(source, {430, y, 110, kRow}, format));
+    parts::addCaptioned(o, kCaptionedValue, y, caption, source, format);
+}
+
+// "Order #": the customer's order number, else the order's ID.
+void addOrderNumber(Layout& l, std::vector<Object>& o, double y)
+{
+    l.formulas.push_back(parts::firstNotEmpty(QStringLiteral("OrderNumberText"), {QStringLiteral("OrderNumber"), QStringLiteral("OrderID")}));
+    addCaptioned(o, y, QStringLiteral("Order #"), QStringLiteral("@OrderNumberText"));
 }
 
 // A caption with a text the procedure sets.
 void addCaptionedText(std::vector<Object>& o, double y, const QString& caption, const QString& objectName)
 {
     o.push_back(text(caption, {330, y, 95, kRow}, kCaption));
-    o.push_back(text({}, {430, y, 110, kRow}).named(objectName));
+    o.push_back(text({}, {kCaptionedValue, y, 540 - kCaptionedValue, kRow}).named(objectName));
 }
 
 void addAddressFormulas(Layout& l)
@@ -86,26 +85,7 @@ void addHeader(Layout& l, const QString& title, std::vector<Object> captioned, c
     o.push_back(text(rightCaption, {280, y, 200, kRow}, styles::bold));
     o.push_back(formula(rightBlock, {280, y + 13, 260, kRow}).grow());
     l.sections.push_back(section(SectionKind::PageHeader, y + 32, std::move(o), QStringLiteral("PageHeader")));
-
-    std::vector<Object> headings;
-    for (const Column& c : columns)
-        headings.push_back(text(c.heading, {c.x, 4, c.width, kRow}, Style{8.5, true, false, c.align}));
-    headings.push_back(hline(0, 17, 540, 0.75));
-    l.sections.push_back(section(SectionKind::PageHeader, 21, std::move(headings), QStringLiteral("ColumnHeadings")));
-}
-
-Section detail(const std::vector<Column>& columns)
-{
-    std::vector<Object> o;
-    for (const Column& c : columns) {
-        const Style style{8.5, false, false, c.align};
-        Object f = c.source.startsWith(QLatin1Char('@')) ? formula(c.source.mid(1), {c.x, 0, c.width, kRow}, c.format, style)
-                                                         : field(c.source, {c.x, 0, c.width, kRow}, c.format, style);
-        if (c.source == QLatin1String("ItemName") || c.source == QLatin1String("Description"))
-            f.grow();
-        o.push_back(f);
-    }
-    return section(SectionKind::Detail, 14, std::move(o), QStringLiteral("Detail"));
+    l.sections.push_back(parts::lineHeadings(columns));
 }
 
 // The footer text of the company settings, set by the procedure, above the page footer of the last page.
@@ -158,8 +138,7 @@ Layout crptInvoiceReport2()
     addCaptioned(captioned, 50, QStringLiteral("Due Date"), QStringLiteral("DueDate"), kDate);
     addCaptioned(captioned, 62, QStringLiteral("Terms"), QStringLiteral("TermName"));
     addCaptioned(captioned, 74, QStringLiteral("Customer"), QStringLiteral("Customer"));
-    l.formulas.push_back(parts::firstNotEmpty(QStringLiteral("OrderNumberText"), {QStringLiteral("OrderNumber"), QStringLiteral("OrderID")}));
-    addCaptioned(captioned, 86, QStringLiteral("Order #"), QStringLiteral("@OrderNumberText"));
+    addOrderNumber(l, captioned, 86);
     addCaptioned(captioned, 98, QStringLiteral("Order Date"), QStringLiteral("OrderDate"), kDate);
     addCaptioned(captioned, 110, QStringLiteral("Ship Date"), QStringLiteral("ShipDate"), kDate);
     addCaptioned(captioned, 122, QStringLiteral("Ship Via"), QStringLiteral("ShipMethod"));
@@ -169,7 +148,7 @@ Layout crptInvoiceReport2()
     addCaptioned(captioned, 170, QStringLiteral("Sales Rep"), QStringLiteral("Name"));
     addHeader(l, QStringLiteral("INVOICE"), std::move(captioned), QStringLiteral("Bill To"), QStringLiteral("BillBlock"),
               QStringLiteral("Ship To"), QStringLiteral("ShipBlock"), columns, 182);
-    l.sections.push_back(detail(columns));
+    l.sections.push_back(parts::lineDetail(columns));
 
     std::vector<Object> totals{
         hline(0, 2, 540),
@@ -240,6 +219,19 @@ void addShippedTotals(Layout& l)
                           }});
 }
 
+// Under the rolls: the rolls and the yards added up, then what the document adds.
+std::vector<Object> shippedTotals(std::initializer_list<Object> more)
+{
+    std::vector<Object> o{
+        hline(0, 2, 540),
+        text(QStringLiteral("Totals"), {278, 6, 50, kRow}, styles::bold),
+        sum(QStringLiteral("Rolls"), {332, 6, 36, kRow}, kNumber, styles::boldRight),
+        formula(QStringLiteral("TotalYards"), {426, 6, 50, kRow}, kNumber, styles::boldRight),
+    };
+    o.insert(o.end(), more);
+    return o;
+}
+
 } // namespace
 
 Layout crptPackingSlipReport2()
@@ -254,8 +246,7 @@ Layout crptPackingSlipReport2()
     std::vector<Object> captioned;
     addCaptioned(captioned, 26, QStringLiteral("Shipment #"), QStringLiteral("ID"));
     addCaptioned(captioned, 38, QStringLiteral("Ship Date"), QStringLiteral("ShipDate"), kDate);
-    l.formulas.push_back(parts::firstNotEmpty(QStringLiteral("OrderNumberText"), {QStringLiteral("OrderNumber"), QStringLiteral("OrderID")}));
-    addCaptioned(captioned, 50, QStringLiteral("Order #"), QStringLiteral("@OrderNumberText"));
+    addOrderNumber(l, captioned, 50);
     addCaptioned(captioned, 62, QStringLiteral("Order Date"), QStringLiteral("OrderDate"), kDate);
     addCaptioned(captioned, 74, QStringLiteral("Invoice #"), QStringLiteral("InvoiceID"));
     addCaptioned(captioned, 86, QStringLiteral("Ship Via"), QStringLiteral("ShipMethod"));
@@ -265,16 +256,12 @@ Layout crptPackingSlipReport2()
     addCaptioned(captioned, 134, QStringLiteral("Sales Rep"), QStringLiteral("Name"));
     addHeader(l, QStringLiteral("PACKING SLIP"), std::move(captioned), QStringLiteral("Bill To"), QStringLiteral("BillBlock"),
               QStringLiteral("Ship To"), QStringLiteral("ShipBlock"), columns, 146);
-    l.sections.push_back(detail(columns));
-    std::vector<Object> totals{
-        hline(0, 2, 540),
-        text(QStringLiteral("Totals"), {278, 6, 50, kRow}, styles::bold),
-        sum(QStringLiteral("Rolls"), {332, 6, 36, kRow}, kNumber, styles::boldRight),
-        formula(QStringLiteral("TotalYards"), {426, 6, 50, kRow}, kNumber, styles::boldRight),
+    l.sections.push_back(parts::lineDetail(columns));
+    std::vector<Object> totals = shippedTotals({
         text(QStringLiteral("Memo"), {0, 22, 60, kRow}, styles::bold),
         field(QStringLiteral("Memo"), {0, 34, 320, kRow}).grow(),
         footerText(54),
-    };
+    });
     l.sections.push_back(section(SectionKind::ReportFooter, 70, std::move(totals), QStringLiteral("ReportFooter")));
     l.sections.push_back(parts::pageFooter(l));
     return l;
@@ -318,17 +305,13 @@ Layout crptBOLReport()
     addCaptioned(captioned, 134, QStringLiteral("Goods Weight"), QStringLiteral("@TotalWeight"), QStringLiteral("#,##0.00"));
     addHeader(l, QStringLiteral("BILL OF LADING"), std::move(captioned), QStringLiteral("Ship From"), QStringLiteral("FromBlock"),
               QStringLiteral("Ship To"), QStringLiteral("ShipBlock"), columns, 146);
-    l.sections.push_back(detail(columns));
-    std::vector<Object> totals{
-        hline(0, 2, 540),
-        text(QStringLiteral("Totals"), {278, 6, 50, kRow}, styles::bold),
-        sum(QStringLiteral("Rolls"), {332, 6, 36, kRow}, kNumber, styles::boldRight),
-        formula(QStringLiteral("TotalYards"), {426, 6, 50, kRow}, kNumber, styles::boldRight),
+    l.sections.push_back(parts::lineDetail(columns));
+    std::vector<Object> totals = shippedTotals({
         text(QStringLiteral("Freight Bill To"), {0, 22, 200, kRow}, styles::bold),
         formula(QStringLiteral("ThirdPartyBlock"), {0, 34, 260, kRow}).grow(),
         text(QStringLiteral("Memo"), {280, 22, 60, kRow}, styles::bold),
         field(QStringLiteral("Memo"), {280, 34, 260, kRow}).grow(),
-    };
+    });
     l.sections.push_back(section(SectionKind::ReportFooter, 56, std::move(totals), QStringLiteral("ReportFooter")));
     l.sections.push_back(parts::pageFooter(l));
     return l;

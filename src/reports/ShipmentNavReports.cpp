@@ -39,9 +39,7 @@ Request shipmentNav(bool shortForm, const QString& customer, const QString& orde
         q.where(QStringLiteral("Orders.OrderNumber LIKE ? ESCAPE '!'"), {LikeContains(orderNumber)});
     q.tail(QStringLiteral("ORDER BY COALESCE(Orders.Customer, ''), Shipment.ID, OrderItems.ItemNumber"));
 
-    Request r;
-    r.layout = shortForm ? layouts::crptShipmentNavShortReport : layouts::crptShipmentNavReport;
-    r.query = q;
+    Request r = report::request(shortForm ? layouts::crptShipmentNavShortReport : layouts::crptShipmentNavReport, q);
     r.companyLines = report::CompanyLines::Three;
     return r;
 }

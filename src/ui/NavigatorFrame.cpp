@@ -132,15 +132,19 @@ void NavigatorFrame::layOut(QWidget* search, QLayout* buttons, Results results)
 void NavigatorFrame::wire(const std::function<void()>& find, std::initializer_list<QLineEdit*> boxes,
                           const std::function<void()>& clear, const std::function<void(int)>& showLines)
 {
-    connect(find_, &QPushButton::clicked, this, find);
+    if (find_)
+        connect(find_, &QPushButton::clicked, this, find);
     for (QLineEdit* box : boxes)
         connect(box, &QLineEdit::returnPressed, this, find);
-    connect(clear_, &QPushButton::clicked, this, clear);
-    connect(exit_, &QPushButton::clicked, this, &NavigatorFrame::btnExit_Click);
-    connect(upper_, &Grid::currentRowChanged, this, [this, showLines](int row) {
-        if (!filling_)
-            showLines(row);
-    });
+    if (clear_)
+        connect(clear_, &QPushButton::clicked, this, clear);
+    if (exit_)
+        connect(exit_, &QPushButton::clicked, this, &NavigatorFrame::btnExit_Click);
+    if (showLines)
+        connect(upper_, &Grid::currentRowChanged, this, [this, showLines](int row) {
+            if (!filling_)
+                showLines(row);
+        });
 }
 
 void NavigatorFrame::fillGrid(Grid* grid, const QStringList& headings, std::vector<QStringList> rows)
@@ -167,8 +171,10 @@ void NavigatorFrame::emptyLines()
 void NavigatorFrame::emptyGrids()
 {
     filling_ = true;
-    upper_->clearRows();
-    upper_->setHeadings({});
+    if (upper_) {
+        upper_->clearRows();
+        upper_->setHeadings({});
+    }
     emptyLines();
     filling_ = false;
 }

@@ -63,7 +63,8 @@ protected:
     void layOut(QWidget* search, QLayout* buttons, Results results = Results::Split);
 
     // Find and Return in each of `boxes` run `find`; Clear runs `clear`; Exit closes; the upper grid's current
-    // row goes to `showLines`, except while filling_ is set.
+    // row goes to `showLines` (where given), except while filling_ is set. A button the frame did not make is
+    // the navigator's own to connect.
     void wire(const std::function<void()>& find, std::initializer_list<QLineEdit*> boxes,
               const std::function<void()>& clear, const std::function<void(int)>& showLines);
 
@@ -76,8 +77,7 @@ protected:
     // Prints a grid as shown after the print dialog; the title heads the first page, margins in twips.
     void printGrid(Grid* grid, const QString& title, QPageLayout::Orientation orientation, int margin);
 
-    Grid* upperGrid() const { return upper_; }
-    bool filling_ = false; // set while the grids refill, so the row moves that causes show no lines
+    bool filling_ = false; // set while the grids refill, so that the row moves a refill makes show no lines
 
 private:
     bool* openFlag_;

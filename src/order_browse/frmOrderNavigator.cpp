@@ -211,16 +211,9 @@ void frmOrderNavigator::FillFilterLists()
         ui::fill(cmbCustomer, names);
         ui::fill(cmbZone, db::column(QStringLiteral("SELECT Name FROM Zone ORDER BY Name")));
         ui::fill(cmbState, db::column(QStringLiteral("SELECT State FROM State ORDER BY State")));
-        QStringList reps;
-        salesRepIds_.clear();
-        db::Query r(QStringLiteral("SELECT Name, ID FROM [User] WHERE Type = 'Sales Rep' "
-                                   "AND (Inactive <> 1 OR Inactive IS NULL) ORDER BY Name"));
-        r.exec();
-        while (r.next()) {
-            reps << db::text(r.value(0));
-            salesRepIds_ << db::numberText(r.value(1));
-        }
-        ui::fill(cmbSalesRep, reps);
+        const order_browse::SalesReps reps = order_browse::activeSalesReps();
+        salesRepIds_ = reps.ids;
+        ui::fill(cmbSalesRep, reps.names);
         ui::fill(cmbLocation, db::column(QStringLiteral("SELECT Name FROM Location WHERE InActive = 0 ORDER BY Name")));
     });
     for (QComboBox* c : {cmbCustomer, cmbZone, cmbState, cmbSalesRep, cmbLocation, cmbOrderType})

@@ -8,6 +8,7 @@
 #include "Grid.h"
 #include "Guard.h"
 #include "Helpers.h"
+#include "OrderBrowse.h"
 #include "Prompter.h"
 #include "ReqBrowse.h"
 #include "SelectOnFocus.h"
@@ -98,16 +99,9 @@ void frmOrderReqNavigator::FillFilterLists()
     ui::fill(cmbStatus, statusWords());
     guarded([this] {
         ui::fill(cmbCustomer, db::column(QStringLiteral("SELECT Name FROM Customer ORDER BY Name")));
-        QStringList reps;
-        salesRepIds_.clear();
-        db::Query r(QStringLiteral("SELECT Name, ID FROM [User] WHERE Type = 'Sales Rep' "
-                                   "AND (Inactive <> 1 OR Inactive IS NULL) ORDER BY Name"));
-        r.exec();
-        while (r.next()) {
-            reps << db::text(r.value(0));
-            salesRepIds_ << db::numberText(r.value(1));
-        }
-        ui::fill(cmbSalesRep, reps);
+        const order_browse::SalesReps reps = order_browse::activeSalesReps();
+        salesRepIds_ = reps.ids;
+        ui::fill(cmbSalesRep, reps.names);
     });
     for (QComboBox* c : {cmbCustomer, cmbStatus, cmbSalesRep})
         c->setCurrentIndex(-1);

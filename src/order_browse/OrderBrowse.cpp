@@ -46,6 +46,19 @@ QStringList statusWords()
             QStringLiteral("Partially Paid"), QStringLiteral("Paid"), QStringLiteral("Void")};
 }
 
+SalesReps activeSalesReps()
+{
+    SalesReps reps;
+    db::Query r(QStringLiteral("SELECT Name, ID FROM [User] WHERE Type = 'Sales Rep' "
+                               "AND (Inactive <> 1 OR Inactive IS NULL) ORDER BY Name"));
+    r.exec();
+    while (r.next()) {
+        reps.names << db::text(r.value(0));
+        reps.ids << db::numberText(r.value(1));
+    }
+    return reps;
+}
+
 QStringList headings(bool showPaid)
 {
     QStringList h{QStringLiteral("Order Number"), QStringLiteral("Customer"),   QStringLiteral("Order Date"),

@@ -38,6 +38,14 @@ inline const QColor kRed = QColor(0xFF, 0x00, 0x00);    // a negative credit lim
 // The six order status words, in list order.
 QStringList statusWords();
 
+// The active sales reps of the sales rep filters (of orders and of requisitions), by name: their names and,
+// index for index, their IDs.
+struct SalesReps {
+    QStringList names;
+    QStringList ids;
+};
+SalesReps activeSalesReps();
+
 // The filters as the user set them; an empty text or list adds no condition.
 struct OrderSearch {
     QString customer;

@@ -17,35 +17,22 @@
 #include "Values.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QListWidget>
 #include <QMetaMethod>
 #include <QPushButton>
-#include <QSplitter>
-#include <QVBoxLayout>
-
-#include <algorithm>
 
 using namespace order_browse;
 
 
 namespace {
-
-QString moneyCell(const QString& text)
-{
-    double v = 0;
-    return IsNumber(text, &v) ? FormatNumber(v, QStringLiteral("$#,##0.00")) : text;
-}
 
 // Whether the form has a procedure of that name taking one value, callable by name.
 bool hasProcedure(const QObject* form, const char* procedure)
@@ -77,31 +64,19 @@ void openAndCall(const char* form, const char* procedure, const QVariant& argume
 
 } // namespace
 
-frmOrderNavigator::frmOrderNavigator(QWidget* parent) : QWidget(parent)
+// Top left of the main window, nine tenths of its height, wide enough for the order grid's columns where the
+// main window allows.
+frmOrderNavigator::frmOrderNavigator(QWidget* parent) : NavigatorFrame(parent, kTitle, 1250, &gOrderNavigatorOpen)
 {
-    gOrderNavigatorOpen = true;
     buildControls();
     wireSignals();
     FillFilterLists();
     emptyGrids();
 }
 
-frmOrderNavigator::~frmOrderNavigator()
-{
-    gOrderNavigatorOpen = false;
-}
-
-void frmOrderNavigator::closeEvent(QCloseEvent* event)
-{
-    gOrderNavigatorOpen = false;
-    QWidget::closeEvent(event);
-}
-
 void frmOrderNavigator::buildControls()
 {
-    setWindowTitle(kTitle);
-    Frame1 = new QGroupBox(QStringLiteral("Search Criteria"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1 = searchBox();
     cmbCustomer = ui::pickList(Frame1, "cmbCustomer", true);
     cmbCustomer->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Harbor Upholstery Company")));
     cmbStatus = new QListWidget(Frame1);
@@ -126,40 +101,28 @@ void frmOrderNavigator::buildControls()
     cmbOrderType = ui::pickList(Frame1, "cmbOrderType", true);
     chkShowPaid = new QCheckBox(QStringLiteral("Show Paid Amount (Slow)"), Frame1);
     chkShowPaid->setObjectName(QStringLiteral("chkShowPaid"));
-    btnFind = ui::button(Frame1, "btnFind", QStringLiteral("Find"));
-    btnFind->setDefault(true);
+    btnFind = findButton(Frame1);
 
-    auto* fields = new QGridLayout(Frame1);
-    auto label = [this](const QString& caption) { return new QLabel(caption, Frame1); };
-    auto pair = [this](QWidget* a, QWidget* b, QWidget* c = nullptr) {
-        auto* w = new QWidget(Frame1);
-        auto* h = new QHBoxLayout(w);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(a, 2);
-        if (c)
-            h->addWidget(c);
-        h->addWidget(b, 2);
-        return w;
-    };
-    fields->addWidget(label(QStringLiteral("Customer")), 0, 0, Qt::AlignRight);
+    QGridLayout* fields = searchFields();
+    fields->addWidget(caption(QStringLiteral("Customer")), 0, 0, Qt::AlignRight);
     fields->addWidget(cmbCustomer, 0, 1);
-    fields->addWidget(label(QStringLiteral("Order No./ID")), 1, 0, Qt::AlignRight);
-    fields->addWidget(pair(txtOrderNumber, txtID), 1, 1);
+    fields->addWidget(caption(QStringLiteral("Order No./ID")), 1, 0, Qt::AlignRight);
+    fields->addWidget(sideBySide(txtOrderNumber, txtID), 1, 1);
     txtID->setAccessibleName(QStringLiteral("Order ID"));
     fields->addWidget(chkOrderDate, 2, 0, Qt::AlignRight);
-    fields->addWidget(pair(dtStartDate, dtEndDate, new QLabel(QStringLiteral("to"), Frame1)), 2, 1);
+    fields->addWidget(sideBySide(dtStartDate, dtEndDate, caption(QStringLiteral("to"))), 2, 1);
     fields->addWidget(chkPickTicket, 3, 1);
-    fields->addWidget(label(QStringLiteral("Status")), 0, 2, Qt::AlignRight | Qt::AlignTop);
+    fields->addWidget(caption(QStringLiteral("Status")), 0, 2, Qt::AlignRight | Qt::AlignTop);
     fields->addWidget(cmbStatus, 0, 3, 4, 1);
-    fields->addWidget(label(QStringLiteral("Ship Zone")), 0, 4, Qt::AlignRight);
+    fields->addWidget(caption(QStringLiteral("Ship Zone")), 0, 4, Qt::AlignRight);
     fields->addWidget(cmbZone, 0, 5);
-    fields->addWidget(label(QStringLiteral("State")), 1, 4, Qt::AlignRight);
+    fields->addWidget(caption(QStringLiteral("State")), 1, 4, Qt::AlignRight);
     fields->addWidget(cmbState, 1, 5);
-    fields->addWidget(label(QStringLiteral("Sales Rep")), 2, 4, Qt::AlignRight);
+    fields->addWidget(caption(QStringLiteral("Sales Rep")), 2, 4, Qt::AlignRight);
     fields->addWidget(cmbSalesRep, 2, 5);
-    fields->addWidget(label(QStringLiteral("Location")), 0, 6, Qt::AlignRight);
+    fields->addWidget(caption(QStringLiteral("Location")), 0, 6, Qt::AlignRight);
     fields->addWidget(cmbLocation, 0, 7);
-    fields->addWidget(label(QStringLiteral("Type")), 1, 6, Qt::AlignRight);
+    fields->addWidget(caption(QStringLiteral("Type")), 1, 6, Qt::AlignRight);
     fields->addWidget(cmbOrderType, 1, 7);
     fields->addWidget(chkShowPaid, 2, 7);
     fields->addWidget(btnFind, 3, 7, Qt::AlignRight);
@@ -180,8 +143,8 @@ void frmOrderNavigator::buildControls()
     Command1 = ui::button(this, "Command1", QStringLiteral("P"));
     Command1->setToolTip(QStringLiteral("Print the orders grid"));
     Command1->setFixedWidth(Command1->fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 16);
-    btnClear = ui::button(this, "btnClear", QStringLiteral("Clear"));
-    btnExit = ui::button(this, "btnExit", QStringLiteral("Exit"));
+    btnClear = clearButton(this);
+    btnExit = exitButton(this);
     // The row of commands scrolls sideways where the main window is narrower than it; Exit stays in sight.
     auto* commands = new QWidget(this);
     auto* commandRow = new QHBoxLayout(commands);
@@ -194,41 +157,20 @@ void frmOrderNavigator::buildControls()
     buttons->addWidget(ui::scrollingSideways(commands), 1);
     buttons->addWidget(btnExit, 0, Qt::AlignTop);
 
-    Frame2 = new QGroupBox(QStringLiteral("Orders"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    vsfgOrders = new Grid(Frame2);
-    vsfgOrders->setObjectName(QStringLiteral("vsfgOrders"));
+    Frame2 = resultBox("Frame2", QStringLiteral("Orders"), "vsfgOrders", &vsfgOrders);
     vsfgOrders->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    vsfgOrders->setEditTriggers(QAbstractItemView::NoEditTriggers);
     vsfgOrders->setWordWrap(true);
-    (new QVBoxLayout(Frame2))->addWidget(vsfgOrders);
+    Frame3 = resultBox("Frame3", QStringLiteral("Line Items"), "vsfgItems", &vsfgItems);
 
-    Frame3 = new QGroupBox(QStringLiteral("Line Items"), this);
-    Frame3->setObjectName(QStringLiteral("Frame3"));
-    vsfgItems = new Grid(Frame3);
-    vsfgItems->setObjectName(QStringLiteral("vsfgItems"));
-    vsfgItems->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    (new QVBoxLayout(Frame3))->addWidget(vsfgItems);
-
-    auto* split = new QSplitter(Qt::Vertical, this);
-    split->addWidget(Frame2);
-    split->addWidget(Frame3);
-    split->setChildrenCollapsible(false);
-
-    auto* layout = new QVBoxLayout(this);
     // The search criteria scroll sideways where the main window is narrower than they are.
-    layout->addWidget(ui::scrollingSideways(Frame1));
-    layout->addLayout(buttons);
-    layout->addWidget(split, 1);
-    // Top left of the main window, nine tenths of its height, wide enough for the order grid's columns where
-    // the main window allows.
-    setProperty("navigatorWidth", 1250);
+    layOut(ui::scrollingSideways(Frame1), buttons);
     setFocusProxy(cmbCustomer);
 }
 
 void frmOrderNavigator::wireSignals()
 {
-    connect(btnFind, &QPushButton::clicked, this, &frmOrderNavigator::btnFind_Click);
+    wire([this] { btnFind_Click(); }, {txtOrderNumber, txtID}, [this] { btnClear_Click(); },
+         [this](int row) { ShowOrderItems(row); });
     connect(btnNewOrder, &QPushButton::clicked, this, &frmOrderNavigator::btnNewOrder_Click);
     connect(btnNewShipment, &QPushButton::clicked, this, &frmOrderNavigator::btnNewShipment_Click);
     connect(btnCopy, &QPushButton::clicked, this, &frmOrderNavigator::btnCopy_Click);
@@ -239,13 +181,8 @@ void frmOrderNavigator::wireSignals()
     connect(btnPrintSearch, &QPushButton::clicked, this, &frmOrderNavigator::btnPrintSearch_Click);
     connect(btnPrintSearchShort, &QPushButton::clicked, this, &frmOrderNavigator::btnPrintSearchShort_Click);
     connect(Command1, &QPushButton::clicked, this, &frmOrderNavigator::Command1_Click);
-    connect(btnClear, &QPushButton::clicked, this, &frmOrderNavigator::btnClear_Click);
-    connect(btnExit, &QPushButton::clicked, this, &frmOrderNavigator::btnExit_Click);
-    connect(vsfgOrders, &Grid::currentRowChanged, this, &frmOrderNavigator::ShowOrderItems);
     connect(vsfgOrders, &QTableView::doubleClicked, this,
             [this](const QModelIndex& i) { vsfgOrders_DblClick(i.isValid() ? i.row() : -1); });
-    for (QLineEdit* e : {txtOrderNumber, txtID})
-        connect(e, &QLineEdit::returnPressed, this, &frmOrderNavigator::btnFind_Click);
     cmbCustomer->installEventFilter(this);
 }
 
@@ -274,33 +211,15 @@ void frmOrderNavigator::FillFilterLists()
         ui::fill(cmbCustomer, names);
         ui::fill(cmbZone, db::column(QStringLiteral("SELECT Name FROM Zone ORDER BY Name")));
         ui::fill(cmbState, db::column(QStringLiteral("SELECT State FROM State ORDER BY State")));
-        QStringList reps;
-        salesRepIds_.clear();
-        db::Query r(QStringLiteral("SELECT Name, ID FROM [User] WHERE Type = 'Sales Rep' "
-                                   "AND (Inactive <> 1 OR Inactive IS NULL) ORDER BY Name"));
-        r.exec();
-        while (r.next()) {
-            reps << db::text(r.value(0));
-            salesRepIds_ << db::numberText(r.value(1));
-        }
-        ui::fill(cmbSalesRep, reps);
+        const order_browse::SalesReps reps = order_browse::activeSalesReps();
+        salesRepIds_ = reps.ids;
+        ui::fill(cmbSalesRep, reps.names);
         ui::fill(cmbLocation, db::column(QStringLiteral("SELECT Name FROM Location WHERE InActive = 0 ORDER BY Name")));
     });
     for (QComboBox* c : {cmbCustomer, cmbZone, cmbState, cmbSalesRep, cmbLocation, cmbOrderType})
         c->setCurrentIndex(-1);
     dtStartDate->setDate(QDate::currentDate());
     dtEndDate->setDate(QDate::currentDate());
-}
-
-void frmOrderNavigator::emptyGrids()
-{
-    filling_ = true;
-    vsfgOrders->clearRows();
-    vsfgOrders->setHeadings({});
-    vsfgItems->clearRows();
-    vsfgItems->setHeadings({});
-    Frame3->setTitle(QStringLiteral("Line Items"));
-    filling_ = false;
 }
 
 QString frmOrderNavigator::salesRepIdText() const
@@ -384,21 +303,19 @@ void frmOrderNavigator::showRows(std::vector<OrderRow> found, bool showPaid)
     const int last = showPaid ? h.size() - 1 : h.size();
     for (int c = 0; c < h.size(); ++c)
         vsfgOrders->setColumnAlignment(c, c < last ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-    vsfgOrders->setColumnDisplayFormat(7, moneyCell);
+    vsfgOrders->setColumnDisplayFormat(7, ui::priceText);
     if (showPaid)
-        vsfgOrders->setColumnDisplayFormat(8, moneyCell);
+        vsfgOrders->setColumnDisplayFormat(8, ui::priceText);
     vsfgOrders->fitWidths();
     if (found.size() <= 2000)
         vsfgOrders->resizeRowsToContents();
-    vsfgItems->clearRows();
-    vsfgItems->setHeadings({});
-    Frame3->setTitle(QStringLiteral("Line Items"));
+    emptyLines();
     filling_ = false;
 }
 
 void frmOrderNavigator::ShowOrderItems(int row)
 {
-    if (filling_ || row < 0 || row >= vsfgOrders->rowCount())
+    if (row < 0 || row >= vsfgOrders->rowCount())
         return;
     const auto key = orderKey(orderId(row));
     if (!key)
@@ -419,8 +336,8 @@ void frmOrderNavigator::ShowOrderItems(int row)
         vsfgItems->setColumnHidden(4, true);
         for (int c = 0; c <= 9; ++c)
             vsfgItems->setColumnAlignment(c, Qt::AlignCenter);
-        vsfgItems->setColumnDisplayFormat(7, moneyCell);
-        vsfgItems->setColumnDisplayFormat(8, moneyCell);
+        vsfgItems->setColumnDisplayFormat(7, ui::priceText);
+        vsfgItems->setColumnDisplayFormat(8, ui::priceText);
         vsfgItems->fitWidths();
     });
 }
@@ -431,20 +348,6 @@ QString frmOrderNavigator::orderId(int row) const
     if (row < 0 || row >= vsfgOrders->rowCount() || column < 0)
         return {};
     return vsfgOrders->text(row, column);
-}
-
-std::vector<int> frmOrderNavigator::selectedRows() const
-{
-    std::vector<int> out;
-    for (const QModelIndex& i : vsfgOrders->selectionModel()->selectedRows())
-        out.push_back(i.row());
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-int frmOrderNavigator::currentRow() const
-{
-    return vsfgOrders->currentRowIndex();
 }
 
 void frmOrderNavigator::vsfgOrders_DblClick(int row)
@@ -520,12 +423,6 @@ void frmOrderNavigator::btnClear_Click()
     txtID->clear();
 }
 
-void frmOrderNavigator::btnExit_Click()
-{
-    forms::close(this);
-    gOrderNavigatorOpen = false;
-}
-
 void frmOrderNavigator::btnPrint_Click()
 {
     forms::open(QStringLiteral("frmOrderPrint"));
@@ -565,13 +462,7 @@ void frmOrderNavigator::btnPrintSearchShort_Click()
 
 void frmOrderNavigator::Command1_Click()
 {
-    GridPrint p;
-    p.title = QStringLiteral("Order Navigator");
-    p.orientation = QPageLayout::Landscape;
-    p.marginLeftRight = 576; // 0.4 inch
-    p.marginTopBottom = 576;
-    p.showDialog = true;
-    vsfgOrders->print(p, this);
+    printGrid(vsfgOrders, QStringLiteral("Order Navigator"), QPageLayout::Landscape, 576); // 0.4 inch margins
 }
 
 void frmOrderNavigator::cmbCustomer_LostFocus()

@@ -6,18 +6,12 @@
 //
 // Every action reads the order's ID under the "OrderID" heading, wherever the last search put it.
 
-#include <QWidget>
+#include "NavigatorFrame.h"
 
-#include <vector>
-
-class Grid;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
-class QGroupBox;
-class QLineEdit;
 class QListWidget;
-class QPushButton;
 
 namespace order_browse {
 struct OrderSearch;
@@ -25,11 +19,10 @@ struct OrderRow;
 }
 
 
-class frmOrderNavigator : public QWidget {
+class frmOrderNavigator : public NavigatorFrame {
     Q_OBJECT
 public:
     explicit frmOrderNavigator(QWidget* parent = nullptr);
-    ~frmOrderNavigator() override;
 
     void UpdateGrids();
     void ShowOrderItems(int row);
@@ -46,19 +39,14 @@ public:
     void btnPrintSearchShort_Click();
     void Command1_Click();
     void btnClear_Click();
-    void btnExit_Click();
     void vsfgOrders_DblClick(int row);
     void cmbCustomer_LostFocus();
 
-    // What the print dialog and the actions read: the selected rows in grid order, the current row (-1 for
-    // none), and a row's order ID under "OrderID".
-    std::vector<int> selectedRows() const;
-    int currentRow() const;
+    // What the print dialog and the actions read besides the selected rows and the current row: a row's
+    // order ID under "OrderID".
     QString orderId(int row) const;
-    // Its working size, within the main window's free area.
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -68,10 +56,8 @@ private:
     order_browse::OrderSearch search() const;
     QString statusList() const;
     QString salesRepIdText() const;
-    void emptyGrids();
     void showRows(std::vector<order_browse::OrderRow> found, bool showPaid);
 
-    bool filling_ = false;
     QStringList customerInactive_; // index-parallel to cmbCustomer
     QStringList salesRepIds_;      // index-parallel to cmbSalesRep
 

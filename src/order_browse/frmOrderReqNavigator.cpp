@@ -8,6 +8,7 @@
 #include "Grid.h"
 #include "Guard.h"
 #include "Helpers.h"
+#include "OrderBrowse.h"
 #include "Prompter.h"
 #include "ReqBrowse.h"
 #include "SelectOnFocus.h"
@@ -21,20 +22,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QPushButton>
-#include <QSplitter>
-#include <QVBoxLayout>
 
 using namespace req_browse;
 
 namespace {
-
-QString moneyCell(const QString& text)
-{
-    double v = 0;
-    return IsNumber(text, &v) ? FormatNumber(v, QStringLiteral("$#,##0.00")) : text;
-}
 
 QString numberCell(const QString& text)
 {
@@ -44,10 +36,10 @@ QString numberCell(const QString& text)
 
 } // namespace
 
-frmOrderReqNavigator::frmOrderReqNavigator(QWidget* parent) : QWidget(parent)
+// Top left of the main window, nine tenths of its height.
+frmOrderReqNavigator::frmOrderReqNavigator(QWidget* parent) : NavigatorFrame(parent, kTitle, 1100)
 {
-    setWindowTitle(kTitle);
-    Frame1 = new QGroupBox(QStringLiteral("Search Criteria"), this);
+    Frame1 = searchBox();
     cmbCustomer = ui::pickList(Frame1, "cmbCustomer", true);
     cmbCustomer->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Harbor Upholstery Company")));
     cmbStatus = ui::pickList(Frame1, "cmbStatus", true);
@@ -58,27 +50,25 @@ frmOrderReqNavigator::frmOrderReqNavigator(QWidget* parent) : QWidget(parent)
     chkOrderDate->setObjectName(QStringLiteral("chkOrderDate"));
     dtStartDate = ui::datePicker(Frame1, "dtStartDate", QDate::currentDate());
     dtEndDate = ui::datePicker(Frame1, "dtEndDate", QDate::currentDate());
-    btnFind = ui::button(Frame1, "btnFind", QStringLiteral("Find"));
-    btnFind->setDefault(true);
-    btnClear = ui::button(Frame1, "btnClear", QStringLiteral("Clear"));
-    btnExit = ui::button(Frame1, "btnExit", QStringLiteral("Exit"));
+    btnFind = findButton(Frame1);
+    btnClear = clearButton(Frame1);
+    btnExit = exitButton(Frame1);
     btnDeny = ui::button(Frame1, "btnDeny", QStringLiteral("Deny Requisition"));
     cmbConvert = ui::button(Frame1, "cmbConvert", QStringLiteral("Convert to SO"));
 
-    auto* fields = new QGridLayout(Frame1);
-    auto label = [this](const QString& caption) { return new QLabel(caption, Frame1); };
-    fields->addWidget(label(QStringLiteral("Customer")), 0, 0, Qt::AlignRight);
+    QGridLayout* fields = searchFields();
+    fields->addWidget(caption(QStringLiteral("Customer")), 0, 0, Qt::AlignRight);
     fields->addWidget(cmbCustomer, 0, 1);
-    fields->addWidget(label(QStringLiteral("Status")), 1, 0, Qt::AlignRight);
+    fields->addWidget(caption(QStringLiteral("Status")), 1, 0, Qt::AlignRight);
     fields->addWidget(cmbStatus, 1, 1);
-    fields->addWidget(label(QStringLiteral("Order Number")), 0, 2, Qt::AlignRight);
+    fields->addWidget(caption(QStringLiteral("Order Number")), 0, 2, Qt::AlignRight);
     fields->addWidget(txtOrderNumber, 0, 3);
-    fields->addWidget(label(QStringLiteral("Sales Rep")), 1, 2, Qt::AlignRight);
+    fields->addWidget(caption(QStringLiteral("Sales Rep")), 1, 2, Qt::AlignRight);
     fields->addWidget(cmbSalesRep, 1, 3);
     auto* dates = new QHBoxLayout;
     dates->addWidget(chkOrderDate);
     dates->addWidget(dtStartDate);
-    dates->addWidget(new QLabel(QStringLiteral("to"), Frame1));
+    dates->addWidget(caption(QStringLiteral("to")));
     dates->addWidget(dtEndDate);
     dates->addStretch(); // the dates keep their own width
     fields->addLayout(dates, 2, 1, 1, 3);
@@ -91,33 +81,14 @@ frmOrderReqNavigator::frmOrderReqNavigator(QWidget* parent) : QWidget(parent)
     fields->setColumnStretch(1, 2);
     fields->setColumnStretch(3, 2);
 
-    Frame2 = new QGroupBox(QStringLiteral("Requisitions"), this);
-    vsfgOrders = new Grid(Frame2);
-    vsfgOrders->setObjectName(QStringLiteral("vsfgOrders"));
-    vsfgOrders->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    (new QVBoxLayout(Frame2))->addWidget(vsfgOrders);
-    Frame3 = new QGroupBox(QStringLiteral("Line Items"), this);
-    vsfgItems = new Grid(Frame3);
-    vsfgItems->setObjectName(QStringLiteral("vsfgItems"));
-    vsfgItems->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    (new QVBoxLayout(Frame3))->addWidget(vsfgItems);
-    auto* split = new QSplitter(Qt::Vertical, this);
-    split->addWidget(Frame2);
-    split->addWidget(Frame3);
-    split->setChildrenCollapsible(false);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Frame1);
-    layout->addWidget(split, 1);
-    // Top left of the main window, nine tenths of its height.
-    setProperty("navigatorWidth", 1100);
+    Frame2 = resultBox("Frame2", QStringLiteral("Requisitions"), "vsfgOrders", &vsfgOrders);
+    Frame3 = resultBox("Frame3", QStringLiteral("Line Items"), "vsfgItems", &vsfgItems);
+    layOut(Frame1, nullptr);
 
-    connect(btnFind, &QPushButton::clicked, this, &frmOrderReqNavigator::btnFind_Click);
-    connect(btnClear, &QPushButton::clicked, this, &frmOrderReqNavigator::btnClear_Click);
-    connect(btnExit, &QPushButton::clicked, this, &frmOrderReqNavigator::btnExit_Click);
+    wire([this] { btnFind_Click(); }, {txtOrderNumber}, [this] { btnClear_Click(); },
+         [this](int row) { ShowOrderItems(row); });
     connect(btnDeny, &QPushButton::clicked, this, &frmOrderReqNavigator::btnDeny_Click);
     connect(cmbConvert, &QPushButton::clicked, this, &frmOrderReqNavigator::cmbConvert_Click);
-    connect(txtOrderNumber, &QLineEdit::returnPressed, this, &frmOrderReqNavigator::btnFind_Click);
-    connect(vsfgOrders, &Grid::currentRowChanged, this, &frmOrderReqNavigator::ShowOrderItems);
 
     FillFilterLists();
     emptyGrids();
@@ -128,32 +99,14 @@ void frmOrderReqNavigator::FillFilterLists()
     ui::fill(cmbStatus, statusWords());
     guarded([this] {
         ui::fill(cmbCustomer, db::column(QStringLiteral("SELECT Name FROM Customer ORDER BY Name")));
-        QStringList reps;
-        salesRepIds_.clear();
-        db::Query r(QStringLiteral("SELECT Name, ID FROM [User] WHERE Type = 'Sales Rep' "
-                                   "AND (Inactive <> 1 OR Inactive IS NULL) ORDER BY Name"));
-        r.exec();
-        while (r.next()) {
-            reps << db::text(r.value(0));
-            salesRepIds_ << db::numberText(r.value(1));
-        }
-        ui::fill(cmbSalesRep, reps);
+        const order_browse::SalesReps reps = order_browse::activeSalesReps();
+        salesRepIds_ = reps.ids;
+        ui::fill(cmbSalesRep, reps.names);
     });
     for (QComboBox* c : {cmbCustomer, cmbStatus, cmbSalesRep})
         c->setCurrentIndex(-1);
     dtStartDate->setDate(QDate::currentDate());
     dtEndDate->setDate(QDate::currentDate());
-}
-
-void frmOrderReqNavigator::emptyGrids()
-{
-    filling_ = true;
-    vsfgOrders->clearRows();
-    vsfgOrders->setHeadings({});
-    vsfgItems->clearRows();
-    vsfgItems->setHeadings({});
-    Frame3->setTitle(QStringLiteral("Line Items"));
-    filling_ = false;
 }
 
 void frmOrderReqNavigator::btnFind_Click()
@@ -175,39 +128,24 @@ void frmOrderReqNavigator::UpdateGrids()
         s.salesRepId = salesRepIds_[rep].toLongLong();
     guarded([&] {
         BusyCursor busy;
-        std::vector<QStringList> found = rows(s);
-        filling_ = true;
-        vsfgOrders->clearRows();
-        vsfgOrders->setHeadings(headings());
-        vsfgOrders->setRows(std::move(found));
-        for (int c = 0; c < ReqColumn::Count; ++c)
-            vsfgOrders->setColumnAlignment(c, Qt::AlignCenter);
-        vsfgOrders->setColumnDisplayFormat(ReqColumn::Total, moneyCell);
+        fillGrid(vsfgOrders, headings(), rows(s));
+        vsfgOrders->setColumnDisplayFormat(ReqColumn::Total, ui::priceText);
         vsfgOrders->fitWidths();
-        vsfgItems->clearRows();
-        vsfgItems->setHeadings({});
-        Frame3->setTitle(QStringLiteral("Line Items"));
-        filling_ = false;
+        emptyLines();
     });
-    filling_ = false;
 }
 
 void frmOrderReqNavigator::ShowOrderItems(int row)
 {
-    if (filling_ || row < 0 || row >= vsfgOrders->rowCount())
+    if (row < 0 || row >= vsfgOrders->rowCount())
         return;
     const qint64 id = vsfgOrders->text(row, ReqColumn::ReqID).toLongLong();
     Frame3->setTitle(QStringLiteral("Requisition ") + vsfgOrders->text(row, ReqColumn::OrderNumber)
                      + QStringLiteral(" Line Items"));
     guarded([&] {
-        std::vector<QStringList> found = lines(id);
-        vsfgItems->clearRows();
-        vsfgItems->setHeadings(lineHeadings());
-        vsfgItems->setRows(std::move(found));
-        for (int c = 0; c < 11; ++c)
-            vsfgItems->setColumnAlignment(c, Qt::AlignCenter);
-        vsfgItems->setColumnDisplayFormat(5, moneyCell);
-        vsfgItems->setColumnDisplayFormat(6, moneyCell);
+        fillGrid(vsfgItems, lineHeadings(), lines(id));
+        vsfgItems->setColumnDisplayFormat(5, ui::priceText);
+        vsfgItems->setColumnDisplayFormat(6, ui::priceText);
         for (int c = 7; c <= 10; ++c)
             vsfgItems->setColumnDisplayFormat(c, numberCell);
         vsfgItems->fitWidths();
@@ -222,11 +160,6 @@ void frmOrderReqNavigator::btnClear_Click()
     txtOrderNumber->clear();
     chkOrderDate->setChecked(false);
     emptyGrids();
-}
-
-void frmOrderReqNavigator::btnExit_Click()
-{
-    forms::close(this);
 }
 
 qint64 frmOrderReqNavigator::guardedCurrent(bool deny)

@@ -3,17 +3,13 @@
 // number and sales rep, shows the lines of the one the user moves to, and settles it: Deny, or Convert to SO,
 // which fills a new order in order entry from it (the order's save marks the requisition "Approved").
 
-#include <QWidget>
+#include "NavigatorFrame.h"
 
-class Grid;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
 
-class frmOrderReqNavigator : public QWidget {
+class frmOrderReqNavigator : public NavigatorFrame {
     Q_OBJECT
 public:
     explicit frmOrderReqNavigator(QWidget* parent = nullptr);
@@ -22,10 +18,8 @@ public:
     void ShowOrderItems(int row);
     void btnFind_Click();
     void btnClear_Click();
-    void btnExit_Click();
     void btnDeny_Click();
     void cmbConvert_Click();
-    // Its working size, within the main window's free area.
 
     QGroupBox* Frame1;
     QComboBox* cmbCustomer;
@@ -47,10 +41,8 @@ public:
 
 private:
     void FillFilterLists();
-    void emptyGrids();
     // The current requisition's ID, after the selection and status guards; 0 when refused.
     qint64 guardedCurrent(bool deny);
 
-    bool filling_ = false;
     QStringList salesRepIds_;
 };

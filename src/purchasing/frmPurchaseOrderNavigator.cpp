@@ -17,7 +17,6 @@
 #include "frmPurchaseOrderEntry.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -25,12 +24,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
-#include <QVBoxLayout>
-
-#include <algorithm>
 
 using namespace purchasing;
 
@@ -38,44 +32,22 @@ namespace {
 
 const QString kLineItems = QStringLiteral("Line Items");
 
-// Dollars and cents always ("$#,###.##" would show 3 as "$3." and 0 as "$.").
-QString moneyText(const QString& raw)
-{
-    double v = 0;
-    if (!IsNumber(raw, &v))
-        return raw;
-    return FormatNumber(v, QStringLiteral("$#,##0.00"));
-}
-
 } // namespace
 
-frmPurchaseOrderNavigator::frmPurchaseOrderNavigator(QWidget* parent) : QWidget(parent)
+// Top left of the main window, nine tenths of its height, wide enough for every column of the order grid where
+// the main window allows.
+frmPurchaseOrderNavigator::frmPurchaseOrderNavigator(QWidget* parent)
+    : NavigatorFrame(parent, QStringLiteral("Purchase Order Navigator"), 1000, &gPurchaseOrderNavigatorOpen)
 {
-    gPurchaseOrderNavigatorOpen = true;
     buildControls();
     wireSignals();
-    // Top left of the main window, nine tenths of its height, wide enough for every column of the order grid
-    // where the main window allows.
-    setProperty("navigatorWidth", 1000);
     guarded([this] { FillFilterLists(); });
-    vsfgOrders->clearRows();
-    vsfgOrders->setHeadings({});
-    vsfgItems->clearRows();
-    vsfgItems->setHeadings({});
+    emptyGrids();
 }
-
-frmPurchaseOrderNavigator::~frmPurchaseOrderNavigator()
-{
-    gPurchaseOrderNavigatorOpen = false;
-}
-
 
 void frmPurchaseOrderNavigator::buildControls()
 {
-    setWindowTitle(QStringLiteral("Purchase Order Navigator"));
-
-    Frame1 = new QGroupBox(QStringLiteral("Search Criteria"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1 = searchBox();
     cmbVendor = ui::pickList(Frame1, "cmbVendor", true);
     cmbStatus = ui::pickList(Frame1, "cmbStatus", true);
     txtPONumber = ui::textBox(Frame1, "txtPONumber", 20);
@@ -84,24 +56,24 @@ void frmPurchaseOrderNavigator::buildControls()
     chkPODate->setObjectName(QStringLiteral("chkPODate"));
     dtStartDate = ui::datePicker(Frame1, "dtStartDate", QDate::currentDate());
     dtEndDate = ui::datePicker(Frame1, "dtEndDate", QDate::currentDate());
-    btnFind = ui::button(Frame1, "btnFind", QStringLiteral("Find"));
-    btnClear = ui::button(Frame1, "btnClear", QStringLiteral("Clear"));
+    btnFind = findButton(Frame1, false);
+    btnClear = clearButton(Frame1);
     btnNewPO = ui::button(Frame1, "btnNewPO", QStringLiteral("New"));
     btnCopy = ui::button(Frame1, "btnCopy", QStringLiteral("Copy"));
     btnPrint = ui::button(Frame1, "btnPrint", QStringLiteral("Print"));
     cmdPrintRed = ui::button(Frame1, "cmdPrintRed", QStringLiteral("Print Red."));
-    btnExit = ui::button(Frame1, "btnExit", QStringLiteral("Exit"));
+    btnExit = exitButton(Frame1);
 
-    auto* f1 = new QGridLayout(Frame1);
-    f1->addWidget(new QLabel(QStringLiteral("Vendor"), Frame1), 0, 0, Qt::AlignRight);
+    QGridLayout* f1 = searchFields();
+    f1->addWidget(caption(QStringLiteral("Vendor")), 0, 0, Qt::AlignRight);
     f1->addWidget(cmbVendor, 0, 1, 1, 3);
-    f1->addWidget(new QLabel(QStringLiteral("Status"), Frame1), 1, 0, Qt::AlignRight);
+    f1->addWidget(caption(QStringLiteral("Status")), 1, 0, Qt::AlignRight);
     f1->addWidget(cmbStatus, 1, 1);
-    f1->addWidget(new QLabel(QStringLiteral("PO Number"), Frame1), 1, 2, Qt::AlignRight);
+    f1->addWidget(caption(QStringLiteral("PO Number")), 1, 2, Qt::AlignRight);
     f1->addWidget(txtPONumber, 1, 3);
     f1->addWidget(chkPODate, 2, 0, Qt::AlignRight);
     f1->addWidget(dtStartDate, 2, 1);
-    f1->addWidget(new QLabel(QStringLiteral("to"), Frame1), 2, 2, Qt::AlignCenter);
+    f1->addWidget(caption(QStringLiteral("to")), 2, 2, Qt::AlignCenter);
     f1->addWidget(dtEndDate, 2, 3);
     auto* buttons = new QGridLayout;
     buttons->addWidget(btnFind, 0, 0);
@@ -115,35 +87,20 @@ void frmPurchaseOrderNavigator::buildControls()
     f1->setColumnStretch(1, 1);
     f1->setColumnStretch(3, 1);
 
-    Frame2 = new QGroupBox(QStringLiteral("Purchase Orders"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    vsfgOrders = new Grid(Frame2);
-    vsfgOrders->setObjectName(QStringLiteral("vsfgOrders"));
-    (new QVBoxLayout(Frame2))->addWidget(vsfgOrders);
-
-    Frame3 = new QGroupBox(kLineItems, this);
-    Frame3->setObjectName(QStringLiteral("Frame3"));
-    vsfgItems = new Grid(Frame3);
-    vsfgItems->setObjectName(QStringLiteral("vsfgItems"));
-    (new QVBoxLayout(Frame3))->addWidget(vsfgItems);
+    Frame2 = resultBox("Frame2", QStringLiteral("Purchase Orders"), "vsfgOrders", &vsfgOrders);
+    Frame3 = resultBox("Frame3", kLineItems, "vsfgItems", &vsfgItems);
 
     // The search criteria keep their size; the two grids share the rest of the height.
-    auto* v = new QVBoxLayout(this);
-    v->addWidget(Frame1);
-    v->addWidget(Frame2, 1);
-    v->addWidget(Frame3, 1);
+    layOut(Frame1, nullptr, Results::Stacked);
 }
 
 void frmPurchaseOrderNavigator::wireSignals()
 {
-    connect(btnFind, &QPushButton::clicked, this, &frmPurchaseOrderNavigator::btnFind_Click);
-    connect(btnClear, &QPushButton::clicked, this, &frmPurchaseOrderNavigator::btnClear_Click);
+    wire([this] { btnFind_Click(); }, {}, [this] { btnClear_Click(); }, [this](int row) { ShowOrderItems(row); });
     connect(btnNewPO, &QPushButton::clicked, this, &frmPurchaseOrderNavigator::btnNewPO_Click);
     connect(btnCopy, &QPushButton::clicked, this, &frmPurchaseOrderNavigator::btnCopy_Click);
     connect(btnPrint, &QPushButton::clicked, this, &frmPurchaseOrderNavigator::btnPrint_Click);
     connect(cmdPrintRed, &QPushButton::clicked, this, &frmPurchaseOrderNavigator::cmdPrintRed_Click);
-    connect(btnExit, &QPushButton::clicked, this, &frmPurchaseOrderNavigator::btnExit_Click);
-    connect(vsfgOrders, &Grid::currentRowChanged, this, &frmPurchaseOrderNavigator::ShowOrderItems);
     connect(vsfgOrders, &Grid::rowActivated, this, [this](int) { vsfgOrders_DblClick(); });
 }
 
@@ -176,11 +133,8 @@ void frmPurchaseOrderNavigator::UpdateGrids()
     // A failing search leaves the grid as it was.
     if (!guarded([&] { rows = findPurchaseOrders(f, ParseShortDate(gAccessDate)); }))
         return;
-    vsfgOrders->setHeadings(orderHeadings());
-    vsfgOrders->setRows(std::move(rows));
-    for (int c = 0; c < orderHeadings().size(); ++c)
-        vsfgOrders->setColumnAlignment(c, Qt::AlignCenter);
-    vsfgOrders->setColumnDisplayFormat(kOrderTotalColumn, moneyText);
+    fillGrid(vsfgOrders, orderHeadings(), std::move(rows));
+    vsfgOrders->setColumnDisplayFormat(kOrderTotalColumn, ui::priceText);
     vsfgOrders->setColumnHidden(kOrderTotalColumn, !HasPermission(QStringLiteral("Item Entry")));
     vsfgOrders->fitWidths();
     vsfgItems->clearRows();
@@ -200,8 +154,8 @@ void frmPurchaseOrderNavigator::ShowOrderItems(int row)
     vsfgItems->setRows(std::move(rows));
     for (int c = 0; c <= 8; ++c)
         vsfgItems->setColumnAlignment(c, Qt::AlignCenter);
-    vsfgItems->setColumnDisplayFormat(kLinePriceEachColumn, moneyText);
-    vsfgItems->setColumnDisplayFormat(kLinePriceExtColumn, moneyText);
+    vsfgItems->setColumnDisplayFormat(kLinePriceEachColumn, ui::priceText);
+    vsfgItems->setColumnDisplayFormat(kLinePriceExtColumn, ui::priceText);
     const bool prices = HasPermission(QStringLiteral("Item Entry"));
     vsfgItems->setColumnHidden(kLinePriceEachColumn, !prices);
     vsfgItems->setColumnHidden(kLinePriceExtColumn, !prices);
@@ -246,11 +200,7 @@ void frmPurchaseOrderNavigator::btnClear_Click()
     cmbStatus->setCurrentIndex(-1);
     txtPONumber->clear();
     chkPODate->setChecked(false);
-    vsfgOrders->clearRows();
-    vsfgOrders->setHeadings({});
-    vsfgItems->clearRows();
-    vsfgItems->setHeadings({});
-    Frame3->setTitle(kLineItems);
+    emptyGrids();
     dtStartDate->setDate(QDate::currentDate());
     dtEndDate->setDate(QDate::currentDate());
 }
@@ -279,15 +229,4 @@ void frmPurchaseOrderNavigator::btnPrint_Click()
 void frmPurchaseOrderNavigator::cmdPrintRed_Click()
 {
     printSelected(true);
-}
-
-void frmPurchaseOrderNavigator::btnExit_Click()
-{
-    forms::close(this);
-}
-
-void frmPurchaseOrderNavigator::closeEvent(QCloseEvent* event)
-{
-    gPurchaseOrderNavigatorOpen = false;
-    QWidget::closeEvent(event);
 }

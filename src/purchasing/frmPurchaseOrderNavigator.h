@@ -5,21 +5,16 @@
 //
 // Others call in: UpdateGrids (the entry window, when it closes while this window is open).
 
-#include <QWidget>
+#include "NavigatorFrame.h"
 
-class Grid;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
 
-class frmPurchaseOrderNavigator : public QWidget {
+class frmPurchaseOrderNavigator : public NavigatorFrame {
     Q_OBJECT
 public:
     explicit frmPurchaseOrderNavigator(QWidget* parent = nullptr);
-    ~frmPurchaseOrderNavigator() override;
 
     // Runs the search with the filters as they stand; the lines grid empties.
     Q_INVOKABLE void UpdateGrids();
@@ -32,12 +27,7 @@ public:
     void btnCopy_Click();
     void btnPrint_Click();
     void cmdPrintRed_Click();
-    void btnExit_Click();
     void vsfgOrders_DblClick();
-
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();

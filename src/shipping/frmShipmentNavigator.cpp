@@ -18,59 +18,31 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSplitter>
-#include <QVBoxLayout>
-
-#include <algorithm>
 
 using namespace shipping;
 
-namespace {
-
-QString moneyCell(const QString& text)
+// Top left of the main window, nine tenths of its height.
+frmShipmentNavigator::frmShipmentNavigator(QWidget* parent)
+    : NavigatorFrame(parent, browse::kTitle, 1250, &gShipmentNavigatorOpen)
 {
-    double v = 0;
-    return IsNumber(text, &v) ? FormatNumber(v, QStringLiteral("$#,##0.00")) : text;
-}
-
-} // namespace
-
-frmShipmentNavigator::frmShipmentNavigator(QWidget* parent) : QWidget(parent)
-{
-    gShipmentNavigatorOpen = true;
     buildControls();
     wireSignals();
     FillFilterLists();
     emptyGrids();
 }
 
-frmShipmentNavigator::~frmShipmentNavigator()
-{
-    gShipmentNavigatorOpen = false;
-}
-
-void frmShipmentNavigator::closeEvent(QCloseEvent* event)
-{
-    gShipmentNavigatorOpen = false;
-    QWidget::closeEvent(event);
-}
-
 void frmShipmentNavigator::buildControls()
 {
-    setWindowTitle(browse::kTitle);
-    Frame1 = new QGroupBox(QStringLiteral("Search Criteria"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1 = searchBox();
     auto box = [this](const char* name, int maxLength = 50) {
         QLineEdit* e = ui::textBox(Frame1, name, maxLength);
         selectAllOnFocus(e);
@@ -89,45 +61,33 @@ void frmShipmentNavigator::buildControls()
     dtStartDate = ui::datePicker(Frame1, "dtStartDate", QDate::currentDate());
     dtEndDate = ui::datePicker(Frame1, "dtEndDate", QDate::currentDate());
 
-    btnFind = ui::button(Frame1, "btnFind", QStringLiteral("Find"));
-    btnClear = ui::button(Frame1, "btnClear", QStringLiteral("Clear"));
+    btnFind = findButton(Frame1);
+    btnClear = clearButton(Frame1);
     btnNewShipment = ui::button(this, "btnNewShipment", QStringLiteral("New Shipment"));
-    btnExit = ui::button(this, "btnExit", QStringLiteral("Exit"));
+    btnExit = exitButton(this);
     btnBOL = ui::button(this, "btnBOL", QStringLiteral("BOL"));
     btnPackingSlip = ui::button(this, "btnPackingSlip", QStringLiteral("Packing Slip"));
     btnPrintSearch = ui::button(this, "btnPrintSearch", QStringLiteral("Print Results"));
     btnPrintShort = ui::button(this, "btnPrintShort", QStringLiteral("Print Rslts Short"));
     btnPrint = ui::button(this, "btnPrint", QStringLiteral("Print"));
     btnClipboard = ui::button(this, "btnClipboard", QStringLiteral("Clip Board"));
-    btnFind->setDefault(true);
 
-    auto* fields = new QGridLayout(Frame1);
-    auto label = [this](const QString& caption) { return new QLabel(caption, Frame1); };
-    auto pair = [this](QWidget* a, QWidget* b, QWidget* c = nullptr) {
-        auto* w = new QWidget(Frame1);
-        auto* h = new QHBoxLayout(w);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(a, 2);
-        if (c)
-            h->addWidget(c);
-        h->addWidget(b, 2);
-        return w;
-    };
-    fields->addWidget(label(QStringLiteral("Customer")), 0, 0, Qt::AlignRight);
+    QGridLayout* fields = searchFields();
+    fields->addWidget(caption(QStringLiteral("Customer")), 0, 0, Qt::AlignRight);
     fields->addWidget(cmbCustomer, 0, 1);
-    fields->addWidget(label(QStringLiteral("Order No./ID")), 1, 0, Qt::AlignRight);
-    fields->addWidget(pair(txtOrderNumber, txtOrderID), 1, 1);
+    fields->addWidget(caption(QStringLiteral("Order No./ID")), 1, 0, Qt::AlignRight);
+    fields->addWidget(sideBySide(txtOrderNumber, txtOrderID), 1, 1);
     txtOrderID->setAccessibleName(QStringLiteral("Order ID"));
-    fields->addWidget(label(QStringLiteral("Shipment ID")), 2, 0, Qt::AlignRight);
+    fields->addWidget(caption(QStringLiteral("Shipment ID")), 2, 0, Qt::AlignRight);
     fields->addWidget(txtID, 2, 1);
-    fields->addWidget(label(QStringLiteral("Tracking No.")), 0, 2, Qt::AlignRight);
+    fields->addWidget(caption(QStringLiteral("Tracking No.")), 0, 2, Qt::AlignRight);
     fields->addWidget(txtTrackingNo, 0, 3);
-    fields->addWidget(label(QStringLiteral("Vendor PO")), 1, 2, Qt::AlignRight);
+    fields->addWidget(caption(QStringLiteral("Vendor PO")), 1, 2, Qt::AlignRight);
     fields->addWidget(txtVendorPO, 1, 3);
-    fields->addWidget(label(QStringLiteral("Pattern")), 2, 2, Qt::AlignRight);
+    fields->addWidget(caption(QStringLiteral("Pattern")), 2, 2, Qt::AlignRight);
     fields->addWidget(txtPattern, 2, 3);
     fields->addWidget(chkShipDate, 0, 4);
-    fields->addWidget(pair(dtStartDate, dtEndDate, new QLabel(QStringLiteral("to"), Frame1)), 0, 5);
+    fields->addWidget(sideBySide(dtStartDate, dtEndDate, caption(QStringLiteral("to"))), 0, 5);
     auto* findRow = new QHBoxLayout;
     findRow->addStretch();
     findRow->addWidget(btnFind);
@@ -143,12 +103,8 @@ void frmShipmentNavigator::buildControls()
     buttons->addStretch();
     buttons->addWidget(btnExit);
 
-    Frame2 = new QGroupBox(QStringLiteral("Shipments"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    vsfgShipments = new Grid(Frame2);
-    vsfgShipments->setObjectName(QStringLiteral("vsfgShipments"));
+    Frame2 = resultBox("Frame2", QStringLiteral("Shipments"), "vsfgShipments", &vsfgShipments);
     vsfgShipments->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    vsfgShipments->setEditTriggers(QAbstractItemView::NoEditTriggers);
     vsfgShipments->setSortable(true);
     vsfgShipments->horizontalHeader()->setSectionsMovable(true);
     vsfgShipments->setColumnType(ShipmentColumn::ShipmentID, Grid::ColumnType::Number);
@@ -157,30 +113,14 @@ void frmShipmentNavigator::buildControls()
     vsfgShipments->setColumnType(ShipmentColumn::ShipDate, Grid::ColumnType::Date);
     for (int c = 0; c < ShipmentColumn::Count; ++c)
         vsfgShipments->setColumnAlignment(c, Qt::AlignCenter);
-    (new QVBoxLayout(Frame2))->addWidget(vsfgShipments);
 
-    Frame3 = new QGroupBox(QStringLiteral("Line Items"), this);
-    Frame3->setObjectName(QStringLiteral("Frame3"));
-    vsfgItems = new Grid(Frame3);
-    vsfgItems->setObjectName(QStringLiteral("vsfgItems"));
-    vsfgItems->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Frame3 = resultBox("Frame3", QStringLiteral("Line Items"), "vsfgItems", &vsfgItems);
     for (int c = 0; c < ShipmentLineColumn::Count; ++c)
         vsfgItems->setColumnAlignment(c, Qt::AlignCenter);
-    vsfgItems->setColumnDisplayFormat(ShipmentLineColumn::PriceEach, moneyCell);
-    vsfgItems->setColumnDisplayFormat(ShipmentLineColumn::PriceExt, moneyCell);
-    (new QVBoxLayout(Frame3))->addWidget(vsfgItems);
+    vsfgItems->setColumnDisplayFormat(ShipmentLineColumn::PriceEach, ui::priceText);
+    vsfgItems->setColumnDisplayFormat(ShipmentLineColumn::PriceExt, ui::priceText);
 
-    auto* split = new QSplitter(Qt::Vertical, this);
-    split->addWidget(Frame2);
-    split->addWidget(Frame3);
-    split->setChildrenCollapsible(false);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Frame1);
-    layout->addLayout(buttons);
-    layout->addWidget(split, 1);
-    // Top left of the main window, nine tenths of its height.
-    setProperty("navigatorWidth", 1250);
+    layOut(Frame1, buttons);
 
     const QList<QWidget*> order = {cmbCustomer, txtOrderNumber, txtOrderID, txtID, txtTrackingNo, txtVendorPO, txtPattern,
                                    chkShipDate, dtStartDate, dtEndDate, btnFind, btnClear, btnNewShipment, btnBOL,
@@ -193,21 +133,17 @@ void frmShipmentNavigator::buildControls()
 
 void frmShipmentNavigator::wireSignals()
 {
-    connect(btnFind, &QPushButton::clicked, this, &frmShipmentNavigator::btnFind_Click);
-    connect(btnClear, &QPushButton::clicked, this, &frmShipmentNavigator::btnClear_Click);
+    wire([this] { btnFind_Click(); }, {txtOrderNumber, txtOrderID, txtID, txtTrackingNo, txtVendorPO, txtPattern},
+         [this] { btnClear_Click(); }, [this](int row) { ShowShipmentItems(row); });
     connect(btnNewShipment, &QPushButton::clicked, this, &frmShipmentNavigator::btnNewShipment_Click);
-    connect(btnExit, &QPushButton::clicked, this, &frmShipmentNavigator::btnExit_Click);
     connect(btnBOL, &QPushButton::clicked, this, &frmShipmentNavigator::btnBOL_Click);
     connect(btnPackingSlip, &QPushButton::clicked, this, &frmShipmentNavigator::btnPackingSlip_Click);
     connect(btnPrintSearch, &QPushButton::clicked, this, &frmShipmentNavigator::btnPrintSearch_Click);
     connect(btnPrintShort, &QPushButton::clicked, this, &frmShipmentNavigator::btnPrintShort_Click);
     connect(btnPrint, &QPushButton::clicked, this, &frmShipmentNavigator::btnPrint_Click);
     connect(btnClipboard, &QPushButton::clicked, this, &frmShipmentNavigator::btnClipboard_Click);
-    connect(vsfgShipments, &Grid::currentRowChanged, this, &frmShipmentNavigator::ShowShipmentItems);
     connect(vsfgShipments, &QTableView::doubleClicked, this,
             [this](const QModelIndex& i) { vsfgShipments_DblClick(i.isValid() ? i.row() : -1); });
-    for (QLineEdit* e : {txtOrderNumber, txtOrderID, txtID, txtTrackingNo, txtVendorPO, txtPattern})
-        connect(e, &QLineEdit::returnPressed, this, &frmShipmentNavigator::btnFind_Click);
 }
 
 void frmShipmentNavigator::FillFilterLists()
@@ -218,16 +154,6 @@ void frmShipmentNavigator::FillFilterLists()
     });
     dtStartDate->setDate(QDate::currentDate());
     dtEndDate->setDate(QDate::currentDate());
-}
-
-void frmShipmentNavigator::emptyGrids()
-{
-    filling_ = true;
-    vsfgShipments->clearRows();
-    vsfgShipments->setHeadings({});
-    vsfgItems->clearRows();
-    vsfgItems->setHeadings({});
-    filling_ = false;
 }
 
 ShipmentSearch frmShipmentNavigator::search() const
@@ -265,8 +191,7 @@ void frmShipmentNavigator::UpdateGrids()
             vsfgShipments->setHeadings(ShipmentBrowser::headings());
         vsfgShipments->setRows(std::move(rows));
         vsfgShipments->fitWidths();
-        vsfgItems->clearRows();
-        vsfgItems->setHeadings({});
+        emptyLines();
         filling_ = false;
     });
     filling_ = false;
@@ -274,7 +199,7 @@ void frmShipmentNavigator::UpdateGrids()
 
 void frmShipmentNavigator::ShowShipmentItems(int row)
 {
-    if (filling_ || row < 0)
+    if (row < 0)
         return;
     const QString key = cell(row, QStringLiteral("Shipment ID"));
     guarded([&] {
@@ -294,20 +219,6 @@ QString frmShipmentNavigator::cell(int row, const QString& heading) const
     return vsfgShipments->text(row, column);
 }
 
-std::vector<int> frmShipmentNavigator::selectedRows() const
-{
-    std::vector<int> rows;
-    for (const QModelIndex& i : vsfgShipments->selectionModel()->selectedRows())
-        rows.push_back(i.row());
-    std::sort(rows.begin(), rows.end());
-    return rows;
-}
-
-int frmShipmentNavigator::currentRow() const
-{
-    return vsfgShipments->currentRowIndex();
-}
-
 void frmShipmentNavigator::btnClear_Click()
 {
     cmbCustomer->setCurrentIndex(-1);
@@ -320,11 +231,6 @@ void frmShipmentNavigator::btnClear_Click()
 void frmShipmentNavigator::btnNewShipment_Click()
 {
     forms::open(QStringLiteral("frmShipmentEntry"));
-}
-
-void frmShipmentNavigator::btnExit_Click()
-{
-    forms::close(this);
 }
 
 void frmShipmentNavigator::vsfgShipments_DblClick(int row)

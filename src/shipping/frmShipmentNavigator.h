@@ -7,27 +7,20 @@
 //
 // Every action reads the shipments grid's cells by their column's heading.
 
-#include <QWidget>
+#include "NavigatorFrame.h"
 
-#include <vector>
-
-class Grid;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
 
 namespace shipping {
 struct ShipmentSearch;
 }
 
-class frmShipmentNavigator : public QWidget {
+class frmShipmentNavigator : public NavigatorFrame {
     Q_OBJECT
 public:
     explicit frmShipmentNavigator(QWidget* parent = nullptr);
-    ~frmShipmentNavigator() override;
 
     void UpdateGrids();
     void ShowShipmentItems(int row);
@@ -35,7 +28,6 @@ public:
     void btnFind_Click();
     void btnClear_Click();
     void btnNewShipment_Click();
-    void btnExit_Click();
     void btnBOL_Click();
     void btnPackingSlip_Click();
     void btnPrintSearch_Click();
@@ -44,22 +36,15 @@ public:
     void btnClipboard_Click();
     void vsfgShipments_DblClick(int row);
 
-    // What the batch print dialog reads: the selected rows in grid order, and a cell of a row by heading.
-    std::vector<int> selectedRows() const;
-    int currentRow() const;
+    // What the batch print dialog reads besides the selected rows and the current row: a cell of a row by
+    // heading.
     QString cell(int row, const QString& heading) const;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();
     void wireSignals();
     void FillFilterLists();
     shipping::ShipmentSearch search() const;
-    void emptyGrids();
-
-    bool filling_ = false;
 
     QGroupBox* Frame1;
     QComboBox* cmbCustomer;

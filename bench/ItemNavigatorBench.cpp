@@ -10,6 +10,7 @@
 //   build-release/bench/bench_item_navigator
 
 #include "BenchDatabase.h"
+#include "BenchRun.h"
 #include "Db.h"
 #include "GenerateJournal.h"
 #include "GenerateOrders.h"
@@ -30,24 +31,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <exception>
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 using inquiry::ItemInquiry;
 
 namespace {
-
-double maximum(const std::vector<double>& v)
-{
-    return *std::max_element(v.begin(), v.end());
-}
-
-int bare(const QString& sql, const QVariantList& values)
-{
-    return bench::bareRows(sql, values);
-}
 
 using QueryOf = QString (*)(QVariantList*, qint64);
 
@@ -58,34 +49,52 @@ int bareRowChange(const std::vector<QueryOf>& queries, qint64 itemId)
     for (QueryOf query : queries) {
         QVariantList values;
         const QString sql = query(&values, itemId);
-        n += bare(sql, values);
+        n += bench::bareRows(sql, values);
     }
     return n;
 }
 
-struct Timing {
-    std::vector<double> elapsed, cpu;
-    void add(double e, double c)
-    {
-        elapsed.push_back(e);
-        cpu.push_back(c);
-    }
-};
-
-// Times `work` once: elapsed and processor seconds.
-template <typename F>
-void timeOnce(Timing& t, F&& work)
-{
-    const double c0 = bench::cpuNow();
-    const qint64 t0 = bench::nowNs();
-    work();
-    t.add(bench::seconds(t0), bench::cpuNow() - c0);
-}
+using bench::Timing;
 
 void line(const char* what, const Timing& t, const char* note = "")
 {
-    std::printf("  %-32s %9.2f ms %9.2f ms %9.2f ms  %s\n", what, bench::median(t.elapsed) * 1000, bench::median(t.cpu) * 1000,
-                maximum(t.elapsed) * 1000, note);
+    std::printf("  %-32s %9.2f ms %9.2f ms %9.2f ms  %s\n", what, t.ms(), t.cpuMs(), t.slowestMs(), note);
+}
+
+// "(<n>x the bare <what> in processor time; goal 1.5x)": the program's work against the bare SQL.
+std::string ratioNote(const Timing& work, const Timing& bare, const char* what)
+{
+    char note[96];
+    std::snprintf(note, sizeof note, "(%.2fx the bare %s in processor time; goal 1.5x)",
+                  bench::median(work.cpu) / bench::median(bare.cpu), what);
+    return note;
+}
+
+// Find in one navigator: the bare stock query, the rows with their summary rows without a grid, the grid
+// filled, the first rows painted.
+struct FindTimings {
+    Timing bare, rules, fill, paint;
+};
+
+void printFind(const FindTimings& t)
+{
+    line("bare stock query", t.bare);
+    line("rows and summary rows, no grid", t.rules);
+    line("Find into the grid", t.fill, ratioNote(t.fill, t.bare, "query").c_str());
+    line("first stock rows on screen", t.paint, "(goal under 300 ms)");
+}
+
+// A row change in one navigator: the bare queries of its three tabs, the three grids filled, the shown tab
+// painted.
+struct RowChangeTimings {
+    Timing bare, change, paint;
+};
+
+void printRowChange(const RowChangeTimings& t)
+{
+    line("bare queries of the three tabs", t.bare);
+    line("three grids filled", t.change, ratioNote(t.change, t.bare, "queries").c_str());
+    line("shown tab painted", t.paint, "(goal under 100 ms)");
 }
 
 // The first row of each item in the stock grid (its summary row), spread over the grid: `count` of them.
@@ -107,21 +116,19 @@ std::vector<int> itemRows(const StockArea* area, int count)
 
 // Find without a filter in a navigator's stock area: the bare stock query, the grid filled, the first rows
 // painted. Returns the grid's rows.
-int timeFind(StockArea* area, inquiry::StockKind kind, int runs, Timing& bareT, Timing& rulesT, Timing& fillT,
-             Timing& paintT)
+int timeFind(StockArea* area, inquiry::StockKind kind, int runs, FindTimings& t)
 {
     int rows = 0;
     for (int run = 0; run < runs; ++run) {
         QVariantList values;
         const QString sql = ItemInquiry::stockQuery({}, kind, &values);
-        timeOnce(bareT, [&] { rows = bare(sql, values); });
-        timeOnce(rulesT, [&] { ItemInquiry::withSummaries(ItemInquiry::stockRows({}, kind), kind); });
-        const double c0 = bench::cpuNow();
-        const qint64 t0 = bench::nowNs();
+        t.bare.time([&] { rows = bench::bareRows(sql, values); });
+        t.rules.time([&] { ItemInquiry::withSummaries(ItemInquiry::stockRows({}, kind), kind); });
+        const bench::Mark start;
         area->UpdateItemGrid();
-        fillT.add(bench::seconds(t0), bench::cpuNow() - c0);
+        t.fill.add(start);
         area->vsfgItems->viewport()->repaint();
-        paintT.add(bench::seconds(t0), bench::cpuNow() - c0);
+        t.paint.add(start);
         int shown = 0;
         for (int r = 0; r < area->vsfgItems->rowCount(); ++r)
             shown += area->vsfgItems->isSummaryRow(r) ? 0 : 1;
@@ -134,22 +141,21 @@ int timeFind(StockArea* area, inquiry::StockKind kind, int runs, Timing& bareT, 
 // A row change in a navigator: moving to the summary row of another item fills the three tab grids. Beside
 // the bare queries of the three tabs. Returns the rows of the three grids over all runs.
 int timeRowChange(StockArea* area, const std::vector<Grid*>& grids, const std::vector<QueryOf>& queries, int runs,
-                  Timing& bareT, Timing& changeT, Timing& paintT)
+                  RowChangeTimings& t)
 {
     int total = 0;
     area->vsfgItems->selectRow(-1);
     for (int row : itemRows(area, runs)) {
         const qint64 id = area->itemIdOf(row);
         int n = 0;
-        timeOnce(bareT, [&] { n = bareRowChange(queries, id); });
-        const double c0 = bench::cpuNow();
-        const qint64 t0 = bench::nowNs();
+        t.bare.time([&] { n = bareRowChange(queries, id); });
+        const bench::Mark start;
         area->vsfgItems->selectRow(row);
-        changeT.add(bench::seconds(t0), bench::cpuNow() - c0);
+        t.change.add(start);
         for (Grid* g : grids)
             if (g->isVisible())
                 g->viewport()->repaint();
-        paintT.add(bench::seconds(t0), bench::cpuNow() - c0);
+        t.paint.add(start);
         int shown = 0;
         for (Grid* g : grids)
             shown += g->rowCount();
@@ -164,20 +170,18 @@ int timeRowChange(StockArea* area, const std::vector<Grid*>& grids, const std::v
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    bench::offscreenUnlessSet();
     QApplication app(argc, argv);
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    bench::lineBufferedOutput();
     const bench::Options o = bench::parseOptions(QCoreApplication::arguments(), "invdesk-bench-item-navigator.db", 15);
-    try {
+    const auto fill = [&] {
         const bench::Volume v = bench::Volume().scaled(o.scale);
-        bench::ensureGenerated(o, [&] {
-            bench::generate(v);
-            bench::generateSales(v);
-            bench::generateJournal(v, std::max<qint64>(1, std::llround(static_cast<double>(bench::kJournalRows) * o.scale)));
-        });
-        bench::openSqlite(o.database);
-        gUserName = QStringLiteral("bench");
-        gUserType = QStringLiteral("Admin");
+        bench::generate(v);
+        bench::generateSales(v);
+        bench::generateJournal(v, std::max<qint64>(1, std::llround(static_cast<double>(bench::kJournalRows) * o.scale)));
+    };
+    return bench::onGenerated(o, fill, [&] {
+        bench::signInAdmin();
         gAccessDate = QStringLiteral("1/1/2000");
         std::printf("Database: %lld items, %lld stock rows, %lld rolls, %lld order lines, %lld journal rows\n",
                     bench::count("Item"), bench::count("ItemLocation"), bench::count("RollSN"),
@@ -192,63 +196,35 @@ int main(int argc, char** argv)
         QApplication::processEvents();
 
         std::printf("\nMedian of %d runs                   elapsed     processor   slowest elapsed\n", o.runs);
-        Timing findBare, findRules, findFill, findPaint;
-        const int stockRows =
-            timeFind(nav.stock(), inquiry::StockKind::Navigator, o.runs, findBare, findRules, findFill, findPaint);
+        FindTimings navFind;
+        const int stockRows = timeFind(nav.stock(), inquiry::StockKind::Navigator, o.runs, navFind);
         std::printf("Item Navigator, Find without a filter (%d stock rows, %d grid rows with the summary rows):\n",
                     stockRows, nav.stock()->vsfgItems->rowCount());
-        line("bare stock query", findBare);
-        line("rows and summary rows, no grid", findRules);
-        char ratio[96];
-        std::snprintf(ratio, sizeof ratio, "(%.2fx the bare query in processor time; goal 1.5x)",
-                      bench::median(findFill.cpu) / bench::median(findBare.cpu));
-        line("Find into the grid", findFill, ratio);
-        line("first stock rows on screen", findPaint, "(goal under 300 ms)");
+        printFind(navFind);
 
-        Timing hFindBare, hFindRules, hFindFill, hFindPaint;
-        const int historyRows = timeFind(history.stock(), inquiry::StockKind::History, o.runs, hFindBare, hFindRules,
-                                         hFindFill, hFindPaint);
+        FindTimings historyFind;
+        const int historyRows = timeFind(history.stock(), inquiry::StockKind::History, o.runs, historyFind);
         std::printf("Item History Navigator, Find without a filter (%d stock rows):\n", historyRows);
-        line("bare stock query", hFindBare);
-        line("rows and summary rows, no grid", hFindRules);
-        std::snprintf(ratio, sizeof ratio, "(%.2fx the bare query in processor time; goal 1.5x)",
-                      bench::median(hFindFill.cpu) / bench::median(hFindBare.cpu));
-        line("Find into the grid", hFindFill, ratio);
-        line("first stock rows on screen", hFindPaint, "(goal under 300 ms)");
+        printFind(historyFind);
 
-        Timing navBare, navChange, navPaint;
+        RowChangeTimings navChange;
         const int navRows = timeRowChange(nav.stock(), {nav.vsfgSalesOrders, nav.vsfgPurchaseOrders, nav.vsfgRolls},
                                           {&ItemInquiry::salesLineQuery, &ItemInquiry::purchaseLineQuery,
                                            &ItemInquiry::rollQuery},
-                                          o.runs, navBare, navChange, navPaint);
+                                          o.runs, navChange);
         std::printf("Item Navigator, a row change (sales lines, purchase lines, rolls; %d rows an item on average):\n",
                     navRows / o.runs);
-        line("bare queries of the three tabs", navBare);
-        std::snprintf(ratio, sizeof ratio, "(%.2fx the bare queries in processor time; goal 1.5x)",
-                      bench::median(navChange.cpu) / bench::median(navBare.cpu));
-        line("three grids filled", navChange, ratio);
-        line("shown tab painted", navPaint, "(goal under 100 ms)");
+        printRowChange(navChange);
 
-        Timing hBare, hChange, hPaint;
+        RowChangeTimings historyChange;
         const int hRows = timeRowChange(history.stock(),
                                         {history.vsfgShipments, history.vsfgPurchaseOrders, history.vsfgAdjustments},
                                         {&ItemInquiry::shipmentQuery, &ItemInquiry::receiptQuery,
                                          &ItemInquiry::adjustmentQuery},
-                                        o.runs, hBare, hChange, hPaint);
+                                        o.runs, historyChange);
         std::printf("Item History Navigator, a row change (shipments, receipts, adjustments; %d rows an item on "
                     "average):\n",
                     hRows / o.runs);
-        line("bare queries of the three tabs", hBare);
-        std::snprintf(ratio, sizeof ratio, "(%.2fx the bare queries in processor time; goal 1.5x)",
-                      bench::median(hChange.cpu) / bench::median(hBare.cpu));
-        line("three grids filled", hChange, ratio);
-        line("shown tab painted", hPaint, "(goal under 100 ms)");
-        db::close();
-        return 0;
-    } catch (const db::DbError& e) {
-        std::fprintf(stderr, "database error: %s\n%s\n", qPrintable(e.message()), qPrintable(e.sql()));
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "error: %s\n", e.what());
-    }
-    return 1;
+        printRowChange(historyChange);
+    });
 }

@@ -9,6 +9,7 @@
 //   QT_QPA_PLATFORM=offscreen build-release/bench/bench_order_browse
 
 #include "BenchDatabase.h"
+#include "BenchRun.h"
 #include "Db.h"
 #include "GenerateBilling.h"
 #include "GenerateOrderBrowse.h"
@@ -26,24 +27,13 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include <algorithm>
 #include <cstdio>
-#include <exception>
 #include <stdexcept>
 #include <vector>
 
 namespace {
 
-struct Timing {
-    std::vector<double> elapsed, cpu;
-    void add(qint64 t0, double c0)
-    {
-        elapsed.push_back(bench::seconds(t0));
-        cpu.push_back(bench::cpuNow() - c0);
-    }
-    double ms() const { return bench::median(elapsed) * 1000; }
-    double cpuMs() const { return bench::median(cpu) * 1000; }
-};
+using bench::Timing;
 
 // Notes when the grid first paints rows after `start`: the first rows on screen.
 class FirstPaint : public QObject {
@@ -51,8 +41,7 @@ public:
     explicit FirstPaint(Grid* grid) : grid_(grid) { grid->viewport()->installEventFilter(this); }
     void start()
     {
-        t0_ = bench::nowNs();
-        c0_ = bench::cpuNow();
+        start_ = bench::Mark();
         seen_ = false;
     }
     void addTo(Timing& t) const
@@ -66,16 +55,15 @@ protected:
     {
         if (!seen_ && event->type() == QEvent::Paint && grid_->rowCount() > 0) {
             seen_ = true;
-            elapsed_ = bench::seconds(t0_);
-            cpu_ = bench::cpuNow() - c0_;
+            elapsed_ = bench::seconds(start_.ns);
+            cpu_ = bench::cpuNow() - start_.cpu;
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     Grid* grid_;
-    qint64 t0_ = 0;
-    double c0_ = 0;
+    bench::Mark start_;
     bool seen_ = false;
     double elapsed_ = 0;
     double cpu_ = 0;
@@ -99,26 +87,16 @@ void measure(frmOrderNavigator& form, bool showPaid, int runs)
     FirstPaint paint(grid);
     int rows = 0;
     for (int run = 0; run < runs; ++run) {
-        double c0 = bench::cpuNow();
-        qint64 t0 = bench::nowNs();
-        rows = bareQuery(s);
-        bare.add(t0, c0);
-
-        c0 = bench::cpuNow();
-        t0 = bench::nowNs();
-        order_browse::everyCustomersFigures();
-        figures.add(t0, c0);
-
-        c0 = bench::cpuNow();
-        t0 = bench::nowNs();
+        bare.time([&] { rows = bareQuery(s); });
+        figures.time([] { order_browse::everyCustomersFigures(); });
+        const bench::Mark searched;
         const auto found = order_browse::rows(s);
-        rules.add(t0, c0);
+        rules.add(searched);
 
-        c0 = bench::cpuNow();
-        t0 = bench::nowNs();
+        const bench::Mark clicked;
         paint.start();
         form.btnFind_Click();
-        find.add(t0, c0);
+        find.add(clicked);
         grid->viewport()->repaint(); // every row on screen
         paint.addTo(firstRows);
         if (grid->rowCount() != rows || int(found.size()) != rows)
@@ -141,22 +119,13 @@ void measure(frmOrderNavigator& form, bool showPaid, int runs)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenUnlessSet();
     QApplication app(argc, argv);
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    bench::lineBufferedOutput();
     const bench::Options o = bench::parseOptions(QCoreApplication::arguments(), "invdesk-bench-order-browse.db", 5);
-    try {
-        const bench::Volume v = bench::Volume().scaled(o.scale);
-        bench::ensureGenerated(o, [&] {
-            bench::generate(v);
-            bench::generateSales(v);
-            bench::generateBilling(v);
-            bench::generateOrderBrowse(v);
-        });
-        bench::openSqlite(o.database);
-        gUserName = QStringLiteral("bench");
-        gUserType = QStringLiteral("Admin");
+    const auto fill = bench::decadeWith(o, {bench::generateSales, bench::generateBilling, bench::generateOrderBrowse});
+    return bench::onGenerated(o, fill, [&] {
+        bench::signInAdmin();
         gAccessDate = QStringLiteral("1/1/2000");
         std::printf("Database: %lld orders, %lld order lines, %lld customers, %lld invoices, %lld payments\n",
                     bench::count("Orders"), bench::count("OrderItems"), bench::count("Customer"), bench::count("Invoice"),
@@ -175,12 +144,5 @@ int main(int argc, char** argv)
             throw std::runtime_error("the navigator's window never showed");
         measure(form, false, o.runs);
         measure(form, true, o.runs);
-        db::close();
-        return 0;
-    } catch (const db::DbError& e) {
-        std::fprintf(stderr, "database error: %s\n%s\n", qPrintable(e.message()), qPrintable(e.sql()));
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "error: %s\n", e.what());
-    }
-    return 1;
+    });
 }

@@ -12,10 +12,10 @@
 // (medians).
 
 #include "BenchDatabase.h"
+#include "BenchRun.h"
 #include "Db.h"
 #include "Forms.h"
 #include "GenerateShipping.h"
-#include "MainMod.h"
 #include "OrderLines.h"
 #include "OrderOpen.h"
 #include "OrderPricing.h"
@@ -25,9 +25,7 @@
 #include <QApplication>
 #include <QSqlQuery>
 
-#include <algorithm>
 #include <cstdio>
-#include <exception>
 #include <stdexcept>
 #include <vector>
 
@@ -58,35 +56,16 @@ OrderDraft enterOrder(const QString& customer, const QStringList& items)
     return d;
 }
 
-double millis(qint64 startNs)
-{
-    return bench::seconds(startNs) * 1000.0;
-}
-
-void report(const char* what, std::vector<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    const double median = ms[ms.size() / 2];
-    std::printf("  %-34s median %7.2f ms   min %7.2f ms   max %7.2f ms\n", what, median, ms.front(), ms.back());
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    bench::offscreenUnlessSet();
     QApplication app(argc, argv);
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    bench::lineBufferedOutput();
     const bench::Options o = bench::parseOptions(QCoreApplication::arguments(), "invdesk-bench-orders.db", 20);
-    try {
-        const bench::Volume v = bench::Volume().scaled(o.scale);
-        bench::ensureGenerated(o, [&] {
-            bench::generate(v);
-            bench::generateShipping(v);
-        });
-        const QString work = bench::openWorkCopy(o);
-        gUserName = QStringLiteral("bench");
-        gUserType = QStringLiteral("Admin");
+    return bench::onWorkCopy(o, bench::decadeWith(o, {bench::generateShipping}), [&] {
+        bench::signInAdmin();
         std::printf("Database: %lld orders, %lld order lines, %lld customers, %lld items, %lld stock rows, "
                     "%lld journal rows, %lld invoices\n",
                     count("Orders"), count("OrderItems"), count("Customer"), count("Item"), count("ItemLocation"),
@@ -108,14 +87,14 @@ int main(int argc, char** argv)
             OrderDraft d = enterOrder(customer, items);
             qint64 t = bench::nowNs();
             const SaveResult saved = saveOrder(d);
-            save.push_back(millis(t));
+            save.push_back(bench::millis(t));
             if (!saved.outcome.ok)
                 throw std::runtime_error(saved.outcome.text.toStdString());
 
             auto* form = forms::open<frmOrderEntry>();
             t = bench::nowNs();
             form->OpenOrder(saved.orderId);
-            open.push_back(millis(t));
+            open.push_back(bench::millis(t));
             forms::closeAll();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -127,17 +106,11 @@ int main(int argc, char** argv)
             t = bench::nowNs();
             if (!saveOrder(e).outcome.ok)
                 throw std::runtime_error("the edit was not saved");
-            edit.push_back(millis(t));
+            edit.push_back(bench::millis(t));
         }
         std::printf("\n%d rounds, 30 lines each:\n", o.runs);
-        report("save a new order", save);
-        report("open it in the order window", open);
-        report("save it with one line changed", edit);
-        db::close();
-        bench::removeDatabase(work);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "failed: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+        bench::printMsSpread("save a new order", save);
+        bench::printMsSpread("open it in the order window", open);
+        bench::printMsSpread("save it with one line changed", edit);
+    });
 }

@@ -10,6 +10,7 @@
 // file with order numbers of its own.
 
 #include "BenchDatabase.h"
+#include "BenchRun.h"
 #include "Db.h"
 #include "GeneratePartner.h"
 #include "MainMod.h"
@@ -18,9 +19,7 @@
 #include <QCoreApplication>
 #include <QSqlQuery>
 
-#include <algorithm>
 #include <cstdio>
-#include <exception>
 #include <stdexcept>
 #include <vector>
 
@@ -29,27 +28,15 @@ namespace {
 constexpr int kOrders = 1000;
 constexpr int kLines = 5;
 
-void report(const char* what, std::vector<double> s)
-{
-    std::sort(s.begin(), s.end());
-    const double median = s[s.size() / 2];
-    std::printf("  %-38s median %6.3f s   min %6.3f s   max %6.3f s\n", what, median, s.front(), s.back());
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    bench::lineBufferedOutput();
     const bench::Options o = bench::parseOptions(QCoreApplication::arguments(), "invdesk-bench-partner.db", 5);
-    try {
-        const bench::Volume v = bench::Volume().scaled(o.scale);
-        bench::ensureGenerated(o, [&] {
-            bench::generate(v);
-            bench::generatePartner(v);
-        });
-        const QString work = bench::openWorkCopy(o);
+    const bench::Volume v = bench::Volume().scaled(o.scale);
+    return bench::onWorkCopy(o, bench::decadeWith(o, {bench::generatePartner}), [&] {
         gUserName = QStringLiteral("bench");
         std::printf("Database: %lld orders (%lld of the partner), %lld order lines, %lld items, %lld part numbers, "
                     "%lld stock rows\n",
@@ -78,13 +65,7 @@ int main(int argc, char** argv)
                 throw std::runtime_error("the file imported again created orders");
         }
         std::printf("\n%d runs, %d rows each (%d orders of %d lines):\n", o.runs, kOrders * kLines, kOrders, kLines);
-        report("import the day's file (goal < 2 s)", import);
-        report("import it again (every order skipped)", again);
-        db::close();
-        bench::removeDatabase(work);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "failed: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+        bench::printSecondsSpread("import the day's file (goal < 2 s)", import);
+        bench::printSecondsSpread("import it again (every order skipped)", again);
+    });
 }

@@ -10,9 +10,9 @@
 // (receipt, roll flags, stock moved and journalled).
 
 #include "BenchDatabase.h"
+#include "BenchRun.h"
 #include "Db.h"
 #include "GeneratePurchasing.h"
-#include "MainMod.h"
 #include "PurchaseOrderChoice.h"
 #include "PurchaseOrderLines.h"
 #include "PurchaseOrderOpen.h"
@@ -22,9 +22,8 @@
 #include <QCoreApplication>
 #include <QSqlQuery>
 
-#include <algorithm>
 #include <cstdio>
-#include <exception>
+#include <stdexcept>
 #include <vector>
 
 using namespace purchasing;
@@ -51,34 +50,15 @@ PurchaseOrderDraft enterOrder(const QString& vendor, const QStringList& items)
     return d;
 }
 
-double millis(qint64 startNs)
-{
-    return bench::seconds(startNs) * 1000.0;
-}
-
-void report(const char* what, std::vector<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    const double median = ms[ms.size() / 2];
-    std::printf("  %-34s median %7.2f ms   min %7.2f ms   max %7.2f ms\n", what, median, ms.front(), ms.back());
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    bench::lineBufferedOutput();
     const bench::Options o = bench::parseOptions(QCoreApplication::arguments(), "invdesk-bench-purchasing.db", 20);
-    try {
-        const bench::Volume v = bench::Volume().scaled(o.scale);
-        bench::ensureGenerated(o, [&] {
-            bench::generate(v);
-            bench::generatePurchasing(v);
-        });
-        const QString work = bench::openWorkCopy(o);
-        gUserName = QStringLiteral("bench");
-        gUserType = QStringLiteral("Admin");
+    return bench::onWorkCopy(o, bench::decadeWith(o, {bench::generatePurchasing}), [&] {
+        bench::signInAdmin();
         std::printf("Database: %lld purchase orders, %lld purchase order lines, %lld receipt rows, %lld rolls, "
                     "%lld items, %lld stock rows, %lld journal rows\n",
                     count("PurchaseOrder"), count("PurchaseOrderItems"), count("PurchaseOrderReceiptHistory"),
@@ -96,7 +76,7 @@ int main(int argc, char** argv)
             PurchaseOrderDraft d = enterOrder(vendor, items);
             qint64 t = bench::nowNs();
             const SaveResult saved = savePurchaseOrder(d);
-            save.push_back(millis(t));
+            save.push_back(bench::millis(t));
             if (!saved.outcome.ok)
                 throw std::runtime_error(saved.outcome.text.toStdString());
 
@@ -114,24 +94,18 @@ int main(int argc, char** argv)
 
             t = bench::nowNs();
             PurchaseOrderDraft r = openPurchaseOrder(saved.po, false, QDate::currentDate());
-            open.push_back(millis(t));
+            open.push_back(bench::millis(t));
             r.rolls.receiverNumber = receiver;
             receiveRolls(r);
             t = bench::nowNs();
             const SaveResult received = savePurchaseOrder(r);
-            receive.push_back(millis(t));
+            receive.push_back(bench::millis(t));
             if (!received.outcome.ok || !received.receipt)
                 throw std::runtime_error("the receipt was not saved");
         }
         std::printf("\n%d rounds, 50 lines each:\n", o.runs);
-        report("save a new purchase order", save);
-        report("open it", open);
-        report("save its receipt of 50 rolls", receive);
-        db::close();
-        bench::removeDatabase(work);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "failed: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+        bench::printMsSpread("save a new purchase order", save);
+        bench::printMsSpread("open it", open);
+        bench::printMsSpread("save its receipt of 50 rolls", receive);
+    });
 }

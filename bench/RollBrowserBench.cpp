@@ -9,6 +9,7 @@
 //   QT_QPA_PLATFORM=offscreen build-release/bench/bench_roll_browser
 
 #include "BenchDatabase.h"
+#include "BenchRun.h"
 #include "Db.h"
 #include "GenerateOrders.h"
 #include "GenerateRolls.h"
@@ -25,43 +26,39 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
-#include <exception>
 #include <vector>
 
 namespace {
 
-// The browser's query run bare: prepared, bound, every value of every row read.
-double bareQuery(const rolls::RollSearch& s, int* rows, double* cpu)
+// The browser's query run bare: prepared, bound, every value of every row read; the elapsed time from the
+// statement's run, the processor time with the building of its text. Its rows.
+int bareQuery(const rolls::RollSearch& s, bench::Timing& timing)
 {
     const double c0 = bench::cpuNow();
     QVariantList values;
     const QString sql = rolls::RollBrowser::query(s, &values);
-    const qint64 t = bench::nowNs();
-    *rows = bench::bareRows(sql, values);
-    *cpu = bench::cpuNow() - c0;
-    return bench::seconds(t);
+    const bench::Mark run{c0, bench::nowNs()};
+    const int rows = bench::bareRows(sql, values);
+    timing.add(run);
+    return rows;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    bench::offscreenUnlessSet();
     QApplication app(argc, argv);
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    bench::lineBufferedOutput();
     const bench::Options o = bench::parseOptions(QCoreApplication::arguments(), "invdesk-bench-rolls.db");
-    try {
-        bench::ensureGenerated(o, [&] {
-            bench::generate(bench::Volume().scaled(o.scale));
-            bench::fillRollTexts();
-        });
-        bench::openSqlite(o.database);
+    const auto fill = [&] {
+        bench::generate(bench::Volume().scaled(o.scale));
+        bench::fillRollTexts();
+    };
+    return bench::onGenerated(o, fill, [&] {
         gUserName = QStringLiteral("ann");
-        std::printf("Database: %lld rolls, %lld items\n",
-                    db::scalar(QStringLiteral("SELECT COUNT(*) FROM RollSN")).toLongLong(),
-                    db::scalar(QStringLiteral("SELECT COUNT(*) FROM Item")).toLongLong());
+        std::printf("Database: %lld rolls, %lld items\n", bench::count("RollSN"), bench::count("Item"));
 
         // The browser as a user opens it, with an item chosen and "Only Show Rolls with Qty" ticked.
         frmRollNavigator form;
@@ -71,29 +68,23 @@ int main(int argc, char** argv)
         auto* grid = form.findChild<Grid*>(QStringLiteral("vsfgItems"));
         const int itemCount = item->count();
         constexpr int kRuns = 61;
-        std::vector<double> bare, fill, bareCpu, fillCpu;
+        bench::Timing bare, search;
         int rows = 0;
         for (int run = 0; run < kRuns; ++run) {
             const int index = (run * 197 + 11) % itemCount; // a different item each run, the same for both
             item->setCurrentIndex(index);
             rolls::RollSearch s;
             s.itemId = form.findChild<QComboBox*>(QStringLiteral("cmbItemID"))->itemText(index).toInt();
-            double cpu = 0;
-            bare.push_back(bareQuery(s, &rows, &cpu));
-            bareCpu.push_back(cpu);
-            const double c0 = bench::cpuNow();
-            const qint64 t = bench::nowNs();
-            form.btnSearch_Click();
-            fill.push_back(bench::seconds(t));
-            fillCpu.push_back(bench::cpuNow() - c0);
+            rows = bareQuery(s, bare);
+            search.time([&] { form.btnSearch_Click(); });
             if (grid->rowCount() != rows)
                 throw std::runtime_error("the grid and the bare query disagree");
         }
         std::printf("\nRoll browser, one item's rolls (%d rows in the last run; median of %d items):\n", rows, kRuns);
         std::printf("                      elapsed     processor\n");
-        std::printf("  bare query          %8.2f ms  %8.2f ms\n", bench::median(bare) * 1000, bench::median(bareCpu) * 1000);
+        std::printf("  bare query          %8.2f ms  %8.2f ms\n", bare.ms(), bare.cpuMs());
         std::printf("  search into grid    %8.2f ms  %8.2f ms  (%.2fx the bare query in processor time; goal 1.5x)\n",
-                    bench::median(fill) * 1000, bench::median(fillCpu) * 1000, bench::median(fillCpu) / bench::median(bareCpu));
+                    search.ms(), search.cpuMs(), bench::median(search.cpu) / bench::median(bare.cpu));
 
         // 1,000 labels, one job each, to a file printer.
         QTemporaryDir dir;
@@ -106,12 +97,5 @@ int main(int argc, char** argv)
         const double labels = bench::seconds(t);
         std::printf("\n1,000 roll labels to a file printer: %.3f s (%d sent, %lld bytes; goal under 1 s)\n", labels, sent,
                     static_cast<long long>(QFileInfo(path).size()));
-        db::close();
-        return 0;
-    } catch (const db::DbError& e) {
-        std::fprintf(stderr, "database error: %s\n%s\n", qPrintable(e.message()), qPrintable(e.sql()));
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "error: %s\n", e.what());
-    }
-    return 1;
+    });
 }

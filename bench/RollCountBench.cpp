@@ -10,12 +10,12 @@
 //   QT_QPA_PLATFORM=offscreen build-release/bench/bench_roll_count
 
 #include "BenchDatabase.h"
+#include "BenchRun.h"
 #include "Db.h"
 #include "GenerateOrders.h"
 #include "GenerateRolls.h"
 #include "Grid.h"
 #include "InventoryRebuild.h"
-#include "MainMod.h"
 #include "RollCountReconcile.h"
 #include "frmInventoryAdjustmentNew.h"
 
@@ -26,7 +26,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <exception>
 #include <vector>
 
 namespace {
@@ -50,22 +49,20 @@ void undoRound()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    bench::offscreenUnlessSet();
     QApplication app(argc, argv);
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    bench::lineBufferedOutput();
     const bench::Options o = bench::parseOptions(QCoreApplication::arguments(), "invdesk-bench-rollcount.db", 5, "--rounds");
-    try {
-        bench::ensureGenerated(o, [&] {
-            bench::generate(bench::Volume().scaled(o.scale));
-            bench::fillRollTexts();
-            bench::prepareCount(kHall, static_cast<int>(kCountRolls * std::min(1.0, o.scale * 10)), kMissingEvery, 25);
-            RecomputeInventoryNumbers();
-        });
-        bench::openSqlite(o.database);
-        gUserName = QStringLiteral("bench");
-        gUserType = QStringLiteral("Admin");
+    const auto fill = [&] {
+        bench::generate(bench::Volume().scaled(o.scale));
+        bench::fillRollTexts();
+        bench::prepareCount(kHall, static_cast<int>(kCountRolls * std::min(1.0, o.scale * 10)), kMissingEvery, 25);
+        RecomputeInventoryNumbers();
+    };
+    return bench::onGenerated(o, fill, [&] {
+        bench::signInAdmin();
         std::printf("Database: %lld rolls; %lld on hand at %s, %lld count scans\n",
-                    db::scalar(QStringLiteral("SELECT COUNT(*) FROM RollSN")).toLongLong(),
+                    bench::count("RollSN"),
                     db::scalar(QStringLiteral("SELECT COUNT(*) FROM RollSN WHERE Location = ? AND Deleted = 0"), {kHall})
                         .toLongLong(),
                     qPrintable(kHall),
@@ -113,12 +110,5 @@ int main(int argc, char** argv)
         std::printf("  then the rebuild of every figure     %8.3f s  (Rebuild Inventory Numbers, whole database)\n",
                     bench::median(rebuild));
         undoRound();
-        db::close();
-        return 0;
-    } catch (const db::DbError& e) {
-        std::fprintf(stderr, "database error: %s\n%s\n", qPrintable(e.message()), qPrintable(e.sql()));
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "error: %s\n", e.what());
-    }
-    return 1;
+    });
 }

@@ -11,9 +11,9 @@
 // transaction.
 
 #include "BenchDatabase.h"
+#include "BenchRun.h"
 #include "Db.h"
 #include "GenerateShipping.h"
-#include "MainMod.h"
 #include "ShipmentSave.h"
 #include "ShipmentScans.h"
 #include "ShipmentStart.h"
@@ -21,9 +21,7 @@
 #include <QCoreApplication>
 #include <QSqlQuery>
 
-#include <algorithm>
 #include <cstdio>
-#include <exception>
 #include <stdexcept>
 #include <vector>
 
@@ -67,34 +65,15 @@ qint64 enterOrder(int run)
     return order;
 }
 
-double millis(qint64 startNs)
-{
-    return bench::seconds(startNs) * 1000.0;
-}
-
-void report(const char* what, std::vector<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    const double median = ms[ms.size() / 2];
-    std::printf("  %-34s median %7.2f ms   min %7.2f ms   max %7.2f ms\n", what, median, ms.front(), ms.back());
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    bench::lineBufferedOutput();
     const bench::Options o = bench::parseOptions(QCoreApplication::arguments(), "invdesk-bench-shipping.db", 20);
-    try {
-        const bench::Volume v = bench::Volume().scaled(o.scale);
-        bench::ensureGenerated(o, [&] {
-            bench::generate(v);
-            bench::generateShipping(v);
-        });
-        const QString work = bench::openWorkCopy(o);
-        gUserName = QStringLiteral("bench");
-        gUserType = QStringLiteral("Admin");
+    return bench::onWorkCopy(o, bench::decadeWith(o, {bench::generateShipping}), [&] {
+        bench::signInAdmin();
         std::printf("Database: %lld orders, %lld order lines, %lld shipments, %lld shipment lines, %lld roll rows, "
                     "%lld rolls, %lld invoices, %lld scans, %lld stock rows\n",
                     count("Orders"), count("OrderItems"), count("Shipment"), count("ShipmentItems"),
@@ -115,23 +94,17 @@ int main(int argc, char** argv)
             d.header.orderId = QString::number(order);
             fillOrder(d, order);
             loadScans(d);
-            load.push_back(millis(t));
+            load.push_back(bench::millis(t));
             if (d.rolls.size() != kLines * kRollsPerLine)
                 throw std::runtime_error("the scans were not loaded");
             t = bench::nowNs();
             const SaveResult saved = saveShipment(d);
-            save.push_back(millis(t));
+            save.push_back(bench::millis(t));
             if (!saved.outcome.ok)
                 throw std::runtime_error(saved.outcome.text.toStdString());
         }
         std::printf("\n%d rounds, %d rolls each:\n", o.runs, kLines * kRollsPerLine);
-        report("start and load the scans", load);
-        report("save the shipment", save);
-        db::close();
-        bench::removeDatabase(work);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "failed: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+        bench::printMsSpread("start and load the scans", load);
+        bench::printMsSpread("save the shipment", save);
+    });
 }

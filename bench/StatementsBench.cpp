@@ -10,87 +10,45 @@
 //   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release && ninja -C build-release bench_statements
 
 #include "BenchDatabase.h"
+#include "BenchReport.h"
+#include "BenchRun.h"
 #include "Db.h"
 #include "GenerateBilling.h"
 #include "GenerateSales.h"
 #include "MainMod.h"
-#include "Prompter.h"
 #include "ReceivablesReports.h"
 #include "Report.h"
-#include "ReportPrinting.h"
 #include "StatementWork.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
-namespace {
-
-class PdfPrinter : public report::PrintService {
-public:
-    QString path;
-    int pages = 0;
-    void setup() override {}
-    void print(const report::Report& r, int) override
-    {
-        r.writePdf(path);
-        pages = r.pageCount();
-    }
-    bool printWithDialog(const report::Report&, QWidget*) override { return false; }
-};
-
-class StderrPrompter : public Prompter {
-public:
-    void tell(const QString& text, const QString& title, Icon) override
-    {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
-    }
-    bool ask(const QString&, const QString&) override { return false; }
-};
-
-} // namespace
-
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenUnlessSet();
     QApplication app(argc, argv);
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    bench::lineBufferedOutput();
     const bench::Options o = bench::parseOptions(app.arguments(), "invdesk-bench-billing.db", 3);
-    const QString& file = o.database;
     try {
-        if (o.regenerate)
-            bench::removeDatabase(file);
-        const bool fresh = !QFile::exists(file);
-        bench::openSqlite(file);
-        if (fresh) {
-            const qint64 start = bench::nowNs();
-            const bench::Volume v = bench::Volume().scaled(o.scale);
-            bench::generate(v);
-            bench::generateSales(v);
-            bench::generateBilling(v);
+        bench::openGeneratedInPlace(o, [&] {
+            bench::decadeWith(o, {bench::generateSales, bench::generateBilling})();
             db::execute(QStringLiteral("ANALYZE"));
-            std::printf("generated %s in %.1f s\n", qPrintable(file), bench::seconds(start));
-        }
-        std::printf("%lld customers, %lld invoices, %lld payments\n",
-                    db::scalar(QStringLiteral("SELECT COUNT(*) FROM Customer")).toLongLong(),
-                    db::scalar(QStringLiteral("SELECT COUNT(*) FROM Invoice")).toLongLong(),
-                    db::scalar(QStringLiteral("SELECT COUNT(*) FROM Payments")).toLongLong());
+        });
+        std::printf("%lld customers, %lld invoices, %lld payments\n", bench::count("Customer"),
+                    bench::count("Invoice"), bench::count("Payments"));
 
-        gUserName = QStringLiteral("bench");
-        gUserType = QStringLiteral("Admin");
+        bench::signInAdmin();
         gAccessDate = QStringLiteral("1/1/2000");
-        StderrPrompter prompter;
+        bench::StderrPrompter prompter;
         setPrompter(&prompter);
         QTemporaryDir out;
-        PdfPrinter printer;
+        bench::PdfPrinter printer;
         printer.path = QDir(out.path()).filePath(QStringLiteral("Statements.pdf"));
         report::setPrintService(&printer);
 
@@ -109,9 +67,8 @@ int main(int argc, char** argv)
             std::printf("  run %d: %.2f s, %d pages, %lld bytes\n", run + 1, times.back(), printer.pages,
                         static_cast<long long>(QFileInfo(printer.path).size()));
         }
-        std::sort(times.begin(), times.end());
-        const double median = times[times.size() / 2];
-        const qint64 left = db::scalar(QStringLiteral("SELECT COUNT(*) FROM tmpCustomerStatement")).toLongLong();
+        const double median = bench::median(times);
+        const qint64 left = bench::count("tmpCustomerStatement");
         std::printf("Statements of all customers, %s - %s, to PDF: median %.2f s (goal under 5 s) %s; work rows left: %lld\n",
                     qPrintable(from), qPrintable(to), median, median < 5.0 ? "ok" : "OVER", left);
         report::setPrintService(nullptr);

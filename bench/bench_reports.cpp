@@ -9,13 +9,13 @@
 //   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release && ninja -C build-release bench_reports
 //   build-release/bench/bench_reports
 
+#include "BenchDatabase.h"
+#include "BenchReport.h"
+#include "BenchRun.h"
 #include "Db.h"
 #include "MainMod.h"
-#include "Prompter.h"
 #include "ReferenceListings.h"
 #include "Report.h"
-#include "ReportPrinting.h"
-#include "Schema.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,29 +26,6 @@
 #include <ctime>
 
 namespace {
-
-// Prints by writing the report to a PDF file.
-class PdfPrinter : public report::PrintService {
-public:
-    QString path;
-    int pages = 0;
-    void setup() override {}
-    void print(const report::Report& r, int) override
-    {
-        r.writePdf(path);
-        pages = r.pageCount();
-    }
-    bool printWithDialog(const report::Report&, QWidget*) override { return false; }
-};
-
-class StderrPrompter : public Prompter {
-public:
-    void tell(const QString& text, const QString& title, Icon) override
-    {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
-    }
-    bool ask(const QString&, const QString&) override { return false; }
-};
 
 void fill(int rows)
 {
@@ -82,19 +59,14 @@ void fill(int rows)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenUnlessSet();
     QApplication app(argc, argv);
     const int rows = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
     QTemporaryDir temp;
     const QString out = argc > 2 ? QString::fromLocal8Bit(argv[2]) : temp.path();
     QDir().mkpath(out);
 
-    db::ConnectionSettings s;
-    s.engine = db::Engine::SQLite;
-    s.database = QDir(temp.path()).filePath(QStringLiteral("bench.db"));
-    db::open(s);
-    schema::apply();
+    bench::openSqlite(QDir(temp.path()).filePath(QStringLiteral("bench.db")));
     fill(rows);
 
     gUserType = QStringLiteral("Admin");
@@ -106,9 +78,9 @@ int main(int argc, char** argv)
     gCompanyPhone = QStringLiteral("(704) 555-0199");
     gCompanyWebsite = QStringLiteral("www.carolinatextile.example");
 
-    StderrPrompter prompter;
+    bench::StderrPrompter prompter;
     setPrompter(&prompter);
-    PdfPrinter printer;
+    bench::PdfPrinter printer;
     report::setPrintService(&printer);
 
     struct Case {

@@ -45,15 +45,6 @@ void tick(Grid* g, int row)
     emit g->clicked(g->model()->index(row, frmReceivePayment2::ColTick));
 }
 
-QString shownText()
-{
-    const auto rep = shownReport();
-    QStringList lines;
-    for (int p = 0; rep && p < rep->pageCount(); ++p)
-        lines += rep->pageText(p);
-    return lines.join('\n');
-}
-
 qint64 savedPayment(qint64 invoice, const QString& amount, const QString& adjustment = QStringLiteral("0"))
 {
     Receipt r;

@@ -39,17 +39,6 @@ void pay(qint64 invoice, const QString& amount, const QDate& date, const QString
 }
 
 // Every page's text of the report the viewer shows.
-QString shownText()
-{
-    const auto rep = shownReport();
-    if (!rep)
-        return {};
-    QStringList lines;
-    for (int p = 0; p < rep->pageCount(); ++p)
-        lines += rep->pageText(p);
-    return lines.join('\n');
-}
-
 // Harbor: 100 before the period, paid 40 before it; in November an invoice of 250 (11/9), paid 250 with an
 // adjustment of 5 on 11/9, and a payment of 60 on the old invoice on 11/12. Lakeside: 300 in November, paid in
 // full in November (a zero balance).

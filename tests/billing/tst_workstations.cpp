@@ -8,14 +8,13 @@
 #include "PaymentDraft.h"
 #include "ReceiptSave.h"
 #include "RowSet.h"
-#include "Schema.h"
+#include "SharedDatabase.h"
 #include "StatementWork.h"
 #include "TestDb.h"
 #include "Workstations.h"
 
 #include <QCoreApplication>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
@@ -28,105 +27,57 @@ namespace {
 
 const char* const kWorkstationSwitch = "--billing-second-workstation";
 
-QString connectString()
-{
-    return testdb::connectString(); // the ODBC run's second workstation goes through ODBC as well
-}
-
-// The in-memory database of the SQLite run has no second connection: the test runs on a file of its own.
-class SqliteFile {
-public:
-    SqliteFile()
-    {
-        db::close();
-        db::ConnectionSettings s;
-        s.engine = db::Engine::SQLite;
-        s.database = dir_.filePath(QStringLiteral("workstations.db"));
-        db::open(s);
-        schema::apply();
-    }
-    ~SqliteFile()
-    {
-        db::close();
-        bool skip = false;
-        testdb::open(&skip);
-    }
-
-private:
-    QTemporaryDir dir_;
-};
-
 // A payment waits on what this one holds: the test goes on once the server shows it waiting. Statements run
 // past it; the test goes on once the second has connected and read.
 QProcess* startSecondWorkstation(const QStringList& args, bool waitsOnLock)
 {
-    auto* p = new QProcess;
-    p->start(QCoreApplication::applicationFilePath(), QStringList{QString::fromLatin1(kWorkstationSwitch), connectString()} + args);
-    if (!p->waitForStarted(10000))
-        return p;
     if (waitsOnLock)
-        testdb::waitForAnotherWorkstationToWait(p);
-    else
+        return testdb::startWaitingWorkstation(kWorkstationSwitch, args);
+    // the ODBC run's second workstation goes through ODBC as well
+    QProcess* p = testdb::startWorkstation(kWorkstationSwitch, testdb::connectString(), args);
+    if (p->waitForStarted(10000))
         QThread::msleep(1500);
     return p;
 }
 
-std::unique_ptr<SqliteFile> ownDatabase()
+// The in-memory database of the SQLite run has no second connection: the test runs on a file of its own.
+std::unique_ptr<testdb::SharedDatabase> ownDatabase()
 {
-    if (testdb::isPostgres())
-        return {};
-    auto file = std::make_unique<SqliteFile>();
-    addStandardRows();
-    return file;
+    return std::make_unique<testdb::SharedDatabase>(testdb::SharedDatabase::OnServer::Keep, addStandardRows);
+}
+
+// The second workstation. "pay INVOICE AMOUNT": a payment of AMOUNT on the invoice (exit 0 saved, 3 refused).
+// "statements RUN CUSTOMER START END": the statement rows of its own run; prints their number and removes them.
+int secondWorkstation(const QStringList& task)
+{
+    const QString& mode = task[0];
+    if (mode == QLatin1String("pay") && task.size() >= 3) {
+        Receipt r;
+        r.customer = kCustomer;
+        r.date = QDate(2026, 11, 21);
+        r.amount = Money::fromString(task[2]);
+        r.method = QStringLiteral("Wire");
+        r.reference = QStringLiteral("W-2");
+        r.applications.push_back({task[1].toLongLong(), r.amount, {}});
+        testdb::tellReady();
+        const ReceiptResult result = saveReceipt(r);
+        std::printf("%s\n", qPrintable(result.outcome.text));
+        return result.outcome.ok ? 0 : 3;
+    }
+    if (mode == QLatin1String("statements") && task.size() >= 5) {
+        const QString& run = task[1];
+        statements::fill(run, task[2], QDate::fromString(task[3], Qt::ISODate), QDate::fromString(task[4], Qt::ISODate));
+        const int rows = statements::rows(run).fetch().rowCount();
+        statements::clear(run);
+        std::printf("%d\n", rows);
+        return 0;
+    }
+    return 1;
 }
 
 } // namespace
 
-// The second workstation. "pay INVOICE AMOUNT": a payment of AMOUNT on the invoice (exit 0 saved, 3 refused).
-// "statements RUN CUSTOMER START END": the statement rows of its own run; prints their number and removes them.
-int runSecondWorkstation(int argc, char** argv)
-{
-    if (argc < 4)
-        return 1;
-    try {
-        db::open(db::parseConnectString(QString::fromLocal8Bit(argv[2])));
-        gUserName = QStringLiteral("second");
-        gUserType = QStringLiteral("Admin");
-        const QString mode = QString::fromLocal8Bit(argv[3]);
-        int rc = 1;
-        if (mode == QLatin1String("pay") && argc >= 6) {
-            Receipt r;
-            r.customer = kCustomer;
-            r.date = QDate(2026, 11, 21);
-            r.amount = Money::fromString(QString::fromLocal8Bit(argv[5]));
-            r.method = QStringLiteral("Wire");
-            r.reference = QStringLiteral("W-2");
-            r.applications.push_back({QString::fromLocal8Bit(argv[4]).toLongLong(), r.amount, {}});
-            testdb::tellReady();
-            const ReceiptResult result = saveReceipt(r);
-            std::printf("%s\n", qPrintable(result.outcome.text));
-            rc = result.outcome.ok ? 0 : 3;
-        } else if (mode == QLatin1String("statements") && argc >= 8) {
-            const QString run = QString::fromLocal8Bit(argv[4]);
-            statements::fill(run, QString::fromLocal8Bit(argv[5]), QDate::fromString(QString::fromLocal8Bit(argv[6]), Qt::ISODate),
-                             QDate::fromString(QString::fromLocal8Bit(argv[7]), Qt::ISODate));
-            const int rows = statements::rows(run).fetch().rowCount();
-            statements::clear(run);
-            std::printf("%d\n", rows);
-            rc = 0;
-        }
-        db::close();
-        return rc;
-    } catch (const db::DbError& e) {
-        std::printf("%s\n", qPrintable(e.message()));
-        return 1;
-    }
-}
-
-bool isSecondWorkstation(int argc, char** argv)
-{
-    return argc > 1 && qstrcmp(argv[1], kWorkstationSwitch) == 0;
-}
+INVDESK_TEST_WORKSTATION(kWorkstationSwitch, "second", "Admin", 1, secondWorkstation)
 
 void PaymentTest::twoWorkstationsPayOneInvoice()
 {

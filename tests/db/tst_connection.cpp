@@ -5,6 +5,7 @@
 #include "Db.h"
 #include "HoldingWriter.h"
 #include "Schema.h"
+#include "SharedDatabase.h"
 #include "TestDb.h"
 
 #include <QSemaphore>
@@ -206,7 +207,7 @@ private slots:
     // A save that meets another workstation's open write transaction waits for it, then lands.
     void concurrentSavesWaitTheirTurn()
     {
-        SharedTestDatabase shared;
+        testdb::SharedDatabase shared;
         testdb::reset();
         HoldingWriter other({QStringLiteral("INSERT INTO Zone (Name) VALUES ('Theirs')")}, 700);
         other.start();
@@ -229,7 +230,7 @@ private slots:
     // A lock held longer than the program waits: a plain message, nothing saved, the connection still usable.
     void aLockHeldTooLongIsToldPlainly()
     {
-        SharedTestDatabase shared(300);
+        testdb::SharedDatabase shared(testdb::SharedDatabase::OnServer::Keep, nullptr, 300);
         testdb::reset();
         if (testdb::isPostgres()) {
             QCOMPARE(runUnprepared(QStringLiteral("SHOW lock_timeout")).toString(), QStringLiteral("15s"));

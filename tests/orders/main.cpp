@@ -9,9 +9,6 @@
 
 #include <QApplication>
 
-int runSecondWorkstation(int argc, char** argv);
-bool isSecondWorkstation(int argc, char** argv);
-
 INVDESK_TEST_SETUP(RegisterItems)
 INVDESK_TEST_SETUP(RegisterParties)
 INVDESK_TEST_SETUP(RegisterOrders)
@@ -19,19 +16,4 @@ INVDESK_TEST(PricingTest)
 INVDESK_TEST(ReservationTest)
 INVDESK_TEST(FormTest)
 INVDESK_TEST(EndingsTest)
-
-int main(int argc, char** argv)
-{
-    if (isSecondWorkstation(argc, argv)) {
-        QCoreApplication app(argc, argv);
-        return runSecondWorkstation(argc, argv);
-    }
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    bool skip = false;
-    if (!testdb::open(&skip))
-        return skip ? 77 : 1;
-    const int rc = testdb::runRegistered(argc, argv);
-    testdb::close();
-    return rc;
-}
+INVDESK_TEST_MAIN_ALL()

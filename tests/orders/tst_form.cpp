@@ -31,17 +31,9 @@ using namespace orders;
 using namespace ordfix;
 using drive::child;
 using drive::click;
+using drive::pick;
 
 namespace {
-
-void pick(QWidget* f, const char* combo, const QString& text)
-{
-    auto* c = child<QComboBox>(f, combo);
-    const int i = c->findText(text);
-    QVERIFY2(i >= 0, qPrintable(QStringLiteral("%1 lacks %2").arg(QLatin1String(combo), text)));
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-}
 
 void type(QWidget* f, const char* box, const QString& text)
 {
@@ -52,17 +44,6 @@ void type(QWidget* f, const char* box, const QString& text)
     }
     e->setText(text);
     emit e->textEdited(text);
-}
-
-void screenshot(QWidget* w, const QString& name)
-{
-    const QString keep = qEnvironmentVariable("INVDESK_SCREENSHOTS");
-    if (keep.isEmpty())
-        return;
-    w->resize(w->sizeHint());
-    w->show();
-    QTest::qWait(50);
-    w->grab().save(QDir(keep).filePath(name + QStringLiteral(".png")));
 }
 
 // Chooses the customer and leaves the box, as the user does.
@@ -139,7 +120,7 @@ void FormTest::enterSaveReopenChangeCopy()
     QCOMPARE(child<CurrencyBox>(f, "lblSubTotal")->rawText(), QStringLiteral("121"));
     // (121 + 0 + 0 - 5% of 121) x 1.08
     QCOMPARE(child<CurrencyBox>(f, "lblTotal")->rawText(), numberText((121 - 6.05) * 1.08));
-    screenshot(f, QStringLiteral("frmOrderEntry-new"));
+    drive::shootShown(f, QStringLiteral("frmOrderEntry-new"));
     click(f, "btnSave");
     QTRY_VERIFY(!forms::find<frmOrderEntry>());
     QVERIFY(ShipmentStandIn::filled.isEmpty());

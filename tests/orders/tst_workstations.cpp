@@ -11,14 +11,11 @@
 #include "OrderSave.h"
 #include "OrdersFixture.h"
 #include "OrdersTests.h"
-#include "Schema.h"
+#include "SharedDatabase.h"
 #include "TestDb.h"
 #include "Workstations.h"
 
-#include <QCoreApplication>
 #include <QProcess>
-#include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 
 #include <cstdio>
@@ -30,93 +27,43 @@ namespace {
 
 const char* const kWorkstationSwitch = "--order-as-second-workstation";
 
-QString connectString()
+// The second workstation: "new" saves a new order of 7 yards of Canvas at Main; a number edits that order,
+// raising its Canvas line by 3. Exit 0 saved, 3 refused, 1 failed.
+int secondWorkstation(const QStringList& task)
 {
-    return testdb::connectString();
+    const QString& what = task[0];
+    OrderDraft d;
+    if (what == QLatin1String("new")) {
+        d = freshOrder();
+        chooseItem(d, QStringLiteral("Canvas"), true);
+        d.entry.qty = QStringLiteral("7");
+        insertLine(d);
+    } else {
+        d = openOrder(what.toLongLong(), false);
+        selectLine(d, 0);
+        d.entry.qty = numberText(d.lines[0].number(Col::Qty) + 3);
+        insertLine(d);
+    }
+    testdb::tellReady();
+    const SaveResult r = saveOrder(d);
+    std::printf("%s\n", qPrintable(r.outcome.text));
+    return r.outcome.ok ? 0 : 3;
 }
 
-// The test on a database file of its own: the in-memory database of the SQLite run has no second
-// connection. The in-memory database is made again afterwards.
-class SqliteFile {
-public:
-    SqliteFile()
-    {
-        db::close();
-        db::ConnectionSettings s;
-        s.engine = db::Engine::SQLite;
-        s.database = dir_.filePath(QStringLiteral("workstations.db"));
-        db::open(s);
-        schema::apply();
-    }
-    ~SqliteFile()
-    {
-        db::close();
-        bool skip = false;
-        testdb::open(&skip);
-    }
-
-private:
-    QTemporaryDir dir_;
-};
-
+// It connects, builds its order and blocks on what this save holds.
 QProcess* startSecondWorkstation(const QString& what)
 {
-    auto* p = new QProcess;
-    p->start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kWorkstationSwitch), connectString(), what});
-    if (!p->waitForStarted(10000))
-        return p;
-    testdb::waitForAnotherWorkstationToWait(p); // it connects, builds its order and blocks on what this save holds
-    return p;
+    return testdb::startWaitingWorkstation(kWorkstationSwitch, {what});
 }
 
 } // namespace
 
-// The second workstation: "new" saves a new order of 7 yards of Canvas at Main; a number edits that order,
-// raising its Canvas line by 3. Exit 0 saved, 3 refused, 1 failed.
-int runSecondWorkstation(int argc, char** argv)
-{
-    if (argc < 4)
-        return 1;
-    try {
-        db::open(db::parseConnectString(QString::fromLocal8Bit(argv[2])));
-        gUserName = QStringLiteral("second");
-        gUserType = QStringLiteral("Admin");
-        const QString what = QString::fromLocal8Bit(argv[3]);
-        OrderDraft d;
-        if (what == QLatin1String("new")) {
-            d = freshOrder();
-            chooseItem(d, QStringLiteral("Canvas"), true);
-            d.entry.qty = QStringLiteral("7");
-            insertLine(d);
-        } else {
-            d = openOrder(what.toLongLong(), false);
-            selectLine(d, 0);
-            d.entry.qty = numberText(d.lines[0].number(Col::Qty) + 3);
-            insertLine(d);
-        }
-        testdb::tellReady();
-        const SaveResult r = saveOrder(d);
-        std::printf("%s\n", qPrintable(r.outcome.text));
-        db::close();
-        return r.outcome.ok ? 0 : 3;
-    } catch (const db::DbError& e) {
-        std::printf("%s\n", qPrintable(e.message()));
-        return 1;
-    }
-}
-
-bool isSecondWorkstation(int argc, char** argv)
-{
-    return argc > 1 && qstrcmp(argv[1], kWorkstationSwitch) == 0;
-}
+INVDESK_TEST_WORKSTATION(kWorkstationSwitch, "second", "Admin", 1, secondWorkstation)
 
 void ReservationTest::twoWorkstationsAtOnce()
 {
-    std::unique_ptr<SqliteFile> file;
-    if (!testdb::isPostgres()) {
-        file = std::make_unique<SqliteFile>();
-        addStandardRows();
-    }
+    // The test on a database file of its own: the in-memory database of the SQLite run has no second connection.
+    const testdb::SharedDatabase file(testdb::SharedDatabase::OnServer::Keep, addStandardRows);
     // Two new orders for Canvas at Main at once.
     std::unique_ptr<QProcess> second;
     qint64 mine = 0;

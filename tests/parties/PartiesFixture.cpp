@@ -1,9 +1,11 @@
 #include "PartiesFixture.h"
 
 #include "Db.h"
+#include "Forms.h"
 #include "MainMod.h"
 #include "Money.h"
 #include "SchemaDef.h"
+#include "TestDb.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -57,6 +59,20 @@ int item(const QString& name, const QVariant& warehousePrice, const QVariant& fo
                                                       "Vendor, Inactive) VALUES (?, ?, ?, ?, ?, 0)"),
                                        {name, name + QStringLiteral(" fabric"), money(warehousePrice),
                                         money(fobPrice), vendor}));
+}
+
+void PartiesTest::init()
+{
+    forms::closeAll();
+    testdb::reset();
+    testdb::loginAs(QStringLiteral("ann"));
+    rep = referenceValues();
+}
+
+void PartiesTest::cleanup()
+{
+    forms::closeAll();
+    flushClosedWindows();
 }
 
 } // namespace fixture

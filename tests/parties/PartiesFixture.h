@@ -3,6 +3,7 @@
 // customers, invoices with payments, and the flushing of closed windows.
 
 #include <QDate>
+#include <QObject>
 #include <QString>
 #include <QVariant>
 
@@ -23,5 +24,16 @@ void payment(int invoiceId, const QVariant& amount, const QVariant& adjustment, 
 int item(const QString& name, const QVariant& warehousePrice = {}, const QVariant& fobPrice = {},
          const QString& vendor = {});
 
+// A test class of customers and vendors: each test starts from no open window, an emptied database, "ann"
+// logged in and the reference values (`rep` the sales rep), and ends with its windows closed and gone.
+class PartiesTest : public QObject {
+    Q_OBJECT
+protected:
+    int rep = 0;
+
+private slots:
+    void init();
+    void cleanup();
+};
 
 } // namespace fixture

@@ -63,26 +63,10 @@ CustomerRecord acme(int rep)
 
 } // namespace
 
-class CustomerTest : public QObject {
+class CustomerTest : public fixture::PartiesTest {
     Q_OBJECT
 
-private:
-    int rep = 0;
-
 private slots:
-    void init()
-    {
-        forms::closeAll();
-        testdb::reset();
-        testdb::loginAs(QStringLiteral("ann"));
-        rep = fixture::referenceValues();
-    }
-    void cleanup()
-    {
-        forms::closeAll();
-        fixture::flushClosedWindows();
-    }
-
     void saveThenLoadGivesBackWhatWasEntered()
     {
         const CustomerSave::Result r = CustomerSave::save(acme(rep));

@@ -73,26 +73,10 @@ void vendorEverywhere(const QString& vendor)
 
 } // namespace
 
-class RenameTest : public QObject {
+class RenameTest : public fixture::PartiesTest {
     Q_OBJECT
 
-private:
-    int rep = 0;
-
 private slots:
-    void init()
-    {
-        forms::closeAll();
-        testdb::reset();
-        testdb::loginAs(QStringLiteral("ann"));
-        rep = fixture::referenceValues();
-    }
-    void cleanup()
-    {
-        forms::closeAll();
-        fixture::flushClosedWindows();
-    }
-
     void customerRenameReachesEveryHoldingTable()
     {
         customerEverywhere(QStringLiteral("Acme"), rep);

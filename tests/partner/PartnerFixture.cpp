@@ -2,6 +2,7 @@
 
 #include "Db.h"
 #include "PartnerImport.h"
+#include "PartnerSettings.h"
 #include "Rows.h"
 #include "TestDb.h"
 
@@ -94,6 +95,25 @@ void put(const FtpServer& s, const QString& name, const QByteArray& content)
     QFile f(s.root + QStringLiteral("/incoming/") + name);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(content);
+}
+
+void ServerTest::initTestCase()
+{
+    if (!ftpServer(&s))
+        QSKIP("no test FTP server (scripts/test starts one)");
+    partner::setProgramFolder(folder.path());
+}
+
+void ServerTest::cleanupTestCase()
+{
+    partner::setProgramFolder({});
+}
+
+void ServerTest::init()
+{
+    testdb::reset();
+    addStandardRows();
+    startOnServer(folder.path(), s);
 }
 
 } // namespace partnerfix

@@ -4,7 +4,9 @@
 // placeholder item 3833, and the sample files of this folder.
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
+#include <QTemporaryDir>
 
 namespace partnerfix {
 
@@ -31,5 +33,19 @@ void startOnServer(const QString& folder, const FtpServer& s);
 
 // Places a file in the server's incoming folder.
 void put(const FtpServer& s, const QString& name, const QByteArray& content);
+
+// A test class on the server (skipped without one): the program's folder is a folder of its own, and each test
+// starts from the standard rows with partner.ini pointing at the server's emptied folders.
+class ServerTest : public QObject {
+    Q_OBJECT
+protected:
+    FtpServer s;
+    QTemporaryDir folder;
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+};
 
 } // namespace partnerfix

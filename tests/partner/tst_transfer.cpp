@@ -18,28 +18,9 @@
 using partnerfix::put;
 using partnerfix::writeIni;
 
-class TransferTest : public QObject {
+class TransferTest : public partnerfix::ServerTest {
     Q_OBJECT
-private:
-    partnerfix::FtpServer s;
-    QTemporaryDir folder;
-
 private slots:
-    void initTestCase()
-    {
-        if (!partnerfix::ftpServer(&s))
-            QSKIP("no test FTP server (scripts/test starts one)");
-        partner::setProgramFolder(folder.path());
-    }
-    void cleanupTestCase() { partner::setProgramFolder({}); }
-
-    void init()
-    {
-        testdb::reset();
-        partnerfix::addStandardRows();
-        partnerfix::startOnServer(folder.path(), s);
-    }
-
     void fetchesTheDaysFileWhateverItsCase()
     {
         put(s, QStringLiteral("Ostrel_to_vendor_05-JAN-2026.csv"), partnerfix::sample("Ostrel_to_vendor_sample.csv"));

@@ -9,10 +9,10 @@
 #include "PartnerFixture.h"
 #include "PartnerImport.h"
 #include "Rows.h"
+#include "SharedDatabase.h"
 #include "TestDb.h"
 #include "Workstations.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -32,11 +32,8 @@ const QDate kToday(2026, 3, 5);
 // A workstation importing one sample file once the go file exists.
 std::unique_ptr<QProcess> startWorkstation(const QString& go, const QString& sampleFile)
 {
-    auto p = std::make_unique<QProcess>();
-    p->setProcessChannelMode(QProcess::MergedChannels);
-    p->start(QCoreApplication::applicationFilePath(),
-             {QString::fromLatin1(kSwitch), testdb::connectString(), go, sampleFile});
-    return p;
+    return std::unique_ptr<QProcess>(
+        testdb::startWorkstation(kSwitch, testdb::connectString(), {go, sampleFile}, QProcess::MergedChannels));
 }
 
 // What a finished workstation printed last: "created N skipped M".
@@ -60,37 +57,23 @@ void goAhead(const QString& go)
     QVERIFY(f.open(QIODevice::WriteOnly));
 }
 
+// Words: go file, sample file. Tells it is ready once it has read the file, imports when the go file appears,
+// prints "created N skipped M"; exit 0, or 1 on failure.
+int importWorkstation(const QStringList& task)
+{
+    const QByteArray file = partnerfix::sample(task[1]);
+    const QString& go = task[0];
+    testdb::tellReady();
+    for (int i = 0; i < 4000 && !QFile::exists(go); ++i)
+        QThread::msleep(5);
+    const partner::ImportResult r = partner::importOrders(file, {}, kToday);
+    std::printf("created %d skipped %d\n", r.created, r.skipped);
+    return 0;
+}
+
 } // namespace
 
-bool isImportWorkstation(int argc, char** argv)
-{
-    return argc > 1 && qstrcmp(argv[1], kSwitch) == 0;
-}
-
-// argv: switch, connect string, go file, sample file. Tells it is ready once it has read the file, imports
-// when the go file appears, prints "created N skipped M"; exit 0, or 1 on failure.
-int runImportWorkstation(int argc, char** argv)
-{
-    if (argc < 5)
-        return 1;
-    try {
-        db::open(db::parseConnectString(QString::fromLocal8Bit(argv[2])));
-        gUserName = QStringLiteral("other");
-        gUserType = QStringLiteral("Admin");
-        const QByteArray file = partnerfix::sample(QString::fromLocal8Bit(argv[4]));
-        const QString go = QString::fromLocal8Bit(argv[3]);
-        testdb::tellReady();
-        for (int i = 0; i < 4000 && !QFile::exists(go); ++i)
-            QThread::msleep(5);
-        const partner::ImportResult r = partner::importOrders(file, {}, kToday);
-        std::printf("created %d skipped %d\n", r.created, r.skipped);
-        db::close();
-        return 0;
-    } catch (const db::DbError& e) {
-        std::printf("%s\n", qPrintable(e.message()));
-        return 1;
-    }
-}
+INVDESK_TEST_WORKSTATION(kSwitch, "other", "Admin", 2, importWorkstation)
 
 class WorkstationsTest : public QObject {
     Q_OBJECT
@@ -119,7 +102,7 @@ private slots:
         QFETCH(int, skipped);
         QFETCH(double, canvas);
         QFETCH(double, twill);
-        SharedTestDatabase shared;
+        testdb::SharedDatabase shared;
         testdb::reset();
         partnerfix::addStandardRows();
         QTemporaryDir dir;
@@ -152,7 +135,7 @@ private slots:
     // waits for it, then finds every order and creates none.
     void secondWaitsForTheFirst()
     {
-        SharedTestDatabase shared;
+        testdb::SharedDatabase shared;
         testdb::reset();
         partnerfix::addStandardRows();
         QTemporaryDir dir;

@@ -22,28 +22,9 @@
 
 using partnerfix::put;
 
-class PartnerFormTest : public QObject {
+class PartnerFormTest : public partnerfix::ServerTest {
     Q_OBJECT
-private:
-    partnerfix::FtpServer s;
-    QTemporaryDir folder;
-
 private slots:
-    void initTestCase()
-    {
-        if (!partnerfix::ftpServer(&s))
-            QSKIP("no test FTP server (scripts/test starts one)");
-        partner::setProgramFolder(folder.path());
-    }
-    void cleanupTestCase() { partner::setProgramFolder({}); }
-
-    void init()
-    {
-        testdb::reset();
-        partnerfix::addStandardRows();
-        partnerfix::startOnServer(folder.path(), s);
-    }
-
     void previewBoxesWriteAndSendNothing()
     {
         QDir(folder.path() + QStringLiteral("/temp")).removeRecursively();

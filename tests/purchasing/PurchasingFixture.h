@@ -42,7 +42,5 @@ struct Figures {
 Figures figures(const QString& item, const QString& location);
 QString value(const QString& sql, std::initializer_list<QVariant> params = {});
 int count(const QString& sql, std::initializer_list<QVariant> params = {});
-// Renames a table (to make a statement of a save fail, and to put it back).
-void renameTable(const QString& from, const QString& to);
 
 } // namespace fixture

@@ -11,6 +11,7 @@
 #include "PurchasingFixture.h"
 #include "PurchasingTests.h"
 #include "Receiving.h"
+#include "TableAway.h"
 #include "TestDb.h"
 #include "Values.h"
 
@@ -310,14 +311,15 @@ void BookkeepingTest::failedSaveWritesNothing()
     d = open(po);
     typeReceived(d, 0, QStringLiteral("4"));
     d.header.memo = QStringLiteral("changed");
-    renameTable(QStringLiteral("Adjustments"), QStringLiteral("AdjustmentsGone"));
     bool threw = false;
-    try {
-        savePurchaseOrder(d);
-    } catch (const db::DbError&) {
-        threw = true;
+    {
+        const TableAway away(QStringLiteral("Adjustments"));
+        try {
+            savePurchaseOrder(d);
+        } catch (const db::DbError&) {
+            threw = true;
+        }
     }
-    renameTable(QStringLiteral("AdjustmentsGone"), QStringLiteral("Adjustments"));
     QVERIFY(threw);
     QCOMPARE(value(QStringLiteral("SELECT Memo FROM PurchaseOrder WHERE PO = ?"), {po}), QString());
     QCOMPARE(value(QStringLiteral("SELECT Received FROM PurchaseOrderItems WHERE PO = ?"), {po}), QStringLiteral("0"));

@@ -15,7 +15,8 @@
 #include "PurchasingFixture.h"
 #include "PurchasingTests.h"
 #include "Report.h"
-#include "ReportPrinting.h"
+#include "ReportTestSupport.h"
+#include "TableAway.h"
 #include "TestDb.h"
 #include "frmItemEntry.h"
 #include "frmVendorEntry.h"
@@ -23,71 +24,20 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFile>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace purchasing;
 using namespace fixture;
 using drive::child;
 using drive::click;
+using drive::pick;
 
 namespace {
-
-// A printer that keeps each printed report as a PDF file.
-class PdfPrinter : public report::PrintService {
-public:
-    PdfPrinter() { report::setPrintService(this); }
-    ~PdfPrinter() override { report::setPrintService(nullptr); }
-    void setup() override { calls << QStringLiteral("setup"); }
-    void print(const report::Report& r, int copies) override
-    {
-        calls << QStringLiteral("print %1 %2").arg(r.name()).arg(copies);
-        const QString path = dir.filePath(QStringLiteral("%1.pdf").arg(calls.size()));
-        r.writePdf(path);
-        pdfs << path;
-        // Kept for a look, beside the screenshots, when the run asks for them.
-        const QString keep = qEnvironmentVariable("INVDESK_SCREENSHOTS");
-        if (!keep.isEmpty())
-            QFile::copy(path, QDir(keep).filePath(r.name() + QStringLiteral(".pdf")));
-    }
-    bool printWithDialog(const report::Report&, QWidget*) override { return false; }
-
-    QTemporaryDir dir;
-    QStringList calls;
-    QStringList pdfs;
-};
-
-bool havePdfToText()
-{
-    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
-}
-
-// The PDF's text with runs of blanks made one.
-QString pdfText(const QString& path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
-}
-
-// Picks an entry as a user does: the entry becomes the box's choice and the box reports the choice.
-void pick(QWidget* f, const char* combo, const QString& text)
-{
-    auto* c = child<QComboBox>(f, combo);
-    const int i = c->findText(text);
-    QVERIFY2(i >= 0, qPrintable(QStringLiteral("%1 lacks %2").arg(QLatin1String(combo), text)));
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-}
 
 void typeInto(QWidget* f, const char* box, const QString& text)
 {
@@ -232,7 +182,7 @@ void FormTest::orderReceiveByReceiverAndClose()
     QCOMPARE(figures(QStringLiteral("Twill"), kMain).onOrder, 10.0);
     QCOMPARE(figures(QStringLiteral("Canvas"), kMain).onOrder, 6.0);
     if (havePdfToText()) {
-        const QString text = pdfText(printer.pdfs.value(0));
+        const QString text = pdfFlatText(printer.pdfs.value(0));
         for (const QString& expected : {QStringLiteral("RECEIPT"), QStringLiteral("PO # %1").arg(po), kVendor,
                                         QStringLiteral("12 Mill Road"), QStringLiteral("Receipt # 1"),
                                         QStringLiteral("Canvas"), QStringLiteral("Twill 60in"), QStringLiteral("$80.00")})
@@ -395,7 +345,7 @@ void FormTest::withoutItemEntry()
     QCOMPARE(printer.calls, QStringList({QStringLiteral("print crptPurchaseOrderReceiptReport 1"),
                                          QStringLiteral("print crptPurchaseOrderReport 2")}));
     for (const QString& pdf : printer.pdfs) {
-        const QString text = pdfText(pdf);
+        const QString text = pdfFlatText(pdf);
         QVERIFY2(text.contains(QStringLiteral("Canvas")), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("$")) && !text.contains(QStringLiteral("Price")), qPrintable(text));
     }
@@ -433,12 +383,12 @@ void FormTest::purchaseOrderDocument()
     PrintPurchaseOrder(QString::number(po), 1, 0, false);
     PrintPurchaseOrder(QString::number(po), 1, 0, true);
     QCOMPARE(printer.pdfs.size(), 2);
-    const QString full = pdfText(printer.pdfs[0]);
+    const QString full = pdfFlatText(printer.pdfs[0]);
     for (const QString& expected : {QStringLiteral("PURCHASE ORDER"), QStringLiteral("PO # %1").arg(po), kVendor,
                                     QStringLiteral("Ship To"), QStringLiteral("1 Dock Street"), QStringLiteral("Canvas 60in"),
                                     QStringLiteral("$72.50"), QStringLiteral("$78.50"), QStringLiteral("Call before delivery")})
         QVERIFY2(full.contains(expected), qPrintable(expected + QStringLiteral(" not in: ") + full));
-    const QString redacted = pdfText(printer.pdfs[1]);
+    const QString redacted = pdfFlatText(printer.pdfs[1]);
     QVERIFY2(redacted.contains(QStringLiteral("Denim")) && !redacted.contains(QStringLiteral("$")), qPrintable(redacted));
     QVERIFY(!printer.calls.contains(QStringLiteral("setup")));
 }
@@ -451,9 +401,10 @@ void FormTest::failedSaveKeepsWindow()
     pick(f, "cmbLocation", kMain);
     typeLine(f, QStringLiteral("Canvas"), QStringLiteral("10"), QStringLiteral("2"));
     typeInto(f, "txtMemo", QStringLiteral("Rush"));
-    renameTable(QStringLiteral("Adjustments"), QStringLiteral("AdjustmentsAway"));
-    click(f, "btnSave");
-    renameTable(QStringLiteral("AdjustmentsAway"), QStringLiteral("Adjustments"));
+    {
+        const TableAway away(QStringLiteral("Adjustments"));
+        click(f, "btnSave");
+    }
     QVERIFY(!prompter_->messages.isEmpty());
     QVERIFY(forms::find<frmPurchaseOrderEntry>());
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM PurchaseOrder")), 0);

@@ -12,6 +12,8 @@
 #include "Report.h"
 #include "ReportDialog.h"
 #include "ReportTestSupport.h"
+#include "Rows.h"
+#include "ShellFixture.h"
 #include "Reports.h"
 #include "SalesFixture.h"
 #include "ScriptedPrompter.h"
@@ -68,19 +70,6 @@ void shootViewer(const QString& name)
         viewer->resize(1100, 800);
         drive::shoot(viewer, name);
     }
-}
-
-// Lets a closed dialog go, as the event loop would.
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-QWidget* open(const char* form)
-{
-    settle();
-    return forms::open(QString::fromLatin1(form));
 }
 
 void setPeriod(QWidget* f, const QDate& from, const QDate& to)
@@ -172,20 +161,17 @@ void DialogsTest::cleanup()
 void DialogsTest::menuOpensEachDialog()
 {
     for (const Dialog& d : kDialogs) {
-        const menu::Entry* entry = nullptr;
-        for (const menu::Entry& e : menu::entries())
-            if (e.kind == menu::Kind::Command && qstrcmp(e.control, d.control) == 0)
-                entry = &e;
+        const menu::Entry* entry = shellfixture::command(d.control);
         QVERIFY2(entry, d.control);
         QCOMPARE(QString::fromLatin1(entry->target), QString::fromLatin1(d.form));
         QVERIFY2(entry->permission == nullptr, d.control);  // opening is never refused
-        QWidget* f = open(d.form);
+        QWidget* f = drive::openForm(d.form);
         QVERIFY2(f, d.form);
         QCOMPARE(f->windowTitle(), QString::fromUtf8(d.caption));
         // Choosing the entry again leaves the open dialog as it is.
-        QCOMPARE(open(d.form), f);
+        QCOMPARE(drive::openForm(d.form), f);
     }
-    drive::shoot(open("frmSalesByCustomer"), QStringLiteral("frmSalesByCustomer"));
+    drive::shoot(drive::openForm("frmSalesByCustomer"), QStringLiteral("frmSalesByCustomer"));
 }
 
 void DialogsTest::listsAndDatesOnOpening_data()
@@ -236,7 +222,7 @@ void DialogsTest::listsAndDatesOnOpening()
 
 void DialogsTest::checkedTypesPassTheSecondAndFourth()
 {
-    QWidget* f = open("frmSalesByCustomer");
+    QWidget* f = drive::openForm("frmSalesByCustomer");
     auto* types = drive::child<QListWidget>(f, "lstType");
     QCOMPARE(types->count(), 4);
     types->item(1)->setCheckState(Qt::Checked);
@@ -245,7 +231,7 @@ void DialogsTest::checkedTypesPassTheSecondAndFourth()
     setPeriod(f, kJan1, kFeb29);
     ScriptedPrompter p;
     drive::click(f, "btnOK");
-    settle();
+    fixture::flushClosedWindows();
     QVERIFY2(p.messages.isEmpty(), qPrintable(p.lastText()));
     QCOMPARE(shownReport()->name(), QStringLiteral("crptSalesByCustomer"));
     QCOMPARE(shownInvoices(), (QStringList{"I1", "I2", "I3", "I4"}));  // Ghost Buyer has no type
@@ -259,11 +245,11 @@ void DialogsTest::refusedWithoutPermissionKeepsTheChoices()
     ScriptedPrompter p;
     for (const char* form : {"frmSalesByCustomer", "frmSalesOrderSummaryReport", "frmSalesRepSummaryReport", "frmSalesByRep",
                              "frmSalesReturnRpt"}) {
-        QWidget* f = open(form);
+        QWidget* f = drive::openForm(form);
         p.clear();
         drive::child<QDateEdit>(f, "dtEnd")->setDate(kFeb29);
         drive::click(f, "btnOK");
-        settle();
+        fixture::flushClosedWindows();
         QCOMPARE(p.texts(), QStringList{QStringLiteral("You do not have permission to run this report.")});
         QCOMPARE(p.lastTitle(), QStringLiteral("Invalid Permission"));
         QCOMPARE(forms::find(QString::fromLatin1(form)), f);
@@ -272,9 +258,9 @@ void DialogsTest::refusedWithoutPermissionKeepsTheChoices()
     QVERIFY(!shownReport());
     // "Sales By Item" runs the state and category dialogs.
     p.clear();
-    QWidget* f = open("frmSalesByCategory");
+    QWidget* f = drive::openForm("frmSalesByCategory");
     drive::click(f, "btnOK");
-    settle();
+    fixture::flushClosedWindows();
     QVERIFY(p.messages.isEmpty());
     QCOMPARE(shownReport()->name(), QStringLiteral("crptSalesByCategory"));
 }
@@ -282,40 +268,40 @@ void DialogsTest::refusedWithoutPermissionKeepsTheChoices()
 void DialogsTest::okRunsTheReportAndCloses()
 {
     ScriptedPrompter p;
-    QWidget* f = open("frmSalesByCustomer");
+    QWidget* f = drive::openForm("frmSalesByCustomer");
     drive::choose(f, "cmbCustomer", QStringLiteral("Acme Fabrics"));
     drive::child<QCheckBox>(f, "chkDetail")->setChecked(true);
     setPeriod(f, kJan1, kFeb29);
     drive::shoot(f, QStringLiteral("frmSalesByCustomer-chosen"));
     drive::click(f, "btnOK");
-    settle();
+    fixture::flushClosedWindows();
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(shownReport()->name(), QStringLiteral("crptSalesByCustomerDetail"));
     QCOMPARE(shownInvoices(), (QStringList{"I1", "I1", "I2", "I3"}));
     QVERIFY(!forms::find(QStringLiteral("frmSalesByCustomer")));
     shootViewer(QStringLiteral("Viewer-SalesByCustomerDetail"));
 
-    f = open("frmSalesByCustomerLocation");
+    f = drive::openForm("frmSalesByCustomerLocation");
     drive::child<QCheckBox>(f, "chkDetail")->setChecked(true);  // "Summary Only"
     drive::click(f, "btnOK");
-    settle();
+    fixture::flushClosedWindows();
     QCOMPARE(shownReport()->name(), QStringLiteral("crptSalesByCustomerLocation"));
     QVERIFY(shownReport()->isSuppressed(QStringLiteral("Section4")));
 
-    f = open("frmSalesOrderSummaryReport");
+    f = drive::openForm("frmSalesOrderSummaryReport");
     setPeriod(f, kJan1, QDate(2024, 1, 31));
     drive::child<QCheckBox>(f, "chkShowDetail")->setChecked(true);
     drive::child<QCheckBox>(f, "chkOpenOrders")->setChecked(true);
     drive::click(f, "btnOK");
-    settle();
+    fixture::flushClosedWindows();
     QCOMPARE(shownReport()->name(), QStringLiteral("crptSalesOrderSummaryReportDetail"));
     QCOMPARE(shownReport()->rows().rowCount(), 1);  // the open order's one line
 
-    f = open("frmSalesReturnRpt");
+    f = drive::openForm("frmSalesReturnRpt");
     setPeriod(f, kJan1, kFeb29);
     drive::choose(f, "cmbVendor", QStringLiteral("Loomworks"));
     drive::click(f, "btnOK");
-    settle();
+    fixture::flushClosedWindows();
     QCOMPARE(shownInvoices(), QStringList{"I3"});
     QCOMPARE(shownReport()->text(QStringLiteral("txtCustomerVendor")), QStringLiteral("**All Customers** / Loomworks"));
     QVERIFY(p.messages.isEmpty());
@@ -323,13 +309,13 @@ void DialogsTest::okRunsTheReportAndCloses()
 
 void DialogsTest::failedRunKeepsTheDialogOpen()
 {
-    QWidget* f = open("frmSalesByCustomerState");
+    QWidget* f = drive::openForm("frmSalesByCustomerState");
     drive::choose(f, "cmbCustomer", QStringLiteral("O'Brien Mills"));
     QSqlQuery ddl(db::connection());
     QVERIFY(ddl.exec(QStringLiteral("ALTER TABLE Payments RENAME TO PaymentsAway")));
     ScriptedPrompter p;
     drive::click(f, "btnOK");
-    settle();
+    fixture::flushClosedWindows();
     QVERIFY(ddl.exec(QStringLiteral("ALTER TABLE PaymentsAway RENAME TO Payments")));
     QCOMPARE(p.lastTitle(), QStringLiteral("Report Error"));
     QVERIFY(!QApplication::overrideCursor());
@@ -337,14 +323,14 @@ void DialogsTest::failedRunKeepsTheDialogOpen()
     QCOMPARE(drive::child<QComboBox>(f, "cmbCustomer")->currentText(), QStringLiteral("O'Brien Mills"));
     p.clear();
     drive::click(f, "btnOK");
-    settle();
+    fixture::flushClosedWindows();
     QVERIFY(p.messages.isEmpty());
     QVERIFY(!forms::find(QStringLiteral("frmSalesByCustomerState")));
 }
 
 void DialogsTest::secondPeriodFollowsTheCustomerSummary()
 {
-    QWidget* f = open("frmSalesByItem");
+    QWidget* f = drive::openForm("frmSalesByItem");
     auto* start2 = drive::child<QDateEdit>(f, "dtStart2");
     auto* end2 = drive::child<QDateEdit>(f, "dtEnd2");
     QVERIFY(drive::child<QRadioButton>(f, "optItem")->isChecked());
@@ -359,7 +345,7 @@ void DialogsTest::secondPeriodFollowsTheCustomerSummary()
     end2->setDate(kFeb29);
     ScriptedPrompter p;
     drive::click(f, "btnOK");
-    settle();
+    fixture::flushClosedWindows();
     auto r = shownReport();
     QCOMPARE(r->name(), QStringLiteral("crptSalesByItem3"));
     QCOMPARE(r->text(QStringLiteral("txtPeriod1")), QStringLiteral("1/1/2024 - 1/31/2024"));
@@ -369,7 +355,7 @@ void DialogsTest::secondPeriodFollowsTheCustomerSummary()
 
 void DialogsTest::byMonthStaysOpen()
 {
-    QWidget* f = open("frmSalesByItemByMonth");
+    QWidget* f = drive::openForm("frmSalesByItemByMonth");
     auto* hideZero = drive::child<QCheckBox>(f, "chkHideZero");
     auto* hideNonRolls = drive::child<QCheckBox>(f, "chkHideNonRolls");
     QVERIFY(hideZero->isChecked());
@@ -378,7 +364,7 @@ void DialogsTest::byMonthStaysOpen()
     drive::child<QDateEdit>(f, "dtEnd")->setDate(QDate(2024, 1, 15));
     ScriptedPrompter p;
     drive::click(f, "btnOK");
-    settle();
+    fixture::flushClosedWindows();
     QCOMPARE(forms::find(QStringLiteral("frmSalesByItemByMonth")), f);
     auto first = shownReport();
     QCOMPARE(first->name(), QStringLiteral("crptSalesByItemByMonthReport"));
@@ -386,7 +372,7 @@ void DialogsTest::byMonthStaysOpen()
     shootViewer(QStringLiteral("Viewer-SalesByItemByMonth"));
     drive::shoot(f, QStringLiteral("frmSalesByItemByMonth"));
     drive::click(f, "btnOK");
-    settle();
+    fixture::flushClosedWindows();
     QVERIFY(shownReport() != first);
     QCOMPARE(forms::find(QStringLiteral("frmSalesByItemByMonth")), f);
     QVERIFY(p.messages.isEmpty());
@@ -394,18 +380,18 @@ void DialogsTest::byMonthStaysOpen()
 
 void DialogsTest::stateMustBeChosen()
 {
-    QWidget* f = open("frmSalesByState");
+    QWidget* f = drive::openForm("frmSalesByState");
     setPeriod(f, kJan1, kFeb29);
     ScriptedPrompter p;
     drive::click(f, "btnOK");
-    settle();
+    fixture::flushClosedWindows();
     QCOMPARE(p.texts(), QStringList{QStringLiteral("You must select a Location and State")});
     QCOMPARE(p.lastTitle(), QStringLiteral("Required Information"));
     QVERIFY(!shownReport());
     p.clear();
     drive::choose(f, "cmbState", QStringLiteral("NC"));
     drive::click(f, "btnOK");
-    settle();
+    fixture::flushClosedWindows();
     QVERIFY(p.messages.isEmpty());
     QCOMPARE(shownReport()->text(QStringLiteral("txtTitle")), QStringLiteral("Sales By State Report (NC)"));
     shootViewer(QStringLiteral("Viewer-SalesByState"));
@@ -414,7 +400,7 @@ void DialogsTest::stateMustBeChosen()
 
 void DialogsTest::salesByRepKeysAndCost()
 {
-    QWidget* f = open("frmSalesByRep");
+    QWidget* f = drive::openForm("frmSalesByRep");
     auto* keys = drive::child<QComboBox>(f, "cmbSalesRepID");
     QVERIFY(keys->isHidden());
     QCOMPARE(keys->itemText(0), QStringLiteral("0"));
@@ -425,17 +411,17 @@ void DialogsTest::salesByRepKeysAndCost()
     drive::child<QCheckBox>(f, "chkHideCost")->setChecked(true);
     ScriptedPrompter p;
     drive::click(f, "btnOK");
-    settle();
+    fixture::flushClosedWindows();
     auto r = shownReport();
     QCOMPARE(r->name(), QStringLiteral("crptSalesByRep"));
     QCOMPARE(shownInvoices(), QStringList{"I4"});
     QVERIFY(r->isSuppressed(QStringLiteral("CostField")));
 
     // Opened and confirmed at once: every rep, accrual, costs shown.
-    f = open("frmSalesByRep");
+    f = drive::openForm("frmSalesByRep");
     setPeriod(f, kJan1, kFeb29);
     drive::click(f, "btnOK");
-    settle();
+    fixture::flushClosedWindows();
     QCOMPARE(shownInvoices(), (QStringList{"I5", "I1", "I2", "I3", "I4"}));
     QVERIFY(!shownReport()->isSuppressed(QStringLiteral("CostField")));
     shootViewer(QStringLiteral("Viewer-SalesByRep"));
@@ -443,40 +429,40 @@ void DialogsTest::salesByRepKeysAndCost()
 
 void DialogsTest::repSummaryPassesTheSentinelText()
 {
-    QWidget* f = open("frmSalesRepSummaryReport");
+    QWidget* f = drive::openForm("frmSalesRepSummaryReport");
     auto* keys = drive::child<QComboBox>(f, "cmbSalesRepID");
     QCOMPARE(keys->itemText(0), QStringLiteral("**All Sales Reps**"));
     setPeriod(f, QDate(2024, 2, 1), kFeb29);
     ScriptedPrompter p;
     drive::click(f, "btnOK");
-    settle();
+    fixture::flushClosedWindows();
     QCOMPARE(shownReport()->name(), QStringLiteral("crptSalesRepSummaryReportDetail"));
     QCOMPARE(shownReport()->rows().rowCount(), 3);  // the open order and the partly shipped one's two lines
-    f = open("frmSalesRepSummaryReport");
+    f = drive::openForm("frmSalesRepSummaryReport");
     setPeriod(f, QDate(2024, 2, 1), kFeb29);
     drive::choose(f, "cmbSalesRep", QStringLiteral("Rita Rep"));
     keys = drive::child<QComboBox>(f, "cmbSalesRepID");
     QCOMPARE(keys->currentText(), QString::number(ids.rita));
     drive::click(f, "btnOK");
-    settle();
+    fixture::flushClosedWindows();
     QCOMPARE(shownReport()->rows().rowCount(), 2);
 }
 
 void DialogsTest::categoryAndCustomerWithNothingChecked()
 {
-    QWidget* f = open("frmSalesByCategoryAndCustomer");
+    QWidget* f = drive::openForm("frmSalesByCategoryAndCustomer");
     setPeriod(f, kJan1, kFeb29);
     ScriptedPrompter p;
     drive::click(f, "btnOK");
-    settle();
+    fixture::flushClosedWindows();
     QCOMPARE(shownInvoices(), QStringList{"I1"});  // the cutting charge, whose category is empty
     QCOMPARE(shownReport()->rows().value(0, QStringLiteral("ItemName")).toString(), QStringLiteral("Cutting Charge"));
-    f = open("frmSalesByCategoryAndCustomer");
+    f = drive::openForm("frmSalesByCategoryAndCustomer");
     setPeriod(f, kJan1, kFeb29);
     check(f, "lstCategory", {"Twill"});
     drive::type(f, "txtSearch", QStringLiteral("Twi"));
     drive::click(f, "btnOK");
-    settle();
+    fixture::flushClosedWindows();
     QCOMPARE(shownInvoices(), (QStringList{"I1", "I5", "I2", "I3"}));
 }
 
@@ -485,12 +471,12 @@ void DialogsTest::previousYearDates()
     QCOMPARE(dialoglists::previousYear(QDate(2024, 2, 29)), QStringLiteral("2/28/2023"));
     QCOMPARE(dialoglists::previousYear(QDate(2024, 3, 5)), QStringLiteral("3/5/2023"));
     QCOMPARE(dialoglists::previousYear(QDate(2024, 12, 31)), QStringLiteral("12/31/2023"));
-    QWidget* f = open("frmPrevYearSalesComparison");
+    QWidget* f = drive::openForm("frmPrevYearSalesComparison");
     setPeriod(f, QDate(2024, 1, 1), QDate(2024, 2, 29));
     drive::child<QCheckBox>(f, "chkDetails")->setChecked(true);
     ScriptedPrompter p;
     drive::click(f, "btnOK");
-    settle();
+    fixture::flushClosedWindows();
     QVERIFY2(p.messages.isEmpty(), qPrintable(p.lastText()));
     auto r = shownReport();
     QCOMPARE(r->name(), QStringLiteral("crptPrevYearSalesComparisonReport"));
@@ -504,13 +490,13 @@ void DialogsTest::previousYearDates()
 
 void DialogsTest::reopeningStartsAfresh()
 {
-    QWidget* f = open("frmSalesByItemOnly");
+    QWidget* f = drive::openForm("frmSalesByItemOnly");
     drive::choose(f, "cmbItem", QStringLiteral("Men's Twill"));
     drive::type(f, "txtSearch", QStringLiteral("Men"));
     drive::click(f, "btnCancel");
-    settle();
+    fixture::flushClosedWindows();
     QVERIFY(!forms::find(QStringLiteral("frmSalesByItemOnly")));
-    f = open("frmSalesByItemOnly");
+    f = drive::openForm("frmSalesByItemOnly");
     QCOMPARE(drive::child<QComboBox>(f, "cmbItem")->currentText(), QStringLiteral("**All Items**"));
     QVERIFY(drive::child<QLineEdit>(f, "txtSearch")->text().isEmpty());
     QVERIFY(!drive::child<QCheckBox>(f, "chkHideZero")->isChecked());

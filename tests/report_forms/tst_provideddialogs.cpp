@@ -12,6 +12,7 @@
 #include "ReportCalls.h"
 #include "ReportDialog.h"
 #include "ReportTestSupport.h"
+#include "Rows.h"
 #include "Reports.h"
 #include "SalesFixture.h"
 #include "ScriptedPrompter.h"
@@ -83,18 +84,6 @@ void provideReports()
 }
 INVDESK_TEST_SETUP(provideReports)
 
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-QWidget* open(const char* form)
-{
-    settle();
-    return forms::open(QString::fromLatin1(form));
-}
-
 const QString kToday = ShortDate(QDate::currentDate());
 const QString kRun = QStringLiteral("You do not have permission to run this report.");
 
@@ -154,12 +143,12 @@ void ProvidedDialogsTest::confirmedAtOnce()
     QFETCH(QString, caption);
     QFETCH(QString, call);
     QFETCH(bool, staysOpen);
-    QWidget* f = open(qPrintable(form));
+    QWidget* f = drive::openForm(qPrintable(form));
     QVERIFY(f);
     QCOMPARE(f->windowTitle(), caption);
     ScriptedPrompter p;
     drive::click(f, "btnOK");
-    settle();
+    fixture::flushClosedWindows();
     QVERIFY2(p.messages.isEmpty(), qPrintable(p.lastText()));
     QCOMPARE(calls, QStringList{call});
     QCOMPARE(forms::find(form) != nullptr, staysOpen);
@@ -174,21 +163,21 @@ void ProvidedDialogsTest::refusedWithoutTheirPermission()
                              "frmCustomersEnteredByDateReport", "frmItemsEnteredByDateReport", "frmItemVendorReport",
                              "frmVendorPurchaseReport", "frmPurchasingReport", "frmItemHistoryReport"}) {
         p.clear();
-        QWidget* f = open(form);
+        QWidget* f = drive::openForm(form);
         drive::click(f, "btnOK");
         QCOMPARE(p.texts(), QStringList{kRun});
         QCOMPARE(forms::find(QString::fromLatin1(form)), f);
     }
     // The open purchase orders and price list test nothing on OK (their menu entries do).
     p.clear();
-    drive::click(open("frmOpenPOReport"), "btnOK");
+    drive::click(drive::openForm("frmOpenPOReport"), "btnOK");
     QVERIFY(p.messages.isEmpty());
     QCOMPARE(calls.size(), 1);
 }
 
 void ProvidedDialogsTest::repKeyIsTheChosenRepsID()
 {
-    QWidget* f = open("frmOpenInvoicesByRepReport");
+    QWidget* f = drive::openForm("frmOpenInvoicesByRepReport");
     const int sam = db::scalar(QStringLiteral("SELECT ID FROM [User] WHERE Name = 'Sam Seller'")).toInt();
     drive::choose(f, "cmbSalesRep", QStringLiteral("Sam Seller"));
     drive::choose(f, "cmbType", QStringLiteral("Retail"));
@@ -198,7 +187,7 @@ void ProvidedDialogsTest::repKeyIsTheChosenRepsID()
 
 void ProvidedDialogsTest::itemHistoryNeedsALocationAndRunsForAllItems()
 {
-    QWidget* f = open("frmItemHistoryReport");
+    QWidget* f = drive::openForm("frmItemHistoryReport");
     QCOMPARE(drive::child<QComboBox>(f, "cmbItem")->currentText(), QStringLiteral("**All Items**"));
     QCOMPARE(drive::child<QComboBox>(f, "cmbItemID")->currentText(), QStringLiteral("**All Items**"));
     ScriptedPrompter p;
@@ -207,10 +196,10 @@ void ProvidedDialogsTest::itemHistoryNeedsALocationAndRunsForAllItems()
     QCOMPARE(p.lastTitle(), QStringLiteral("Invalid Selection"));
     drive::choose(f, "cmbLocation", QStringLiteral("East Dock"));
     drive::click(f, "btnOK");
-    settle();
+    fixture::flushClosedWindows();
     QCOMPARE(calls.last(), QStringLiteral("ShowItemHistoryReport|0|**All Items**|East Dock|0|**All Categories**||%1|%1").arg(kToday));
     QVERIFY(!forms::find(QStringLiteral("frmItemHistoryReport")));
-    f = open("frmItemHistoryReport");
+    f = drive::openForm("frmItemHistoryReport");
     const int twill = db::scalar(QStringLiteral("SELECT ID FROM Item WHERE Name = 'Men''s Twill'")).toInt();
     drive::choose(f, "cmbLocation", QStringLiteral("Main Warehouse"));
     drive::choose(f, "cmbItem", QStringLiteral("Men's Twill"));
@@ -223,7 +212,7 @@ void ProvidedDialogsTest::itemHistoryNeedsALocationAndRunsForAllItems()
 
 void ProvidedDialogsTest::priceListJoinsTheCheckedIds()
 {
-    QWidget* f = open("frmItemPriceListReport");
+    QWidget* f = drive::openForm("frmItemPriceListReport");
     ScriptedPrompter p;
     drive::click(f, "btnOK");
     QCOMPARE(p.texts(), QStringList{QStringLiteral("You must select an Item.")});
@@ -240,7 +229,7 @@ void ProvidedDialogsTest::priceListJoinsTheCheckedIds()
 
 void ProvidedDialogsTest::purchasingNeedsAVendorAndStaysOpen()
 {
-    QWidget* f = open("frmPurchasingReport");
+    QWidget* f = drive::openForm("frmPurchasingReport");
     QCOMPARE(drive::child<QComboBox>(f, "cmbVendor")->currentIndex(), -1);
     QVERIFY(drive::child<QRadioButton>(f, "optReceiptDate")->isChecked());
     ScriptedPrompter p;
@@ -253,7 +242,7 @@ void ProvidedDialogsTest::purchasingNeedsAVendorAndStaysOpen()
     drive::child<QCheckBox>(f, "chkDetails")->setChecked(true);
     drive::choose(f, "cmbVendor", QStringLiteral("Millhouse"));
     drive::click(f, "btnOK");
-    settle();
+    fixture::flushClosedWindows();
     QCOMPARE(calls, (QStringList{QStringLiteral("ShowPurchasingReport|***All Vendors***|%1|%1|0|1").arg(kToday),
                                  QStringLiteral("ShowPurchasingReport|Millhouse|%1|%1|1|0").arg(kToday)}));
     QCOMPARE(forms::find(QStringLiteral("frmPurchasingReport")), f);
@@ -261,11 +250,11 @@ void ProvidedDialogsTest::purchasingNeedsAVendorAndStaysOpen()
 
 void ProvidedDialogsTest::openPOJoinsTheTickedVendors()
 {
-    QWidget* f = open("frmOpenPOReport");
+    QWidget* f = drive::openForm("frmOpenPOReport");
     drive::click(f, "btnSelectAllCustomer");
     drive::choose(f, "cmbLocation", QStringLiteral("East Dock"));
     drive::click(f, "btnOK");
-    settle();
+    fixture::flushClosedWindows();
     QCOMPARE(calls, QStringList{QStringLiteral("ShowOpenPOReport|Loomworks,Millhouse|East Dock")});
 }
 
@@ -293,10 +282,10 @@ void ProvidedDialogsTest::purchasingReportsRunThroughTheirDialogs()
                 {openPO, today, QStringLiteral("Men's Twill")});
     ScriptedPrompter p;
 
-    QWidget* f = open("frmOpenPOReport");
+    QWidget* f = drive::openForm("frmOpenPOReport");
     drive::choose(f, "cmbLocation", QStringLiteral("East Dock"));
     drive::click(f, "btnOK");
-    settle();
+    fixture::flushClosedWindows();
     QVERIFY2(p.messages.isEmpty(), qPrintable(p.lastText()));
     auto r = shownReport();
     QVERIFY(r);
@@ -309,18 +298,18 @@ void ProvidedDialogsTest::purchasingReportsRunThroughTheirDialogs()
         drive::shoot(viewer, QStringLiteral("Viewer-OpenPOReport"));
     }
 
-    f = open("frmVendorPurchaseReport");
+    f = drive::openForm("frmVendorPurchaseReport");
     drive::choose(f, "cmbVendor", QStringLiteral("Loomworks"));
     drive::click(f, "btnOK");
-    settle();
+    fixture::flushClosedWindows();
     r = shownReport();
     QCOMPARE(r->name(), QStringLiteral("crptVendorPurchasesReport"));
     QCOMPARE(r->rows().rowCount(), 2);  // both of the vendor's orders of today
 
-    f = open("frmPurchasingReport");
+    f = drive::openForm("frmPurchasingReport");
     drive::choose(f, "cmbVendor", QStringLiteral("***All Vendors***"));
     drive::click(f, "btnOK");
-    settle();
+    fixture::flushClosedWindows();
     QVERIFY2(p.messages.isEmpty(), qPrintable(p.lastText()));
     r = shownReport();
     QCOMPARE(r->name(), QStringLiteral("crptPurchasingReport"));

@@ -57,17 +57,6 @@ double total(const report::RowSet& rows, const QString& what)
     return t;
 }
 
-QString shownText()
-{
-    auto r = shownReport();
-    if (!r)
-        return {};
-    QStringList lines;
-    for (int p = 0; p < r->pageCount(); ++p)
-        lines << r->pageText(p);
-    return lines.join('\n');
-}
-
 } // namespace
 
 class SalesReportsTest : public QObject {

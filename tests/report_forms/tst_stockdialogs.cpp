@@ -13,6 +13,8 @@
 #include "Report.h"
 #include "ReportDialog.h"
 #include "ReportTestSupport.h"
+#include "Rows.h"
+#include "ShellFixture.h"
 #include "frmShipmentDetailReport.h"
 #include "Reports.h"
 #include "SalesFixture.h"
@@ -69,18 +71,6 @@ const Dialog kDialogs[] = {
     {"mnuItemOrderShipDetailReport", "frmItemOrderShipDetailReport", "Item Order/Ship Detail Report", ""},
     {"ShipmentDetailReport", "frmShipmentDetailReport", "Shipment Detail Report", ""},
 };
-
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-QWidget* open(const char* form)
-{
-    settle();
-    return forms::open(QString::fromLatin1(form));
-}
 
 QStringList columnOf(const report::RowSet& rows, const QString& name)
 {
@@ -247,17 +237,14 @@ void StockDialogsTest::orderReportTexts()
 void StockDialogsTest::menuOpensEachDialog()
 {
     for (const Dialog& d : kDialogs) {
-        const menu::Entry* entry = nullptr;
-        for (const menu::Entry& e : menu::entries())
-            if (e.kind == menu::Kind::Command && qstrcmp(e.control, d.control) == 0)
-                entry = &e;
+        const menu::Entry* entry = shellfixture::command(d.control);
         QVERIFY2(entry, d.control);
         QCOMPARE(QString::fromLatin1(entry->target), QString::fromLatin1(d.form));
         QCOMPARE(QString::fromLatin1(entry->permission ? entry->permission : ""), QString::fromLatin1(d.menuPermission));
-        QWidget* f = open(d.form);
+        QWidget* f = drive::openForm(d.form);
         QVERIFY2(f, d.form);
         QCOMPARE(f->windowTitle(), QString::fromUtf8(d.caption));
-        QCOMPARE(open(d.form), f);
+        QCOMPARE(drive::openForm(d.form), f);
         for (QDateEdit* date : f->findChildren<QDateEdit*>())
             QCOMPARE(date->date(), QDate::currentDate());
         for (QListWidget* l : f->findChildren<QListWidget*>())
@@ -269,7 +256,7 @@ void StockDialogsTest::menuOpensEachDialog()
 
 void StockDialogsTest::statusDialogChecksTheWeeks()
 {
-    QWidget* f = open("frmInventoryAndOrderStatusReport");
+    QWidget* f = drive::openForm("frmInventoryAndOrderStatusReport");
     QCOMPARE(drive::child<QComboBox>(f, "cmbLocation")->currentIndex(), -1);
     QCOMPARE(drive::child<QComboBox>(f, "cmbVendor")->currentText(), report::sentinel::kAllVendors3);
     QCOMPARE(drive::child<QLineEdit>(f, "txtAverage1")->text(), QStringLiteral("4"));
@@ -286,7 +273,7 @@ void StockDialogsTest::statusDialogChecksTheWeeks()
             p.clear();
             drive::type(f, box, QString::fromLatin1(text));
             drive::click(f, "btnOK");
-            settle();
+            fixture::flushClosedWindows();
             QCOMPARE(p.texts(), QStringList{weeks});
             QCOMPARE(forms::find(QStringLiteral("frmInventoryAndOrderStatusReport")), f);
         }
@@ -304,12 +291,12 @@ void StockDialogsTest::statusDialogChecksTheWeeks()
 
 void StockDialogsTest::statusDialogRunsAndCloses()
 {
-    QWidget* f = open("frmInventoryAndOrderStatusReport");
+    QWidget* f = drive::openForm("frmInventoryAndOrderStatusReport");
     drive::choose(f, "cmbLocation", kMainW);
     drive::type(f, "txtAverage1", QStringLiteral(" 6 "));
     ScriptedPrompter p;
     drive::click(f, "btnOK");
-    settle();
+    fixture::flushClosedWindows();
     QVERIFY2(p.messages.isEmpty(), qPrintable(p.lastText()));
     QCOMPARE(shownReport()->name(), QStringLiteral("crptInventoryAndOrderStatusReport"));
     QCOMPARE(shownReport()->subreportRows(QStringLiteral("Sales")).value(0, QStringLiteral("Average1")).toInt(), 6);
@@ -319,7 +306,7 @@ void StockDialogsTest::statusDialogRunsAndCloses()
 void StockDialogsTest::availableDialogsNeedALocation()
 {
     for (const char* form : {"frmAvailableInventoryReport", "frmAvailableInventoryAsOfReport"}) {
-        QWidget* f = open(form);
+        QWidget* f = drive::openForm(form);
         QVERIFY(drive::child<QRadioButton>(f, "optName")->isChecked());
         ScriptedPrompter p;
         drive::click(f, "btnOK");
@@ -332,7 +319,7 @@ void StockDialogsTest::availableDialogsNeedALocation()
         auto* asOf = f->findChild<QDateEdit*>(QStringLiteral("dtDate"));
         const QString asOfText = asOf ? ReportDialog::dateText(asOf) : QString();
         drive::click(f, "btnOK");
-        settle();
+        fixture::flushClosedWindows();
         QCOMPARE(p.messages.size(), 1);
         auto r = shownReport();
         const QString expected = QStringLiteral("'East Dock','Main Warehouse'");
@@ -342,13 +329,13 @@ void StockDialogsTest::availableDialogsNeedALocation()
             QCOMPARE(r->text(QStringLiteral("txtAsOf")), asOfText + " - " + expected);
         QVERIFY(!forms::find(QString::fromLatin1(form)));
     }
-    QWidget* f = open("frmReorderReport");
+    QWidget* f = drive::openForm("frmReorderReport");
     ScriptedPrompter p;
     drive::click(f, "btnOK");
     QCOMPARE(p.texts(), QStringList{QStringLiteral("You must select a location.")});
     drive::choose(f, "cmbLocation", kMainW);
     drive::click(f, "btnOK");
-    settle();
+    fixture::flushClosedWindows();
     QCOMPARE(shownReport()->name(), QStringLiteral("crptReorderReport"));
 }
 
@@ -367,7 +354,7 @@ void StockDialogsTest::shipmentDetailTakesAPrice()
             QCOMPARE(v, c.value);
     }
     const QString missing = QStringLiteral("You must select a Location and enter a Price Per Yard.");
-    QWidget* f = open("frmShipmentDetailReport");
+    QWidget* f = drive::openForm("frmShipmentDetailReport");
     QCOMPARE(drive::child<QComboBox>(f, "cmbLocation")->currentIndex(), -1);
     QCOMPARE(drive::child<QComboBox>(f, "cmbType")->currentText(), kAllT);
     ScriptedPrompter p;
@@ -388,7 +375,7 @@ void StockDialogsTest::shipmentDetailTakesAPrice()
     drive::child<QDateEdit>(f, "dtStart")->setDate(QDate(2024, 1, 1));
     drive::child<QDateEdit>(f, "dtEnd")->setDate(QDate(2024, 1, 31));
     drive::click(f, "btnOK");
-    settle();
+    fixture::flushClosedWindows();
     QCOMPARE(p.messages.size(), 2);
     auto r = shownReport();
     QCOMPARE(r->name(), QStringLiteral("crptShipmentDetailReport"));
@@ -401,7 +388,7 @@ void StockDialogsTest::itemOrderShipDetailAsksForTheCustomerFirst()
 {
     gUserID = salesfixture::addUser(QStringLiteral("bob"), {});
     gUserType = QStringLiteral("User");
-    QWidget* f = open("frmItemOrderShipDetailReport");
+    QWidget* f = drive::openForm("frmItemOrderShipDetailReport");
     drive::child<QComboBox>(f, "cmbCustomer")->setCurrentIndex(-1);
     ScriptedPrompter p;
     drive::click(f, "btnOK");
@@ -415,7 +402,7 @@ void StockDialogsTest::itemOrderShipDetailAsksForTheCustomerFirst()
     drive::child<QDateEdit>(f, "dtEnd")->setDate(QDate(2024, 1, 31));
     drive::child<QCheckBox>(f, "chkDetail")->setChecked(true);
     drive::click(f, "btnOK");
-    settle();
+    fixture::flushClosedWindows();
     QCOMPARE(shownReport()->name(), QStringLiteral("crptItemOrderShipDetailReport"));
     QCOMPARE(shownReport()->rows().rowCount(), 7);
     QVERIFY(!shownReport()->isSuppressed(QStringLiteral("Detail")));
@@ -430,17 +417,17 @@ void StockDialogsTest::dialogsThatStayOpen()
     ScriptedPrompter p;
     for (const Case& c : {Case{"frmShipmentReport", true}, Case{"frmOrdersEnteredByUserReport", false},
                           Case{"frmPromiseDateReport", false}, Case{"frmItemContinuityReport", true}}) {
-        QWidget* f = open(c.form);
+        QWidget* f = drive::openForm(c.form);
         drive::click(f, "btnOK");
-        settle();
+        fixture::flushClosedWindows();
         QVERIFY2(p.messages.isEmpty(), qPrintable(p.lastText()));
         QCOMPARE(forms::find(QString::fromLatin1(c.form)) != nullptr, c.staysOpen);
         if (c.staysOpen) {
             drive::click(f, "btnOK");  // again, with the same choices
-            settle();
+            fixture::flushClosedWindows();
             QVERIFY(p.messages.isEmpty());
             drive::click(f, "btnCancel");
-            settle();
+            fixture::flushClosedWindows();
             QVERIFY(!forms::find(QString::fromLatin1(c.form)));
         }
     }
@@ -449,17 +436,17 @@ void StockDialogsTest::dialogsThatStayOpen()
     gUserType = QStringLiteral("User");
     for (const char* form : {"frmShipmentReport", "frmPromiseDateReport", "frmShipmentDetailReport"}) {
         p.clear();
-        drive::click(open(form), "btnOK");
+        drive::click(drive::openForm(form), "btnOK");
         QCOMPARE(p.texts(), QStringList{QStringLiteral("You do not have permission to run this report.")});
     }
     p.clear();
-    drive::click(open("frmOrdersEnteredByUserReport"), "btnOK");
+    drive::click(drive::openForm("frmOrdersEnteredByUserReport"), "btnOK");
     QVERIFY(p.messages.isEmpty());
 }
 
 void StockDialogsTest::itemSalesSummaryNeedsItemsCustomersAndLocation()
 {
-    QWidget* f = open("frmItemSalesSummaryReport");
+    QWidget* f = drive::openForm("frmItemSalesSummaryReport");
     ScriptedPrompter p;
     const QString missing = QStringLiteral("You must select an Item, Customer, and Location.");
     drive::click(f, "btnSelectAllItem");
@@ -475,7 +462,7 @@ void StockDialogsTest::itemSalesSummaryNeedsItemsCustomersAndLocation()
     drive::child<QDateEdit>(f, "dtStart")->setDate(QDate(2024, 1, 1));
     drive::child<QDateEdit>(f, "dtEnd")->setDate(QDate(2024, 1, 31));
     drive::click(f, "btnOK");
-    settle();
+    fixture::flushClosedWindows();
     QCOMPARE(p.messages.size(), 2);
     // Every item, with Acme Fabrics' January shipments from Main Warehouse.
     auto r = shownReport();
@@ -486,7 +473,7 @@ void StockDialogsTest::itemSalesSummaryNeedsItemsCustomersAndLocation()
 
 void StockDialogsTest::continuitySortsByItemOrCustomer()
 {
-    QWidget* f = open("frmItemContinuityReport");
+    QWidget* f = drive::openForm("frmItemContinuityReport");
     QVERIFY(drive::child<QRadioButton>(f, "optSortByItem")->isChecked());
     QCOMPARE(drive::child<QComboBox>(f, "cmbItem")->currentText(), kAllI);
     QCOMPARE(drive::child<QComboBox>(f, "cmbCategory")->currentText(), report::sentinel::kAllCategories);

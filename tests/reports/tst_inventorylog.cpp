@@ -41,17 +41,6 @@ QStringList texts(const report::Request& r, const QString& column)
     return out;
 }
 
-QString shownText()
-{
-    auto r = shownReport();
-    if (!r)
-        return {};
-    QStringList lines;
-    for (int p = 0; p < r->pageCount(); ++p)
-        lines << r->pageText(p);
-    return lines.join('\n');
-}
-
 int addItem(const QString& name, const QString& category, const QDate& entered)
 {
     return static_cast<int>(db::insert(QStringLiteral("INSERT INTO Item (Name, Category, Vendor, DateEntered, EnteredBy, "

@@ -45,18 +45,6 @@ void grant(int userId, const QString& permission)
                 {userId, permission});
 }
 
-// The lines of the report shown in the viewer, all pages.
-QString shownText()
-{
-    auto r = shownReport();
-    if (!r)
-        return {};
-    QStringList lines;
-    for (int p = 0; p < r->pageCount(); ++p)
-        lines << r->pageText(p);
-    return lines.join('\n');
-}
-
 // Positions of the texts in the haystack, each searched after the one before; -1 for one not found there.
 QList<qsizetype> positions(const QString& haystack, const QStringList& needles)
 {

@@ -8,8 +8,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <arpa/inet.h>
@@ -172,13 +170,6 @@ QString value(const QString& sql, std::initializer_list<QVariant> params)
 int count(const QString& sql, std::initializer_list<QVariant> params)
 {
     return db::scalar(sql, params).toInt();
-}
-
-void renameTable(const QString& from, const QString& to)
-{
-    QSqlQuery q(db::connection());
-    if (!q.exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(from, to)))
-        qFatal("rename of %s failed: %s", qPrintable(from), qPrintable(q.lastError().text()));
 }
 
 } // namespace fixture

@@ -68,6 +68,5 @@ private:
 
 QString value(const QString& sql, std::initializer_list<QVariant> params = {});
 int count(const QString& sql, std::initializer_list<QVariant> params = {});
-void renameTable(const QString& from, const QString& to);
 
 } // namespace fixture

@@ -15,6 +15,7 @@
 #include "MainMod.h"
 #include "Maintenance.h"
 #include "Report.h"
+#include "ReportTestSupport.h"
 #include "Reports.h"
 #include "RollCountReconcile.h"
 #include "RollsFixture.h"
@@ -41,17 +42,6 @@ void scan(QWidget* form, const QString& text)
 {
     drive::type(form, "txtSN", text);
     QTest::keyClick(drive::child<QLineEdit>(form, "txtSN"), Qt::Key_Return);
-}
-
-QString shownText()
-{
-    auto* viewer = forms::find<Viewer>();
-    if (!viewer || !viewer->report())
-        return {};
-    QStringList lines;
-    for (int p = 0; p < viewer->report()->pageCount(); ++p)
-        lines << viewer->report()->pageText(p);
-    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "RollMassUpdate.h"
 #include "RollsFixture.h"
 #include "RollsText.h"
+#include "TableAway.h"
 #include "TestDb.h"
 
 #include <QSqlDatabase>
@@ -222,11 +223,12 @@ void PostingsTest::failedSaveWritesNothing()
     RecomputeInventoryNumbers();
     RollFields f = loaded(id);
     f.yards = QStringLiteral("90");
-    fixture::renameTable(QStringLiteral("Adjustments"), QStringLiteral("AdjustmentsAway"));
-    QVERIFY_THROWS_EXCEPTION(db::DbError, RollMaintenance::save(f, 3, false));
-    QVERIFY_THROWS_EXCEPTION(db::DbError, RollMaintenance::remove(id, false));
-    QVERIFY_THROWS_EXCEPTION(db::DbError, RollMassUpdate::changeItem({id}, fixture::itemId("Yarrow"), "Yarrow", false));
-    fixture::renameTable(QStringLiteral("AdjustmentsAway"), QStringLiteral("Adjustments"));
+    {
+        const fixture::TableAway away(QStringLiteral("Adjustments"));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, RollMaintenance::save(f, 3, false));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, RollMaintenance::remove(id, false));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, RollMassUpdate::changeItem({id}, fixture::itemId("Yarrow"), "Yarrow", false));
+    }
     QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM RollSN")), 1);
     QCOMPARE(fixture::value(QStringLiteral("SELECT Yards FROM RollSN WHERE ID = ?"), {id}).toDouble(), 100.0);
     QCOMPARE(fixture::value(QStringLiteral("SELECT ItemName FROM RollSN WHERE ID = ?"), {id}), QStringLiteral("Xena"));

@@ -6,6 +6,7 @@
 #include "HoldingWriter.h"
 #include "InventoryRebuild.h"
 #include "Schema.h"
+#include "SharedDatabase.h"
 #include "TestDb.h"
 
 #include <QtTest>
@@ -303,7 +304,7 @@ private slots:
     // rebuild of its own makes of them.
     void rebuildWhileAnotherWorkstationReserves()
     {
-        SharedTestDatabase shared;
+        testdb::SharedDatabase shared;
         testdb::reset();
         addLocation(QStringLiteral("Main"));
         const int denim = addItem(QStringLiteral("Denim"));

@@ -9,8 +9,6 @@
 #include "Schema.h"
 #include "Values.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTest>
 
 using namespace shipping;
@@ -150,11 +148,6 @@ ShipmentDraft open(qint64 shipment)
     return d;
 }
 
-QString connectString()
-{
-    return testdb::connectString();
-}
-
 QString value(const QString& sql, std::initializer_list<QVariant> params)
 {
     const QVariant v = db::scalar(sql, params);
@@ -164,13 +157,6 @@ QString value(const QString& sql, std::initializer_list<QVariant> params)
 int count(const QString& sql, std::initializer_list<QVariant> params)
 {
     return db::scalar(sql, params).toInt();
-}
-
-void renameTable(const QString& from, const QString& to)
-{
-    QSqlQuery q(db::connection());
-    if (!q.exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(from, to)))
-        qFatal("rename of %s failed: %s", qPrintable(from), qPrintable(q.lastError().text()));
 }
 
 } // namespace shipfix

@@ -48,11 +48,7 @@ void typeRolls(shipping::ShipmentDraft& d, int line, double rolls, double yardsP
 qint64 save(const shipping::ShipmentDraft& d);
 shipping::ShipmentDraft open(qint64 shipment);
 
-// The connection string of the open database, for a second process of the test (another workstation).
-QString connectString();
-
 QString value(const QString& sql, std::initializer_list<QVariant> params = {});
 int count(const QString& sql, std::initializer_list<QVariant> params = {});
-void renameTable(const QString& from, const QString& to);
 
 } // namespace shipfix

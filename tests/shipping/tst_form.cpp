@@ -10,7 +10,7 @@
 #include "Grid.h"
 #include "MainMod.h"
 #include "Report.h"
-#include "ReportPrinting.h"
+#include "ReportTestSupport.h"
 #include "RollItems.h"
 #include "Rows.h"
 #include "ShipmentDocuments.h"
@@ -25,66 +25,18 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace shipping;
 using namespace shipfix;
 using drive::child;
 using drive::click;
+using drive::pick;
 
 namespace {
-
-// A printer that keeps each printed report as a PDF file.
-class PdfPrinter : public report::PrintService {
-public:
-    PdfPrinter() { report::setPrintService(this); }
-    ~PdfPrinter() override { report::setPrintService(nullptr); }
-    void setup() override { calls << QStringLiteral("setup"); }
-    void print(const report::Report& r, int copies) override
-    {
-        calls << QStringLiteral("print %1 %2").arg(r.name()).arg(copies);
-        const QString path = dir.filePath(QStringLiteral("%1.pdf").arg(calls.size()));
-        r.writePdf(path);
-        pdfs << path;
-        const QString keep = qEnvironmentVariable("INVDESK_SCREENSHOTS");
-        if (!keep.isEmpty())
-            QFile::copy(path, QDir(keep).filePath(r.name() + QStringLiteral(".pdf")));
-    }
-    bool printWithDialog(const report::Report&, QWidget*) override { return false; }
-
-    QTemporaryDir dir;
-    QStringList calls;
-    QStringList pdfs;
-};
-
-bool havePdfToText()
-{
-    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
-}
-
-QString pdfText(const QString& path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
-}
-
-void pick(QWidget* f, const char* combo, const QString& text)
-{
-    auto* c = child<QComboBox>(f, combo);
-    const int i = c->findText(text);
-    QVERIFY2(i >= 0, qPrintable(QStringLiteral("%1 lacks %2").arg(QLatin1String(combo), text)));
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-}
 
 void typeCell(Grid* g, int row, Col column, const QString& text)
 {
@@ -99,17 +51,6 @@ int mainRowOf(Grid* g, int line)
         if (g->text(r, static_cast<int>(Col::Line)) == QString::number(line))
             return r;
     return -1;
-}
-
-void screenshot(QWidget* w, const QString& name)
-{
-    const QString keep = qEnvironmentVariable("INVDESK_SCREENSHOTS");
-    if (keep.isEmpty())
-        return;
-    w->resize(w->sizeHint());
-    w->show();
-    QTest::qWait(50);
-    w->grab().save(QDir(keep).filePath(name + QStringLiteral(".png")));
 }
 
 QString orderStatus(qint64 order)
@@ -182,7 +123,7 @@ void FormTest::shipInTwoShipmentsThenReverse()
     click(f, "btnLoadScans"); // twice ships nothing twice
     QCOMPARE(grid->rowCount(), 4);
     QCOMPARE(child<CurrencyBox>(f, "txtSubtotal")->rawText(), QStringLiteral("800.00"));
-    screenshot(f, QStringLiteral("frmShipmentEntry-new"));
+    drive::shootShown(f, QStringLiteral("frmShipmentEntry-new"));
     click(f, "btnSave");
     QTRY_VERIFY(!forms::find<frmShipmentEntry>());
     QCOMPARE(orderStatus(order), QStringLiteral("Partially Shipped"));
@@ -218,7 +159,7 @@ void FormTest::shipInTwoShipmentsThenReverse()
     // Reverse the second shipment: opened read-only, Reverse asks, the reversal is saved once.
     f = forms::open<frmShipmentEntry>();
     f->OpenShipment(QString::number(second));
-    screenshot(f, QStringLiteral("frmShipmentEntry-opened"));
+    drive::shootShown(f, QStringLiteral("frmShipmentEntry-opened"));
     QVERIFY(!child<QPushButton>(f, "btnSave")->isEnabled());
     QVERIFY(child<QPushButton>(f, "btnReverse")->isEnabled());
     QVERIFY(!child<Grid>(f, "vsfgItems")->isEnabled());
@@ -408,7 +349,7 @@ void FormTest::invoiceDocumentAsPdf()
     PdfPrinter printer;
     PrintInvoice(invoice, 0, 2, -1);
     QCOMPARE(printer.calls, QStringList{QStringLiteral("print crptInvoiceReport2 2")}); // no printer setup asked
-    const QString text = pdfText(printer.pdfs.first());
+    const QString text = pdfFlatText(printer.pdfs.first());
     for (const QString& expected :
          {QStringLiteral("Carolina Textile Supply"), QStringLiteral("INVOICE"), QStringLiteral("Invoice # ") + invoice,
           QStringLiteral("Harbor Upholstery Plant"), QStringLiteral("77 Mill Lane"), QStringLiteral("Wilmington, NC 28401"),
@@ -445,7 +386,7 @@ void FormTest::packingSlipAndBillOfLading()
 
     PdfPrinter printer;
     PrintPackingSlip(QString::number(one), 0, 1);
-    QString text = pdfText(printer.pdfs.last());
+    QString text = pdfFlatText(printer.pdfs.last());
     for (const QString& expected : {QStringLiteral("PACKING SLIP"), QStringLiteral("Carolina Textile Supply"),
                                     QString::number(a), QStringLiteral("Twill"), gPackingSlipFooter})
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in: ") + text));
@@ -455,7 +396,7 @@ void FormTest::packingSlipAndBillOfLading()
     report::setFieldDefinitionFolder(ttx.path());
     PrintBOL(QStringLiteral("%1,%2").arg(one).arg(two), 0, 1);
     report::setFieldDefinitionFolder({});
-    text = pdfText(printer.pdfs.last());
+    text = pdfFlatText(printer.pdfs.last());
     const QString orders = value(QStringLiteral("SELECT OrderNumber FROM Orders WHERE ID = ?"), {first}) + QStringLiteral("/")
                            + value(QStringLiteral("SELECT OrderNumber FROM Orders WHERE ID = ?"), {second});
     const QString invoices = value(QStringLiteral("SELECT ID FROM Invoice WHERE Shipment = ?"), {one}) + QStringLiteral("/")

@@ -278,14 +278,15 @@ void SaveTest::failedSaveWritesNothingAndRetryPostsOnce()
     typeRolls(d, 2, 1, 20);
 
     // The receipt table is missing: the save fails after the shipment, its rolls, lines, stock and invoice.
-    renameTable(QStringLiteral("ReceivePayment"), QStringLiteral("ReceivePaymentAway"));
     bool failed = false;
-    try {
-        saveShipment(d);
-    } catch (const db::DbError&) {
-        failed = true;
+    {
+        const fixture::TableAway away(QStringLiteral("ReceivePayment"));
+        try {
+            saveShipment(d);
+        } catch (const db::DbError&) {
+            failed = true;
+        }
     }
-    renameTable(QStringLiteral("ReceivePaymentAway"), QStringLiteral("ReceivePayment"));
     QVERIFY(failed);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Shipment")), 0);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM ShipmentItems")), 0);

@@ -19,9 +19,7 @@
 #include "frmShipmentEntry.h"
 #include "frmShipmentNavigator.h"
 
-#include <QCoreApplication>
 #include <QProcess>
-#include <QThread>
 #include <QtTest>
 
 #include <cstdio>
@@ -214,31 +212,22 @@ void ScanTest::gridShowsScannedYards()
              QString::number(r2));
 }
 
+namespace {
+
 // The second station: scans the order, then the roll, and says how it went (exit 0 booked, 3 refused).
-int runSecondStation(int argc, char** argv)
+int secondStation(const QStringList& task)
 {
-    if (argc < 5)
-        return 1;
-    try {
-        db::open(db::parseConnectString(QString::fromLocal8Bit(argv[2])));
-        gUserName = QStringLiteral("second");
-        ScanStation station;
-        station.scan(QStringLiteral("PT") + QString::fromLocal8Bit(argv[3]));
-        testdb::tellReady();
-        const ScanOutcome out = station.scan(QStringLiteral("SN") + QString::fromLocal8Bit(argv[4]));
-        std::printf("%s\n", qPrintable(out.text));
-        db::close();
-        return out.kind == ScanOutcome::Kind::Booked ? 0 : 3;
-    } catch (const db::DbError& e) {
-        std::printf("%s\n", qPrintable(e.message()));
-        return 1;
-    }
+    ScanStation station;
+    station.scan(QStringLiteral("PT") + task[0]);
+    testdb::tellReady();
+    const ScanOutcome out = station.scan(QStringLiteral("SN") + task[1]);
+    std::printf("%s\n", qPrintable(out.text));
+    return out.kind == ScanOutcome::Kind::Booked ? 0 : 3;
 }
 
-bool isSecondStation(int argc, char** argv)
-{
-    return argc > 1 && qstrcmp(argv[1], kStationSwitch) == 0;
-}
+} // namespace
+
+INVDESK_TEST_WORKSTATION(kStationSwitch, "second", "", 2, secondStation)
 
 void ScanTest::twoStationsScanOneRoll()
 {
@@ -249,15 +238,15 @@ void ScanTest::twoStationsScanOneRoll()
     const qint64 theirs = addOrder();
     const qint64 roll = addRoll(QStringLiteral("Twill"), 100);
 
-    std::unique_ptr<QProcess> second(new QProcess);
+    std::unique_ptr<QProcess> second;
     {
         // This station books the roll and holds its transaction open while the other scans the same roll.
         db::Transaction t;
         ScanStation station;
         station.scan(QStringLiteral("PT%1").arg(mine));
         QCOMPARE(station.scan(QStringLiteral("SN%1").arg(roll)).kind, ScanOutcome::Kind::Booked);
-        second->start(QCoreApplication::applicationFilePath(),
-                      {QString::fromLatin1(kStationSwitch), connectString(), QString::number(theirs), QString::number(roll)});
+        second.reset(testdb::startWorkstation(kStationSwitch, testdb::connectString(),
+                                              {QString::number(theirs), QString::number(roll)}));
         QVERIFY(second->waitForStarted(10000));
         QVERIFY(testdb::waitForAnotherWorkstationToWait(second.get())); // it has the order and waits on the roll
         QCOMPARE(second->state(), QProcess::Running); // waiting on the roll this station holds

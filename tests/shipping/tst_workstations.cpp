@@ -5,7 +5,6 @@
 #include "Db.h"
 #include "InventoryRebuild.h"
 #include "MainMod.h"
-#include "Schema.h"
 #include "SharedDatabase.h"
 #include "ShipmentSave.h"
 #include "ShipmentScans.h"
@@ -14,9 +13,7 @@
 #include "TestDb.h"
 #include "Workstations.h"
 
-#include <QCoreApplication>
 #include <QProcess>
-#include <QThread>
 #include <QtTest>
 
 #include <cstdio>
@@ -28,54 +25,31 @@ namespace {
 
 const char* const kWorkstationSwitch = "--ship-as-second-workstation";
 
-// Starts the second workstation shipping the scanned rolls of `order`; it waits on what this one holds.
+// The second workstation: ships the active scans of the order and says how it went (exit 0 saved, 3 refused).
+int secondWorkstation(const QStringList& task)
+{
+    ShipmentDraft d = startShipment(task[0].toLongLong());
+    loadScans(d);
+    testdb::tellReady();
+    const SaveResult r = saveShipment(d);
+    std::printf("%s\n", qPrintable(r.outcome.text));
+    return r.outcome.ok ? 0 : 3;
+}
+
+// Starts the second workstation shipping the scanned rolls of `order`; it connects, reads the order and blocks
+// on the stock row this save holds.
 QProcess* startSecondWorkstation(qint64 order)
 {
-    auto* p = new QProcess;
-    p->start(QCoreApplication::applicationFilePath(),
-             {QString::fromLatin1(kWorkstationSwitch), connectString(), QString::number(order)});
-    if (!p->waitForStarted(10000))
-        return p;
-    testdb::waitForAnotherWorkstationToWait(p); // it connects, reads the order and blocks on the stock row this save holds
-    return p;
+    return testdb::startWaitingWorkstation(kWorkstationSwitch, {QString::number(order)});
 }
 
 } // namespace
 
-// The second workstation: ships the active scans of the order and says how it went (exit 0 saved, 3 refused).
-int runSecondWorkstation(int argc, char** argv)
-{
-    if (argc < 4)
-        return 1;
-    try {
-        db::open(db::parseConnectString(QString::fromLocal8Bit(argv[2])));
-        gUserName = QStringLiteral("second");
-        gUserType = QStringLiteral("Admin");
-        ShipmentDraft d = startShipment(QString::fromLocal8Bit(argv[3]).toLongLong());
-        loadScans(d);
-        testdb::tellReady();
-        const SaveResult r = saveShipment(d);
-        std::printf("%s\n", qPrintable(r.outcome.text));
-        db::close();
-        return r.outcome.ok ? 0 : 3;
-    } catch (const db::DbError& e) {
-        std::printf("%s\n", qPrintable(e.message()));
-        return 1;
-    }
-}
-
-bool isSecondWorkstation(int argc, char** argv)
-{
-    return argc > 1 && qstrcmp(argv[1], kWorkstationSwitch) == 0;
-}
+INVDESK_TEST_WORKSTATION(kWorkstationSwitch, "second", "Admin", 1, secondWorkstation)
 
 void SaveTest::twoWorkstationsAtOnce()
 {
-    std::unique_ptr<testdb::SharedDatabase> file;
-    if (!testdb::isPostgres()) {
-        file = std::make_unique<testdb::SharedDatabase>();
-        addStandardRows();
-    }
+    const testdb::SharedDatabase file(testdb::SharedDatabase::OnServer::Keep, addStandardRows);
     const qint64 mine = addOrder();
     const qint64 theirs = addOrder();
     QList<qint64> rolls;

@@ -1,6 +1,11 @@
 #include "FormDriver.h"
 
+#include "Forms.h"
+#include "Rows.h"
+
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QMdiSubWindow>
 
 namespace drive {
@@ -15,4 +20,41 @@ void shoot(QWidget* widget, const QString& name)
     window->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
 }
 
+void shootShown(QWidget* form, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("INVDESK_SCREENSHOTS");
+    if (dir.isEmpty())
+        return;
+    form->resize(form->sizeHint());
+    form->show();
+    QTest::qWait(50);
+    form->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}
+
+void pick(QWidget* form, const char* combo, const QString& text)
+{
+    auto* c = child<QComboBox>(form, combo);
+    const int i = c->findText(text);
+    QVERIFY2(i >= 0, qPrintable(QStringLiteral("%1 lacks %2").arg(QLatin1String(combo), text)));
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+
+QWidget* openForm(const char* form)
+{
+    fixture::flushClosedWindows();
+    return forms::open(QString::fromLatin1(form));
+}
+
 } // namespace drive
+
+// Here, not beside the rest of Rows.h, so that a test folder with value() and count() of its own can use it.
+namespace fixture {
+
+void flushClosedWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+} // namespace fixture

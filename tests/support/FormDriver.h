@@ -32,6 +32,10 @@ inline void click(QWidget* form, const char* button)
     child<QPushButton>(form, button)->click();
 }
 
+// Picks an entry as a user does: the entry becomes the box's choice and the box reports the choice. Fails the
+// test when the list lacks it.
+void pick(QWidget* form, const char* combo, const QString& text);
+
 // Empties a text box and types the text into it key by key.
 inline void type(QWidget* form, const char* box, const QString& text)
 {
@@ -42,5 +46,10 @@ inline void type(QWidget* form, const char* box, const QString& text)
 
 // Saves a picture of the widget into the folder INVDESK_SCREENSHOTS names (nothing when it is not set).
 void shoot(QWidget* widget, const QString& name);
+// The same for a form not shown yet: shown at the size it asks for first.
+void shootShown(QWidget* form, const QString& name);
+
+// Opens a form by name as the menu does, once the windows closed so far are gone.
+QWidget* openForm(const char* form);
 
 } // namespace drive

@@ -1,8 +1,6 @@
 #include "HoldingWriter.h"
 
 #include "Db.h"
-#include "Schema.h"
-#include "TestDb.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -42,34 +40,6 @@ void HoldingWriter::run()
         d.close();
     }
     QSqlDatabase::removeDatabase(name);
-}
-
-QString testConnectString()
-{
-    return testdb::connectString();
-}
-
-SharedTestDatabase::SharedTestDatabase(int busyTimeoutMs)
-{
-    if (testdb::isPostgres())
-        return;
-    db::close();
-    db::ConnectionSettings s;
-    s.engine = db::Engine::SQLite;
-    s.database = dir_.filePath(QStringLiteral("shared.db"));
-    s.busyTimeoutMs = busyTimeoutMs;
-    db::open(s);
-    schema::apply();
-    switched_ = true;
-}
-
-SharedTestDatabase::~SharedTestDatabase()
-{
-    if (!switched_)
-        return;
-    db::close();
-    bool skip = false;
-    testdb::open(&skip);
 }
 
 QVariant runUnprepared(const QString& sql)

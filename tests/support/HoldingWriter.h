@@ -25,26 +25,6 @@ private:
     int holdMs_;
 };
 
-// The connection string of the current test database, for a second process of the test executable.
-QString testConnectString();
-
-#include <QTemporaryDir>
-
-// The test database as several connections can share it: on SQLite a database file of its own for as long as
-// it lives (an in-memory database has no second connection), with the schema and the reference rows; the
-// in-memory test database comes back afterwards. On PostgreSQL the test database as it is.
-class SharedTestDatabase {
-public:
-    explicit SharedTestDatabase(int busyTimeoutMs = 10000);
-    ~SharedTestDatabase();
-    SharedTestDatabase(const SharedTestDatabase&) = delete;
-    SharedTestDatabase& operator=(const SharedTestDatabase&) = delete;
-
-private:
-    QTemporaryDir dir_;
-    bool switched_ = false;
-};
-
 #include <QVariant>
 // Runs a statement that cannot be prepared (SET, SHOW, DROP TABLE) on the program's connection; returns the
 // first value of its first row, if any. Fails the running test when the statement fails.

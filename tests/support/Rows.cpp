@@ -5,8 +5,6 @@
 #include "Values.h"
 #include "MainMod.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 
 namespace fixture {
 
@@ -63,12 +61,6 @@ void addStock(int itemId, const QString& location, const QVariant& quantity, con
     db::execute(QStringLiteral("INSERT INTO ItemLocation (Item, Location, Quantity, SpokenFor, OnOrder) "
                                "VALUES (?, ?, ?, ?, ?)"),
                 {itemId, location, quantity, spokenFor, onOrder});
-}
-
-void flushClosedWindows()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
 }
 
 } // namespace fixture

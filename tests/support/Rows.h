@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "TableAway.h"
+
 #include <initializer_list>
 
 namespace fixture {
@@ -31,18 +33,5 @@ bool rebuildKeepsStock();
 
 // Lets the windows closed so far be deleted (they close by deleting themselves later).
 void flushClosedWindows();
-
-// Takes a table out of the way (renamed aside) so that the statements of a rule that use it fail, and
-// puts it back with its rows when the block ends, however the test ends.
-class TableAway {
-public:
-    explicit TableAway(const QString& table);
-    ~TableAway();
-    TableAway(const TableAway&) = delete;
-    TableAway& operator=(const TableAway&) = delete;
-
-private:
-    QString table_;
-};
 
 } // namespace fixture

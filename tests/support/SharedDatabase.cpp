@@ -6,7 +6,7 @@
 
 namespace testdb {
 
-SharedDatabase::SharedDatabase(OnServer onServer)
+SharedDatabase::SharedDatabase(OnServer onServer, void (*fillFile)(), int busyTimeoutMs)
 {
     if (db::engine() != db::Engine::SQLite) {
         if (onServer == OnServer::Empty)
@@ -18,8 +18,11 @@ SharedDatabase::SharedDatabase(OnServer onServer)
     db::ConnectionSettings s;
     s.engine = db::Engine::SQLite;
     s.database = dir_->filePath(QStringLiteral("workstations.db"));
+    s.busyTimeoutMs = busyTimeoutMs;
     db::open(s);
     schema::apply();
+    if (fillFile)
+        fillFile();
 }
 
 SharedDatabase::~SharedDatabase()

@@ -56,4 +56,13 @@ QString ensureTarget(const QString& control)
     return {};
 }
 
+const menu::Entry* command(const char* control)
+{
+    const menu::Entry* entry = nullptr;
+    for (const menu::Entry& e : menu::entries())
+        if (e.kind == menu::Kind::Command && qstrcmp(e.control, control) == 0)
+            entry = &e;
+    return entry;
+}
+
 } // namespace shellfixture

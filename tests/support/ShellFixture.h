@@ -2,6 +2,8 @@
 // Helpers shared by the shell's tests: users with grants, and stand-ins for screens other parts of the
 // program provide, so that the menu's own behaviour can be tried on any command.
 
+#include "MenuTable.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -21,5 +23,8 @@ int permissionId(const QString& permission);
 QString ensureTarget(const QString& control);
 // How many times stand-in commands ran, by target.
 QHash<QString, int>& commandRuns();
+
+// The menu's command of that control name (nullptr when the menu has none).
+const menu::Entry* command(const char* control);
 
 } // namespace shellfixture

@@ -1,6 +1,4 @@
-// TableAway in a file of its own, so that a test executable with value() and count() of its own can use it.
-
-#include "Rows.h"
+#include "TableAway.h"
 
 #include "Db.h"
 

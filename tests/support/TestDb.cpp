@@ -190,4 +190,67 @@ int runRegistered(int argc, char** argv)
     return failures == 0 ? 0 : 1;
 }
 
+namespace {
+struct OtherProcess {
+    std::function<bool(int, char**)> is;
+    std::function<int(int, char**)> run;
+};
+
+std::vector<OtherProcess>& otherProcesses()
+{
+    static std::vector<OtherProcess> processes;
+    return processes;
+}
+
+std::vector<bool (*)()>& requirements()
+{
+    static std::vector<bool (*)()> checks;
+    return checks;
+}
+} // namespace
+
+void registerOtherProcess(std::function<bool(int, char**)> is, std::function<int(int, char**)> run)
+{
+    otherProcesses().push_back({std::move(is), std::move(run)});
+}
+
+RequirementRegistrar::RequirementRegistrar(bool (*check)())
+{
+    requirements().push_back(check);
+}
+
+bool endsBeforeTests(int argc, char** argv, int* rc)
+{
+    for (const auto& other : otherProcesses()) {
+        if (other.is(argc, argv)) {
+            QCoreApplication app(argc, argv);
+            *rc = other.run(argc, argv);
+            return true;
+        }
+    }
+    for (auto check : requirements()) {
+        if (!check()) {
+            *rc = 77;
+            return true;
+        }
+    }
+    return false;
+}
+
+void useOffscreenByDefault()
+{
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+}
+
+int runOnTestDatabase(int argc, char** argv)
+{
+    bool skip = false;
+    if (!open(&skip))
+        return skip ? 77 : 1;
+    const int rc = runRegistered(argc, argv);
+    close();
+    return rc;
+}
+
 } // namespace testdb

@@ -54,18 +54,53 @@ struct SetupRegistrar {
 #define INVDESK_TEST(TestClass) \
     static testdb::TestRegistrar registrar_##TestClass([] { return static_cast<QObject*>(new TestClass); });
 
-#define INVDESK_TEST_MAIN_ALL()                                                        \
-    int main(int argc, char** argv)                                                    \
-    {                                                                                  \
-        qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM")); \
-        QApplication app(argc, argv);                                                  \
-        bool skip = false;                                                             \
-        if (!testdb::open(&skip))                                                      \
-            return skip ? 77 : 1;                                                      \
-        const int rc = testdb::runRegistered(argc, argv);                              \
-        testdb::close();                                                               \
-        return rc;                                                                     \
-    }
+// Another process of the test executable, which a test starts (a second workstation): when `is` recognises the
+// command line, `run` runs in a QCoreApplication instead of the tests, and its result is the exit code.
+namespace testdb {
+void registerOtherProcess(std::function<bool(int, char**)> is, std::function<int(int, char**)> run);
+struct OtherProcessRegistrar {
+    OtherProcessRegistrar(bool (*is)(int, char**), int (*run)(int, char**)) { registerOtherProcess(is, run); }
+};
+// A condition the tests of an executable need (a print server, say): when a check returns false (having said
+// why), the executable's run is skipped (exit code 77).
+struct RequirementRegistrar {
+    explicit RequirementRegistrar(bool (*check)());
+};
+
+// Runs another process the command line asks for (its exit code in *rc), or tells whether a requirement is
+// missing (*rc 77); false when the tests are to run.
+bool endsBeforeTests(int argc, char** argv, int* rc);
+// Offscreen unless QT_QPA_PLATFORM names a platform.
+void useOffscreenByDefault();
+// Opens the test database, runs the registered tests and drops the database; exit code 77 when the server of
+// the run is not configured.
+int runOnTestDatabase(int argc, char** argv);
+
+// The main of a test executable: another process or a missing requirement first; then, in an application of
+// type App, the registered tests on a fresh test database.
+template <class App>
+int runTestExecutable(int argc, char** argv)
+{
+    int rc = 0;
+    if (endsBeforeTests(argc, argv, &rc))
+        return rc;
+    useOffscreenByDefault();
+    App app(argc, argv);
+    return runOnTestDatabase(argc, argv);
+}
+} // namespace testdb
+
+#define INVDESK_TEST_JOIN_(a, b) a##b
+#define INVDESK_TEST_JOIN(a, b) INVDESK_TEST_JOIN_(a, b)
+#define INVDESK_TEST_OTHER_PROCESS(is, run) \
+    static testdb::OtherProcessRegistrar INVDESK_TEST_JOIN(otherProcess_, __LINE__)(is, run);
+#define INVDESK_TEST_REQUIRES(check) static testdb::RequirementRegistrar requires_##check(check);
+
+// The main() of a test executable whose tests run in an application of type App.
+#define INVDESK_TEST_MAIN_IN(App) \
+    int main(int argc, char** argv) { return testdb::runTestExecutable<App>(argc, argv); }
+
+#define INVDESK_TEST_MAIN_ALL() INVDESK_TEST_MAIN_IN(QApplication)
 
 // The main() of a test executable with one test class.
 #define INVDESK_TEST_MAIN(TestClass) \

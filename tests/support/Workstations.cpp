@@ -3,6 +3,9 @@
 #include "Db.h"
 #include "TestDb.h"
 
+#include "MainMod.h"
+
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QThread>
@@ -55,6 +58,49 @@ bool waitForAnotherWorkstationToWait(QProcess* second, int timeoutMs)
         QThread::msleep(50);
     }
     return false;
+}
+
+WorkstationRegistrar::WorkstationRegistrar(const char* switchName, const char* user, const char* userType, int words,
+                                           int (*task)(const QStringList& words))
+{
+    const auto is = [switchName](int argc, char** argv) { return argc > 1 && qstrcmp(argv[1], switchName) == 0; };
+    const auto run = [user, userType, words, task](int argc, char** argv) {
+        if (argc < 3 + words)
+            return 1;
+        try {
+            db::open(db::parseConnectString(QString::fromLocal8Bit(argv[2])));
+            gUserName = QString::fromUtf8(user);
+            if (*userType)
+                gUserType = QString::fromUtf8(userType);
+            QStringList taskWords;
+            for (int i = 3; i < argc; ++i)
+                taskWords << QString::fromLocal8Bit(argv[i]);
+            const int code = task(taskWords);
+            db::close();
+            return code;
+        } catch (const db::DbError& e) {
+            std::printf("%s\n", qPrintable(e.message()));
+            return 1;
+        }
+    };
+    registerOtherProcess(is, run);
+}
+
+QProcess* startWorkstation(const char* switchName, const QString& connect, const QStringList& task,
+                           QProcess::ProcessChannelMode channels)
+{
+    auto* p = new QProcess;
+    p->setProcessChannelMode(channels);
+    p->start(QCoreApplication::applicationFilePath(), QStringList{QString::fromLatin1(switchName), connect} + task);
+    return p;
+}
+
+QProcess* startWaitingWorkstation(const char* switchName, const QStringList& task)
+{
+    QProcess* p = startWorkstation(switchName, connectString(), task);
+    if (p->waitForStarted(10000))
+        waitForAnotherWorkstationToWait(p);
+    return p;
 }
 
 } // namespace testdb

@@ -17,6 +17,7 @@
 #include "ScriptedPrompter.h"
 #include "Session.h"
 #include "Startup.h"
+#include "SharedDatabase.h"
 #include "TestDb.h"
 #include "UserAdmin.h"
 #include "Workstations.h"
@@ -103,12 +104,8 @@ struct Pair {
 
     void start(const QString& connect, const QStringList& taskA, const QStringList& taskB)
     {
-        for (auto [p, task] : {std::pair{&a, &taskA}, std::pair{&b, &taskB}}) {
-            *p = std::make_unique<QProcess>();
-            (*p)->setProcessChannelMode(QProcess::MergedChannels);
-            (*p)->start(QCoreApplication::applicationFilePath(),
-                        QStringList{QString::fromLatin1(kSwitch), connect, go} + *task);
-        }
+        for (auto [p, task] : {std::pair{&a, &taskA}, std::pair{&b, &taskB}})
+            p->reset(testdb::startWorkstation(kSwitch, connect, QStringList{go} + *task, QProcess::MergedChannels));
         QVERIFY(a->waitForStarted(10000) && b->waitForStarted(10000));
         // Both have connected and wait for the go file.
         QVERIFY(testdb::waitForReady(a.get()) && testdb::waitForReady(b.get()));
@@ -126,36 +123,19 @@ struct Pair {
     }
 };
 
+// Words: the go file, then the task. Connects, waits for the go file, then runs its task.
+int workstation(const QStringList& words)
+{
+    testdb::tellReady();
+    const QString& go = words[0];
+    for (int i = 0; i < 2000 && !QFile::exists(go); ++i)
+        QThread::msleep(5);
+    return runTask(words.mid(1));
+}
+
 } // namespace
 
-bool isWorkstation(int argc, char** argv)
-{
-    return argc > 1 && qstrcmp(argv[1], kSwitch) == 0;
-}
-
-int runWorkstation(int argc, char** argv)
-{
-    if (argc < 5)
-        return 1;
-    try {
-        db::open(db::parseConnectString(QString::fromLocal8Bit(argv[2])));
-        gUserName = QStringLiteral("other");
-        gUserType = QStringLiteral("Admin");
-        testdb::tellReady();
-        const QString go = QString::fromLocal8Bit(argv[3]);
-        for (int i = 0; i < 2000 && !QFile::exists(go); ++i)
-            QThread::msleep(5);
-        QStringList task;
-        for (int i = 4; i < argc; ++i)
-            task << QString::fromLocal8Bit(argv[i]);
-        const int code = runTask(task);
-        db::close();
-        return code;
-    } catch (const db::DbError& e) {
-        std::printf("%s\n", qPrintable(e.message()));
-        return 1;
-    }
-}
+INVDESK_TEST_WORKSTATION(kSwitch, "other", "Admin", 2, workstation)
 
 class WorkstationsTest : public QObject {
     Q_OBJECT
@@ -199,10 +179,10 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, countSql);
         QFETCH(int, count);
-        SharedTestDatabase shared;
+        testdb::SharedDatabase shared;
         testdb::reset();
         Pair pair;
-        pair.start(testConnectString(), taskA, taskB);
+        pair.start(testdb::connectString(), taskA, taskB);
         const auto [exits, printed] = pair.finish();
         QVERIFY2(exits == codes, qPrintable(printed));
         if (!message.isEmpty())
@@ -220,7 +200,7 @@ private slots:
             database = QStringLiteral("invfirst_%1").arg(QCoreApplication::applicationPid());
             QSqlQuery q(db::connection());
             QVERIFY2(q.exec(QStringLiteral("CREATE DATABASE %1").arg(database)), qPrintable(q.lastError().text()));
-            connect = testConnectString();
+            connect = testdb::connectString();
             const QString testDatabase = db::parseConnectString(connect).database;
             connect.replace(QStringLiteral("Database=%1;").arg(testDatabase), QStringLiteral("Database=%1;").arg(database));
         } else {
@@ -287,7 +267,7 @@ private slots:
     // action stops with a message instead of ending the program.
     void aPermissionCheckOnALockedDatabase()
     {
-        SharedTestDatabase shared(300);
+        testdb::SharedDatabase shared(testdb::SharedDatabase::OnServer::Keep, nullptr, 300);
         testdb::reset();
         testdb::loginAs(QStringLiteral("clerk"), QStringLiteral("User"));
         if (testdb::isPostgres())

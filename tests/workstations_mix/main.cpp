@@ -6,18 +6,5 @@
 
 #include <QApplication>
 
-int main(int argc, char** argv)
-{
-    if (mix::isWorker(argc, argv)) {
-        QCoreApplication app(argc, argv);
-        return mix::workerMain(argc, argv);
-    }
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    bool skip = false;
-    if (!testdb::open(&skip))
-        return skip ? 77 : 1;
-    const int rc = testdb::runRegistered(argc, argv);
-    testdb::close();
-    return rc;
-}
+INVDESK_TEST_OTHER_PROCESS(mix::isWorker, mix::workerMain)
+INVDESK_TEST_MAIN_ALL()

@@ -6,6 +6,8 @@
 #include "Report.h"
 #include "Viewer.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -39,6 +41,38 @@ bool RecordingPrinter::printWithDialog(const report::Report& report, QWidget*)
     return true;
 }
 
+PdfPrinter::PdfPrinter()
+{
+    report::setPrintService(this);
+}
+
+PdfPrinter::~PdfPrinter()
+{
+    report::setPrintService(nullptr);
+}
+
+void PdfPrinter::setup()
+{
+    calls << QStringLiteral("setup");
+}
+
+void PdfPrinter::print(const report::Report& report, int copies)
+{
+    calls << QStringLiteral("print %1 %2").arg(report.name()).arg(copies);
+    const QString path = dir.filePath(QStringLiteral("%1.pdf").arg(calls.size()));
+    report.writePdf(path);
+    pdfs << path;
+    // Kept for a look, beside the screenshots, when the run asks for them.
+    const QString keep = qEnvironmentVariable("INVDESK_SCREENSHOTS");
+    if (!keep.isEmpty())
+        QFile::copy(path, QDir(keep).filePath(report.name() + QStringLiteral(".pdf")));
+}
+
+bool PdfPrinter::printWithDialog(const report::Report&, QWidget*)
+{
+    return false;
+}
+
 bool havePdfToText()
 {
     return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
@@ -57,10 +91,26 @@ QString pdfText(const QString& path, int first, int last)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+QString pdfFlatText(const QString& path)
+{
+    return pdfText(path).simplified();
+}
+
 std::shared_ptr<const report::Report> shownReport()
 {
     auto* viewer = forms::find<Viewer>();
     return viewer ? viewer->report() : nullptr;
+}
+
+QString shownText()
+{
+    const auto shown = shownReport();
+    if (!shown)
+        return {};
+    QStringList lines;
+    for (int p = 0; p < shown->pageCount(); ++p)
+        lines << shown->pageText(p);
+    return lines.join(QLatin1Char('\n'));
 }
 
 void setTestCompany()

@@ -49,11 +49,6 @@ QStringList RollCountReconcile::headings()
             QStringLiteral("Scanned Date"), QStringLiteral("SKUID")};
 }
 
-QStringList RollCountReconcile::locations()
-{
-    return db::column(QStringLiteral("SELECT Name FROM Location WHERE InActive = 0 ORDER BY Name"));
-}
-
 std::vector<QStringList> RollCountReconcile::rolls(const QString& location, const QString& sku)
 {
     std::vector<QStringList> out;

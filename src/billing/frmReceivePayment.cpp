@@ -73,10 +73,7 @@ void frmReceivePayment::buildControls()
     cmbInvoiceID->setVisible(false);
     cmbPaymentMethod = ui::pickList(this, "cmbPaymentMethod", true);
     txtCheckNumber = ui::textBox(this, "txtCheckNumber");
-    dtDate = new QDateEdit(this);
-    dtDate->setObjectName(QStringLiteral("dtDate"));
-    dtDate->setCalendarPopup(true);
-    dtDate->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+    dtDate = ui::datePicker(this, "dtDate");
     txtInvoiceBalance = ui::moneyBox(this, "txtInvoiceBalance", ui::Entry::Disabled, 110);
     txtPaymentAmount = ui::moneyBox(this, "txtPaymentAmount", ui::Entry::Editable, 110);
     txtAdjustments = ui::moneyBox(this, "txtAdjustments", ui::Entry::Editable, 110);

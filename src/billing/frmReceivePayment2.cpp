@@ -68,10 +68,7 @@ void frmReceivePayment2::buildControls()
     setWindowTitle(kCaption);
     cmbCustomer = ui::pickList(this, "cmbCustomer", true);
     cmbCustomer->setMinimumWidth(240);
-    dtDate = new QDateEdit(this);
-    dtDate->setObjectName(QStringLiteral("dtDate"));
-    dtDate->setCalendarPopup(true);
-    dtDate->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+    dtDate = ui::datePicker(this, "dtDate");
     txtPaymentAmount = ui::moneyBox(this, "txtPaymentAmount", ui::Entry::Editable, 100);
     txtCheckNumber = ui::textBox(this, "txtCheckNumber", 10);
     cmbPaymentMethod = ui::typedCombo(this, "cmbPaymentMethod");

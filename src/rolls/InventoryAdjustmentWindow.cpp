@@ -1,6 +1,7 @@
 #include "InventoryAdjustmentWindow.h"
 
 #include "BusyCursor.h"
+#include "ControlKit.h"
 #include "FormHelpers.h"
 #include "Forms.h"
 #include "Grid.h"
@@ -109,10 +110,7 @@ void InventoryAdjustmentWindow::buildControls()
         lblCount->setObjectName(QStringLiteral("lblCount"));
         txtSearch = ui::textBox(this, "txtSearch", 50);
     }
-    dtDate = new QDateEdit(QDate::currentDate(), this);
-    dtDate->setObjectName(QStringLiteral("dtDate"));
-    dtDate->setCalendarPopup(true);
-    dtDate->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+    dtDate = ui::datePicker(this, "dtDate", QDate::currentDate());
     txtAdjDesc = ui::textBox(this, "txtAdjDesc", 200);
     selectAllOnFocus(txtAdjDesc);
     chkPrint = new QCheckBox(QStringLiteral("Print Adjustments"), this);

@@ -12,6 +12,7 @@
 #include "InvoiceAdjustment.h"
 #include "MainMod.h"
 #include "PaymentDraft.h"
+#include "PaymentWindows.h"
 #include "Prompter.h"
 #include "SelectOnFocus.h"
 #include "UnsavedChanges.h"
@@ -263,18 +264,8 @@ void frmReceivePayment::btnSave_Click()
 
 void frmReceivePayment::btnDelete_Click()
 {
-    const qint64 receipt = txtID->text().toLongLong();
-    if (receipt <= 0)
+    if (!deleteReceiptAsked(this, txtID->text().toLongLong()))
         return;
-    if (!prompter().ask(kDeleteQuestion, kDeleteTitle))
-        return;
-    Outcome outcome;
-    {
-        BusyCursor busy;
-        if (!guarded([&] { outcome = deleteReceipt(receipt); }))
-            return;
-    }
-    showOutcome(this, outcome);
     ResetPayment();
     cmbCustomer->setCurrentIndex(-1);
     unsaved::markClean(this);

@@ -4,6 +4,7 @@
 
 #include "BusyCursor.h"
 #include "ComboTypeAhead.h"
+#include "ControlKit.h"
 #include "Forms.h"
 #include "Guard.h"
 #include "MainMod.h"
@@ -131,10 +132,7 @@ void frmUserEntry::buildControls()
     txtPassword->setEchoMode(QLineEdit::Password);
     cmbType = list("cmbType");
     cmbTerritory = list("cmbTerritory");
-    dtDate = new QDateEdit(this);
-    dtDate->setObjectName(QStringLiteral("dtDate"));
-    dtDate->setCalendarPopup(true);
-    dtDate->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+    dtDate = ui::datePicker(this, "dtDate");
     cmbLocation = list("cmbLocation");
     cmbSaleType = list("cmbSaleType");
 

@@ -46,9 +46,7 @@ std::vector<QStringList> findInvoices(const InvoiceFilter& f, const QDate& acces
         values << accessDate;
     }
     sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND ")) + QStringLiteral(" ORDER BY Customer, ID");
-    db::Query q(sql);
-    for (const QVariant& v : values)
-        q.bind(v);
+    db::Query q(sql, values);
     q.exec();
     std::vector<QStringList> rows;
     while (q.next()) {

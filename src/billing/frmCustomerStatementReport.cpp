@@ -1,6 +1,7 @@
 #include "frmCustomerStatementReport.h"
 
 #include "BillingText.h"
+#include "ControlKit.h"
 #include "Db.h"
 #include "FormHelpers.h"
 #include "Forms.h"
@@ -21,19 +22,6 @@
 
 using namespace billing;
 
-namespace {
-
-QDateEdit* dateBox(QWidget* parent, const char* name)
-{
-    auto* d = new QDateEdit(QDate::currentDate(), parent);
-    d->setObjectName(QString::fromLatin1(name));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("M/d/yyyy"));
-    return d;
-}
-
-} // namespace
-
 frmCustomerStatementReport::frmCustomerStatementReport(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(kCaption);
@@ -45,8 +33,8 @@ frmCustomerStatementReport::frmCustomerStatementReport(QWidget* parent) : QWidge
     Label2->setObjectName(QStringLiteral("Label2"));
     cmbCustomer = ui::pickList(this, "cmbCustomer", true);
     cmbCustomer->setMinimumWidth(240);
-    dtStart = dateBox(this, "dtStart");
-    dtEnd = dateBox(this, "dtEnd");
+    dtStart = ui::datePicker(this, "dtStart", QDate::currentDate());
+    dtEnd = ui::datePicker(this, "dtEnd", QDate::currentDate());
     chkZeroBalance = new QCheckBox(QStringLiteral("Print Zero Balance Statements"), this);
     chkZeroBalance->setObjectName(QStringLiteral("chkZeroBalance"));
     btnOK = ui::button(this, "btnOK", QStringLiteral("Ok"));

@@ -12,6 +12,7 @@
 #include "InvoiceAdjustment.h"
 #include "MainMod.h"
 #include "PaymentDraft.h"
+#include "PaymentWindows.h"
 #include "Prompter.h"
 #include "SelectOnFocus.h"
 #include "UnsavedChanges.h"
@@ -73,10 +74,7 @@ void frmReceivePayment::buildControls()
     cmbInvoiceID->setVisible(false);
     cmbPaymentMethod = ui::pickList(this, "cmbPaymentMethod", true);
     txtCheckNumber = ui::textBox(this, "txtCheckNumber");
-    dtDate = new QDateEdit(this);
-    dtDate->setObjectName(QStringLiteral("dtDate"));
-    dtDate->setCalendarPopup(true);
-    dtDate->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+    dtDate = ui::datePicker(this, "dtDate");
     txtInvoiceBalance = ui::moneyBox(this, "txtInvoiceBalance", ui::Entry::Disabled, 110);
     txtPaymentAmount = ui::moneyBox(this, "txtPaymentAmount", ui::Entry::Editable, 110);
     txtAdjustments = ui::moneyBox(this, "txtAdjustments", ui::Entry::Editable, 110);
@@ -266,18 +264,8 @@ void frmReceivePayment::btnSave_Click()
 
 void frmReceivePayment::btnDelete_Click()
 {
-    const qint64 receipt = txtID->text().toLongLong();
-    if (receipt <= 0)
+    if (!deleteReceiptAsked(this, txtID->text().toLongLong()))
         return;
-    if (!prompter().ask(kDeleteQuestion, kDeleteTitle))
-        return;
-    Outcome outcome;
-    {
-        BusyCursor busy;
-        if (!guarded([&] { outcome = deleteReceipt(receipt); }))
-            return;
-    }
-    showOutcome(this, outcome);
     ResetPayment();
     cmbCustomer->setCurrentIndex(-1);
     unsaved::markClean(this);

@@ -11,6 +11,7 @@
 #include "Grid.h"
 #include "Guard.h"
 #include "Helpers.h"
+#include "PaymentWindows.h"
 #include "Prompter.h"
 #include "SelectOnFocus.h"
 #include "UnsavedChanges.h"
@@ -68,10 +69,7 @@ void frmReceivePayment2::buildControls()
     setWindowTitle(kCaption);
     cmbCustomer = ui::pickList(this, "cmbCustomer", true);
     cmbCustomer->setMinimumWidth(240);
-    dtDate = new QDateEdit(this);
-    dtDate->setObjectName(QStringLiteral("dtDate"));
-    dtDate->setCalendarPopup(true);
-    dtDate->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+    dtDate = ui::datePicker(this, "dtDate");
     txtPaymentAmount = ui::moneyBox(this, "txtPaymentAmount", ui::Entry::Editable, 100);
     txtCheckNumber = ui::textBox(this, "txtCheckNumber", 10);
     cmbPaymentMethod = ui::typedCombo(this, "cmbPaymentMethod");
@@ -288,18 +286,8 @@ void frmReceivePayment2::btnSave_Click()
 
 void frmReceivePayment2::btnDelete_Click()
 {
-    const qint64 receipt = txtID->text().toLongLong();
-    if (receipt <= 0)
+    if (!deleteReceiptAsked(this, txtID->text().toLongLong()))
         return;
-    if (!prompter().ask(kDeleteQuestion, kDeleteTitle))
-        return;
-    Outcome outcome;
-    {
-        BusyCursor busy;
-        if (!guarded([&] { outcome = deleteReceipt(receipt); }))
-            return;
-    }
-    showOutcome(this, outcome);
     ClearPayment();
     cmbCustomer->setCurrentIndex(-1);
     FillInvoiceGrid();

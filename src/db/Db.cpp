@@ -392,7 +392,9 @@ Query::Query(const QString& sql) : q_(connectionForStatement()), sql_(dialect().
         throw failure(q_.lastError(), sql_);
 }
 
-Query::Query(const QString& sql, std::initializer_list<QVariant> values) : Query(sql)
+Query::Query(const QString& sql, std::initializer_list<QVariant> values) : Query(sql, QVariantList(values)) {}
+
+Query::Query(const QString& sql, const QVariantList& values) : Query(sql)
 {
     for (const auto& v : values)
         bind(v);

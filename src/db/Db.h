@@ -80,6 +80,8 @@ class Query {
 public:
     explicit Query(const QString& sql);
     Query(const QString& sql, std::initializer_list<QVariant> values);
+    // For a statement whose values are gathered with its text (a search of optional conditions).
+    Query(const QString& sql, const QVariantList& values);
 
     Query& bind(const QVariant& value);
     Query& exec();              // throws DbError

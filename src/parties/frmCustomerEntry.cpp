@@ -367,8 +367,14 @@ void frmCustomerEntry::showSalesRep(const QVariant& id, const QString& name)
 
 void frmCustomerEntry::ClearCustomer()
 {
+    clearRecordBoxes();
+    customerId_.clear();
+}
+
+void frmCustomerEntry::clearRecordBoxes()
+{
     for (const char* name : {"txtAddress1", "txtAddress2", "txtCity", "txtZip", "txtContact", "txtPhone", "txtFax",
-                             "txtEmail", "txtTaxID"})
+                             "txtEmail", "txtTaxID", "txtFreightAcct", "txtMemo", "txtMemo2"})
         box(name)->clear();
     list("cmbState")->setCurrentIndex(-1);
     box("txtTaxRate")->setText(QStringLiteral("0"));
@@ -376,14 +382,11 @@ void frmCustomerEntry::ClearCustomer()
     box("txtDiscount")->setText(QStringLiteral("0"));
     cmbSalesRep->setCurrentIndex(-1);
     chkInActive->setChecked(false);
-    for (const char* name : {"txtFreightAcct", "txtMemo", "txtMemo2"})
-        box(name)->clear();
     chkSameBill->setChecked(false);
     ClearAddress("Bill", "txtBillTo");
     chkSameShip->setChecked(false);
     ClearAddress("Ship", "txtShipto");
     list("cmbZone")->setCurrentIndex(-1);
-    customerId_.clear();
     chkRetainPrice->setChecked(false);
     list("cmbType")->setCurrentIndex(-1);
     box("txtCreditLimit")->setText(QStringLiteral("0"));
@@ -485,24 +488,7 @@ void frmCustomerEntry::ClearForm()
 {
     box("txtFreightRate")->clear();
     cmbCustomer->setEditText(QString());
-    for (const char* name : {"txtAddress1", "txtAddress2", "txtCity", "txtZip", "txtContact", "txtPhone", "txtFax",
-                             "txtEmail", "txtTaxID", "txtFreightAcct", "txtMemo", "txtMemo2"})
-        box(name)->clear();
-    list("cmbState")->setCurrentIndex(-1);
-    box("txtTaxRate")->setText(QStringLiteral("0"));
-    list("cmbTerms")->setCurrentIndex(-1);
-    box("txtDiscount")->setText(QStringLiteral("0"));
-    cmbSalesRep->setCurrentIndex(-1);
-    chkInActive->setChecked(false);
-    chkSameBill->setChecked(false);
-    ClearAddress("Bill", "txtBillTo");
-    chkSameShip->setChecked(false);
-    ClearAddress("Ship", "txtShipto");
-    list("cmbZone")->setCurrentIndex(-1);
-    chkRetainPrice->setChecked(false);
-    list("cmbType")->setCurrentIndex(-1);
-    box("txtCreditLimit")->setText(QStringLiteral("0"));
-    txtNotes->clear();
+    clearRecordBoxes();
 }
 
 void frmCustomerEntry::btnChangeName_Click()

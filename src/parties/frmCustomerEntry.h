@@ -47,6 +47,8 @@ private:
     void cmbCustomer_Change(const QString& text);
     void ShowCustomer();
     void ClearCustomer();
+    // Empties the boxes of the customer's record: all but the name and the ocean freight rate.
+    void clearRecordBoxes();
     void showSalesRep(const QVariant& id, const QString& name);
     void CopyAddressTo(const char* prefix, const char* nameBox);
     void ClearAddress(const char* prefix, const char* nameBox);

@@ -121,9 +121,8 @@ QString RollBrowser::query(const RollSearch& s, QVariantList* values)
 std::vector<QStringList> RollBrowser::rows(const RollSearch& s)
 {
     QVariantList values;
-    db::Query q(query(s, &values));
-    for (const QVariant& v : values)
-        q.bind(v);
+    const QString sql = query(s, &values);
+    db::Query q(sql, values);
     q.exec();
     std::vector<QStringList> rows;
     const QString dash = QStringLiteral("-");

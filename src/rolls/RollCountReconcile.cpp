@@ -49,11 +49,6 @@ QStringList RollCountReconcile::headings()
             QStringLiteral("Scanned Date"), QStringLiteral("SKUID")};
 }
 
-QStringList RollCountReconcile::locations()
-{
-    return db::column(QStringLiteral("SELECT Name FROM Location WHERE InActive = 0 ORDER BY Name"));
-}
-
 std::vector<QStringList> RollCountReconcile::rolls(const QString& location, const QString& sku)
 {
     std::vector<QStringList> out;
@@ -136,9 +131,8 @@ Outcome RollCountReconcile::save(const QString& location, const QDate& day, cons
         // Lock the rolls first, then read them: another workstation's change is either seen or waits.
         db::execute(QStringLiteral("UPDATE RollSN SET Deleted = Deleted WHERE ") + kOnHandAt + in, values);
         db::Query q(QStringLiteral("SELECT ID, ItemID, Location, Yards FROM RollSN WHERE ") + kOnHandAt + in
-                    + QStringLiteral(" ORDER BY ID"));
-        for (const QVariant& v : values)
-            q.bind(v);
+                        + QStringLiteral(" ORDER BY ID"),
+                    values);
         q.exec();
         QVariantList ids;
         QStringList rows;

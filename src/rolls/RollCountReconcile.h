@@ -43,7 +43,6 @@ struct CountResult {
 class RollCountReconcile {
 public:
     static QStringList headings();
-    static QStringList locations();
     // The rolls on hand at the location, optionally only those whose item name contains `sku`, ordered
     // by item name, ALU and number; each row as the grid shows it ("Scanned" empty).
     static std::vector<QStringList> rolls(const QString& location, const QString& sku);

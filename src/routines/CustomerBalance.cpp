@@ -12,9 +12,8 @@ Money sumOwed(const QString& condition, const QVariantList& values)
     db::Query q(QStringLiteral("SELECT Invoice.Total AS Billed, (SELECT SUM(COALESCE(Payments.Amount, 0) "
                                "+ COALESCE(Payments.Adjustment, 0)) FROM Payments WHERE Payments.Invoice = Invoice.ID) "
                                "AS Paid FROM Invoice WHERE Invoice.Customer = ?")
-                + condition);
-    for (const QVariant& v : values)
-        q.bind(v);
+                    + condition,
+                values);
     q.exec();
     Money balance;
     while (q.next())

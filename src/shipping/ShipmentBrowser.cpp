@@ -125,9 +125,8 @@ QString ShipmentBrowser::query(const ShipmentSearch& s, QVariantList* values)
 std::vector<QStringList> ShipmentBrowser::rows(const ShipmentSearch& s)
 {
     QVariantList values;
-    db::Query q(query(s, &values));
-    for (const QVariant& v : values)
-        q.bind(v);
+    const QString sql = query(s, &values);
+    db::Query q(sql, values);
     q.exec();
     std::vector<QStringList> rows;
     const QString comma = QStringLiteral(", ");

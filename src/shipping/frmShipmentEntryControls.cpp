@@ -89,10 +89,7 @@ QGroupBox* frmShipmentEntry::buildOrderInfo()
     cmbOrder = ui::pickList(g, "cmbOrder", true);
     cmbOrderID = ui::pickList(g, "cmbOrderID", false);
     cmbOrderID->setVisible(false);
-    dtDate = new QDateEdit(g);
-    dtDate->setObjectName(QStringLiteral("dtDate"));
-    dtDate->setCalendarPopup(true);
-    dtDate->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+    dtDate = ui::datePicker(g, "dtDate");
     cmbLocation = ui::pickList(g, "cmbLocation", true);
     cmbShipMethod = ui::pickList(g, "cmbShipMethod", true);
     txtTrackNumber = ui::textBox(g, "txtTrackNumber");

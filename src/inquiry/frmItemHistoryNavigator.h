@@ -4,33 +4,22 @@
 // rows that are no posting of shipping, purchasing or order entry, since the user's access date. A
 // double-click opens a shipment or a purchase order.
 
-#include <QWidget>
+#include "StockNavigator.h"
 
-class Grid;
-class QTabWidget;
-class StockArea;
-
-class frmItemHistoryNavigator : public QWidget {
+class frmItemHistoryNavigator : public StockNavigator {
     Q_OBJECT
 public:
     explicit frmItemHistoryNavigator(QWidget* parent = nullptr);
 
-    void UpdateItemGrid();
     void UpdateShipmentGrid(qint64 itemId);
     void UpdatePurchaseOrderGrid(qint64 itemId);
     void UpdateAdjustmentsGrid(qint64 itemId);
 
     void vsfgShipments_DblClick();
-    void vsfgPurchaseOrders_DblClick();
 
-    StockArea* stock() const { return area_; }
-
-    QTabWidget* SSTab1;
     Grid* vsfgShipments;
-    Grid* vsfgPurchaseOrders;
     Grid* vsfgAdjustments;
 
 private:
-    void ClearFilters();
-    StockArea* area_;
+    void showItem(qint64 itemId) override;
 };

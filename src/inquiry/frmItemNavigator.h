@@ -3,19 +3,15 @@
 // row the user moves to, its open sales order lines, open purchase order lines and rolls in stock. A
 // double-click opens the item, the order or the purchase order; four buttons print.
 
-#include <QWidget>
+#include "StockNavigator.h"
 
-class Grid;
 class QPushButton;
-class QTabWidget;
-class StockArea;
 
-class frmItemNavigator : public QWidget {
+class frmItemNavigator : public StockNavigator {
     Q_OBJECT
 public:
     explicit frmItemNavigator(QWidget* parent = nullptr);
 
-    void UpdateItemGrid();
     void UpdateSalesOrderGrid(qint64 itemId);
     void UpdatePurchaseOrderGrid(qint64 itemId);
     void UpdateRollGrid(qint64 itemId);
@@ -23,25 +19,19 @@ public:
     // Handlers (public so that tests drive the form as its events do).
     void vsfgItems_DblClick(int row);
     void vsfgSalesOrders_DblClick();
-    void vsfgPurchaseOrders_DblClick();
     void btnPrintSO_Click();
     void Command1_Click();
     void btnPrintPickTicket_Click();
     void btnPrintRollGrid_Click();
 
-    StockArea* stock() const { return area_; }
-
     QPushButton* btnPrintSO;
     QPushButton* Command1;
     QPushButton* btnPrintPickTicket;
     QPushButton* btnPrintRollGrid;
-    QTabWidget* SSTab1;
     Grid* vsfgSalesOrders;
-    Grid* vsfgPurchaseOrders;
     Grid* vsfgRolls;
 
 private:
-    void ClearFilters();
+    void showItem(qint64 itemId) override;
     QString documentName() const;
-    StockArea* area_;
 };

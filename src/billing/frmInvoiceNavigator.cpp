@@ -2,6 +2,7 @@
 
 #include "BillingText.h"
 #include "BusyCursor.h"
+#include "ControlKit.h"
 #include "Db.h"
 #include "FormHelpers.h"
 #include "Forms.h"
@@ -24,7 +25,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 using namespace billing;
 
@@ -49,18 +49,10 @@ QString gridDate(const QString& raw)
     return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : raw;
 }
 
-QDateEdit* dateBox(QWidget* parent, const char* name)
-{
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(QString::fromLatin1(name));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("M/d/yyyy"));
-    return d;
-}
-
 } // namespace
 
-frmInvoiceNavigator::frmInvoiceNavigator(QWidget* parent) : QWidget(parent)
+// Top left of the main window, nine tenths of its height.
+frmInvoiceNavigator::frmInvoiceNavigator(QWidget* parent) : NavigatorFrame(parent, kCaption, 900)
 {
     buildControls();
     wireSignals();
@@ -69,9 +61,7 @@ frmInvoiceNavigator::frmInvoiceNavigator(QWidget* parent) : QWidget(parent)
 
 void frmInvoiceNavigator::buildControls()
 {
-    setWindowTitle(kCaption);
-    auto* search = new QGroupBox(QStringLiteral("Search Criteria"), this);
-    search->setObjectName(QStringLiteral("fraSearch"));
+    QGroupBox* search = searchBox("fraSearch");
     cmbCustomer = ui::pickList(search, "cmbCustomer", true);
     cmbCustomer->setMinimumWidth(220);
     cmbInvoice = ui::pickList(search, "cmbInvoice", true);
@@ -79,64 +69,46 @@ void frmInvoiceNavigator::buildControls()
     chkInvoice->setObjectName(QStringLiteral("chkInvoice"));
     chkDate = new QCheckBox(QStringLiteral("Invoice Date"), search);
     chkDate->setObjectName(QStringLiteral("chkDate"));
-    dtStartDate = dateBox(search, "dtStartDate");
-    dtEndDate = dateBox(search, "dtEndDate");
-    btnFind = ui::button(search, "btnFind", QStringLiteral("Find"));
-    btnClear = ui::button(search, "btnClear", QStringLiteral("Clear"));
+    dtStartDate = ui::datePicker(search, "dtStartDate", QDate::currentDate());
+    dtEndDate = ui::datePicker(search, "dtEndDate", QDate::currentDate());
+    btnFind = findButton(search);
+    btnClear = clearButton(search);
     btnPrintInvoice = ui::button(search, "btnPrintInvoice", QStringLiteral("Print Invoice"));
-    btnExit = ui::button(search, "btnExit", QStringLiteral("Exit"));
-    btnFind->setDefault(true);
+    btnExit = exitButton(search);
 
-    auto* g = new QGridLayout(search);
-    g->addWidget(new QLabel(QStringLiteral("Customer"), search), 0, 0);
+    QGridLayout* g = searchFields();
+    g->addWidget(caption(QStringLiteral("Customer")), 0, 0);
     g->addWidget(cmbCustomer, 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("Invoice"), search), 0, 2);
+    g->addWidget(caption(QStringLiteral("Invoice")), 0, 2);
     g->addWidget(cmbInvoice, 0, 3);
     g->addWidget(chkInvoice, 0, 4, 1, 3);
     g->addWidget(chkDate, 1, 0);
     g->addWidget(dtStartDate, 1, 1);
-    g->addWidget(new QLabel(QStringLiteral("to"), search), 1, 2, Qt::AlignCenter);
+    g->addWidget(caption(QStringLiteral("to")), 1, 2, Qt::AlignCenter);
     g->addWidget(dtEndDate, 1, 3);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btnFind);
-    buttons->addWidget(btnClear);
-    buttons->addWidget(btnPrintInvoice);
-    buttons->addWidget(btnExit);
+    for (QPushButton* b : {btnFind, btnClear, btnPrintInvoice, btnExit})
+        buttons->addWidget(b);
     g->addLayout(buttons, 1, 4, 1, 3);
     g->setColumnStretch(1, 1);
 
-    fraInvoices = new QGroupBox(QStringLiteral("Invoices"), this);
-    fraInvoices->setObjectName(QStringLiteral("fraInvoices"));
-    vsfgInvoices = new Grid(fraInvoices);
-    vsfgInvoices->setObjectName(QStringLiteral("vsfgInvoices"));
-    (new QVBoxLayout(fraInvoices))->addWidget(vsfgInvoices);
-    fraPayments = new QGroupBox(QStringLiteral("Payments"), this);
-    fraPayments->setObjectName(QStringLiteral("fraPayments"));
-    vsfgPayments = new Grid(fraPayments);
-    vsfgPayments->setObjectName(QStringLiteral("vsfgPayments"));
-    (new QVBoxLayout(fraPayments))->addWidget(vsfgPayments);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(search);
-    layout->addWidget(fraInvoices, 1);
-    layout->addWidget(fraPayments, 1);
+    fraInvoices = resultBox("fraInvoices", QStringLiteral("Invoices"), "vsfgInvoices", &vsfgInvoices);
+    fraPayments = resultBox("fraPayments", QStringLiteral("Payments"), "vsfgPayments", &vsfgPayments);
+    // The search criteria keep their size; the two grids share the rest of the height.
+    layOut(search, nullptr, Results::Stacked);
     setTabOrder(cmbCustomer, cmbInvoice);
     setTabOrder(cmbInvoice, chkInvoice);
     setTabOrder(chkInvoice, chkDate);
     setTabOrder(chkDate, dtStartDate);
     setTabOrder(dtStartDate, dtEndDate);
     setTabOrder(dtEndDate, btnFind);
-    // Top left of the main window, nine tenths of its height.
-    setProperty("navigatorWidth", 900);
 }
 
 void frmInvoiceNavigator::wireSignals()
 {
-    connect(btnFind, &QPushButton::clicked, this, &frmInvoiceNavigator::btnFind_Click);
-    connect(btnClear, &QPushButton::clicked, this, &frmInvoiceNavigator::btnClear_Click);
+    wire([this] { btnFind_Click(); }, {}, [this] { btnClear_Click(); },
+         [this](int row) { ShowInvoicePayments(row); });
     connect(btnPrintInvoice, &QPushButton::clicked, this, &frmInvoiceNavigator::btnPrintInvoice_Click);
-    connect(btnExit, &QPushButton::clicked, this, &frmInvoiceNavigator::btnExit_Click);
-    connect(vsfgInvoices, &Grid::currentRowChanged, this, &frmInvoiceNavigator::ShowInvoicePayments);
     connect(vsfgPayments, &Grid::rowActivated, this, [this](int) { vsfgPayments_DblClick(); });
 }
 
@@ -198,15 +170,14 @@ void frmInvoiceNavigator::ShowInvoicePayments(int row)
     std::vector<QStringList> rows;
     if (!guarded([&] { rows = invoicePayments(id.toLongLong()); }))
         return;
-    vsfgPayments->setHeadings({QStringLiteral("Payment ID"), QStringLiteral("Date"), QStringLiteral("Pmt Amount"),
-                               QStringLiteral("Adj Amount"), QStringLiteral("Pmt Method"), QStringLiteral("Check No"),
-                               QStringLiteral("Entered By")});
-    for (int c = PayId; c <= PayEnteredBy; ++c)
-        vsfgPayments->setColumnAlignment(c, Qt::AlignCenter);
+    fillGrid(vsfgPayments,
+             {QStringLiteral("Payment ID"), QStringLiteral("Date"), QStringLiteral("Pmt Amount"),
+              QStringLiteral("Adj Amount"), QStringLiteral("Pmt Method"), QStringLiteral("Check No"),
+              QStringLiteral("Entered By")},
+             std::move(rows));
     vsfgPayments->setColumnDisplayFormat(PayDate, gridDate);
     vsfgPayments->setColumnDisplayFormat(PayAmount, money);
     vsfgPayments->setColumnDisplayFormat(PayAdjustment, money);
-    vsfgPayments->setRows(std::move(rows));
     vsfgPayments->fitWidths();
 }
 
@@ -240,6 +211,7 @@ void frmInvoiceNavigator::btnPrintInvoice_Click()
         PrintInvoice(id, -1, 1, 0);
 }
 
+// Clear empties both grids itself: the payments box keeps the title of the invoice it showed last.
 void frmInvoiceNavigator::btnClear_Click()
 {
     cmbCustomer->setCurrentIndex(-1);
@@ -251,9 +223,4 @@ void frmInvoiceNavigator::btnClear_Click()
     vsfgPayments->setHeadings({});
     vsfgPayments->clearRows();
     chkDate->setChecked(false);
-}
-
-void frmInvoiceNavigator::btnExit_Click()
-{
-    forms::close(this);
 }

@@ -3,16 +3,13 @@
 // before the user's access date), shows the payments applied to the invoice moved to, opens a payment in the
 // payment window it belongs to, and previews the selected invoice. It changes no data itself.
 
-#include <QWidget>
+#include "NavigatorFrame.h"
 
-class Grid;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
-class QGroupBox;
-class QPushButton;
 
-class frmInvoiceNavigator : public QWidget {
+class frmInvoiceNavigator : public NavigatorFrame {
     Q_OBJECT
 public:
     static inline const QString kCaption = QStringLiteral("Invoice Navigator");
@@ -25,7 +22,6 @@ public:
     void btnFind_Click();
     void btnClear_Click();
     void btnPrintInvoice_Click();
-    void btnExit_Click();
     void ShowInvoicePayments(int row);
     void vsfgPayments_DblClick();
 

@@ -1,7 +1,6 @@
 #include "frmRollNavigator.h"
 
 #include "BusyCursor.h"
-#include "Forms.h"
 #include "FormHelpers.h"
 #include "Grid.h"
 #include "Guard.h"
@@ -26,7 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -44,7 +42,9 @@ QString checkMark(const QString& flag)
 
 } // namespace
 
-frmRollNavigator::frmRollNavigator(QWidget* parent) : QWidget(parent)
+// It opens as large as it asks (not as a navigator at the main window's height): its list sits below a tall
+// block of fields.
+frmRollNavigator::frmRollNavigator(QWidget* parent) : NavigatorFrame(parent, kNavigatorTitle, 0)
 {
     buildControls();
     wireSignals();
@@ -72,7 +72,6 @@ QString frmRollNavigator::rollState() const
 
 void frmRollNavigator::buildControls()
 {
-    setWindowTitle(kNavigatorTitle);
     auto box = [this](const char* name, int maxLength = kShortText) {
         QLineEdit* e = ui::textBox(this, name, maxLength);
         selectAllOnFocus(e);
@@ -134,19 +133,17 @@ void frmRollNavigator::buildControls()
     mass->addWidget(btnDeleteAllSelected, 2, 1);
 
     btnClipboard = ui::button(this, "btnClipboard", QStringLiteral("Clip Board"));
-    btnClear = ui::button(this, "btnClear", QStringLiteral("Clear"));
+    btnClear = clearButton(this);
     btnSearch = ui::button(this, "btnSearch", QStringLiteral("Search"));
     btnDelete = ui::button(this, "btnDelete", QStringLiteral("Delete"));
     btnPrint = ui::button(this, "btnPrint", QStringLiteral("Print"));
     btnPrintSmall = ui::button(this, "btnPrintSmall", QStringLiteral("Print Small"));
     btnNew = ui::button(this, "btnNew", QStringLiteral("New"));
     btnSave = ui::button(this, "btnSave", QStringLiteral("Save"));
-    btnExit = ui::button(this, "btnExit", QStringLiteral("Exit"));
+    btnExit = exitButton(this);
 
-    vsfgItems = new Grid(this);
-    vsfgItems->setObjectName(QStringLiteral("vsfgItems"));
+    vsfgItems = resultGrid(this, "vsfgItems");
     vsfgItems->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    vsfgItems->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Data cells left-aligned up to the warehouse location and centred after it; the two flags as check marks.
     for (int c = 0; c < RollColumn::Count; ++c)
         vsfgItems->setColumnAlignment(c, c < RollColumn::ReceiverNumber ? Qt::AlignLeft | Qt::AlignVCenter
@@ -222,10 +219,7 @@ void frmRollNavigator::buildControls()
     auto* search = new QWidget(this);
     search->setLayout(top);
     top->setContentsMargins(0, 0, 0, 0);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(ui::scrollingSideways(search));
-    layout->addLayout(buttons);
-    layout->addWidget(vsfgItems, 1);
+    layOut(ui::scrollingSideways(search), buttons);
     resize(1400, 640);
 
     const QList<QWidget*> order = {cmbItem, txtDescription, chkCategory, cmbCategory, txtMultipleRolls, txtYards,
@@ -241,22 +235,21 @@ void frmRollNavigator::buildControls()
 
 void frmRollNavigator::wireSignals()
 {
+    // Search is the window's own button; Return in a search box runs it too.
+    wire([this] { btnSearch_Click(); }, {txtSNSearch, txtReceiverNumber, txtPO, txtShipmentID},
+         [this] { btnClear_Click(); }, {});
     connect(btnSearch, &QPushButton::clicked, this, &frmRollNavigator::btnSearch_Click);
-    connect(btnClear, &QPushButton::clicked, this, &frmRollNavigator::btnClear_Click);
     connect(btnClipboard, &QPushButton::clicked, this, &frmRollNavigator::btnClipboard_Click);
     connect(btnDelete, &QPushButton::clicked, this, &frmRollNavigator::btnDelete_Click);
     connect(btnPrint, &QPushButton::clicked, this, &frmRollNavigator::btnPrint_Click);
     connect(btnPrintSmall, &QPushButton::clicked, this, &frmRollNavigator::btnPrintSmall_Click);
     connect(btnNew, &QPushButton::clicked, this, &frmRollNavigator::btnNew_Click);
     connect(btnSave, &QPushButton::clicked, this, &frmRollNavigator::btnSave_Click);
-    connect(btnExit, &QPushButton::clicked, this, &frmRollNavigator::btnExit_Click);
     connect(btnChangeAllSelectedSKU, &QPushButton::clicked, this, &frmRollNavigator::btnChangeAllSelectedSKU_Click);
     connect(btnDeleteAllSelected, &QPushButton::clicked, this, &frmRollNavigator::btnDeleteAllSelected_Click);
     connect(cmbItem, &QComboBox::activated, this, &frmRollNavigator::cmbItem_Click);
     connect(vsfgItems, &QTableView::clicked, this, &frmRollNavigator::vsfgItems_Click);
     connect(vsfgItems, &Grid::rowActivated, this, &frmRollNavigator::vsfgItems_Click);
-    for (QLineEdit* e : {txtSNSearch, txtReceiverNumber, txtPO, txtShipmentID})
-        connect(e, &QLineEdit::returnPressed, this, &frmRollNavigator::btnSearch_Click);
 }
 
 void frmRollNavigator::FillRollLists()
@@ -432,11 +425,6 @@ void frmRollNavigator::btnClear_Click()
 void frmRollNavigator::btnClipboard_Click()
 {
     vsfgItems->copyToClipboard();
-}
-
-void frmRollNavigator::btnExit_Click()
-{
-    forms::close(this);
 }
 
 void frmRollNavigator::btnNew_Click()

@@ -3,20 +3,16 @@
 // fields, change and save it, enter new rolls, delete, print labels, and move or delete every selected roll
 // ("Mass Update").
 
-#include <QWidget>
+#include "NavigatorFrame.h"
 
-class Grid;
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
 
 namespace rolls {
 struct RollFields;
 }
 
-class frmRollNavigator : public QWidget {
+class frmRollNavigator : public NavigatorFrame {
     Q_OBJECT
 public:
     explicit frmRollNavigator(QWidget* parent = nullptr);
@@ -30,7 +26,6 @@ public:
     void vsfgItems_Click();
     void btnClear_Click();
     void btnClipboard_Click();
-    void btnExit_Click();
     void btnNew_Click();
     void cmbItem_Click();
     void btnSave_Click();

@@ -33,7 +33,8 @@ public:
 
 protected:
     // `width` is the width the form registry opens the window at (top left, nine tenths of the main window's
-    // height); `openFlag`, where given, is true from here until the window closes.
+    // height; 0 opens it as any other window, at the size it asks); `openFlag`, where given, is true from here
+    // until the window closes.
     NavigatorFrame(QWidget* parent, const QString& title, int width, bool* openFlag = nullptr);
     ~NavigatorFrame() override;
     void closeEvent(QCloseEvent* event) override;

@@ -32,6 +32,32 @@ OrderDraft newOrder(const QDate& today)
     return d;
 }
 
+namespace detail {
+
+void readAddresses(OrderHeader& h, const std::function<QString(const char*)>& t)
+{
+    h.billTo = t("BillTo");
+    h.billAddress1 = t("BillToAddress1");
+    h.billAddress2 = t("BillToAddress2");
+    h.billCity = t("BillToCity");
+    h.billState = t("BillToState");
+    h.billZip = t("BillToZip");
+    h.billContact = t("BillToContact");
+    h.billPhone = t("BillToPhone");
+    h.billFax = t("BillToFax");
+    h.shipTo = t("ShipTo");
+    h.shipAddress1 = t("ShipToAddress1");
+    h.shipAddress2 = t("ShipToAddress2");
+    h.shipCity = t("ShipToCity");
+    h.shipState = t("ShipToState");
+    h.shipZip = t("ShipToZip");
+    h.shipContact = t("ShipToContact");
+    h.shipPhone = t("ShipToPhone");
+    h.shipFax = t("ShipToFax");
+}
+
+} // namespace detail
+
 std::vector<OrderLine> storedLines(qint64 id)
 {
     std::vector<OrderLine> lines;
@@ -119,15 +145,7 @@ OrderDraft openOrder(qint64 id, bool copying, const QDate& today, bool* found)
     h.memo = t("Memo");
     h.invoiceMemo = t("InvoiceMemo");
     h.memo2 = t("Memo2");
-    h.billTo = t("BillTo");
-    h.billAddress1 = t("BillToAddress1");
-    h.billAddress2 = t("BillToAddress2");
-    h.billCity = t("BillToCity");
-    h.billState = t("BillToState");
-    h.billZip = t("BillToZip");
-    h.billContact = t("BillToContact");
-    h.billPhone = t("BillToPhone");
-    h.billFax = t("BillToFax");
+    detail::readAddresses(h, t);
     keep(h.freightTerms, t("FreightTerms"));
     h.tpBillTo = t("TPBillTo");
     h.tpBillToA1 = t("TPBillToA1");
@@ -139,15 +157,6 @@ OrderDraft openOrder(qint64 id, bool copying, const QDate& today, bool* found)
     h.tpPhone = t("TPPhone");
     h.tpFax = t("TPFax");
     h.acctNo = t("TPAcctNo");
-    h.shipTo = t("ShipTo");
-    h.shipAddress1 = t("ShipToAddress1");
-    h.shipAddress2 = t("ShipToAddress2");
-    h.shipCity = t("ShipToCity");
-    h.shipState = t("ShipToState");
-    h.shipZip = t("ShipToZip");
-    h.shipContact = t("ShipToContact");
-    h.shipPhone = t("ShipToPhone");
-    h.shipFax = t("ShipToFax");
     h.freight = n("Freight");
     h.discountPercent = n("DiscountPercent");
     h.taxPercent = n("TaxPercent");

@@ -9,16 +9,6 @@
 
 namespace orders {
 
-namespace {
-
-QString dateText(const QVariant& v)
-{
-    const QDate d = db::toDate(v);
-    return d.isValid() ? ShortDate(d) : QString();
-}
-
-} // namespace
-
 OrderDraft newOrder(const QDate& today)
 {
     OrderDraft d;
@@ -81,9 +71,9 @@ std::vector<OrderLine> storedLines(qint64 id)
         l[Col::CostExt] = db::numberText(q.value(10));
         l[Col::Category] = db::text(q.value(11));
         l[Col::YardsPerRoll] = db::numberText(q.value(12));
-        l[Col::PromiseDate] = dateText(q.value(13));
+        l[Col::PromiseDate] = db::dateText(q.value(13));
         l[Col::ItemStatus] = db::text(q.value(14));
-        l[Col::ExpShip] = dateText(q.value(15));
+        l[Col::ExpShip] = db::dateText(q.value(15));
         // The extensions shown are worked out again from quantity and price or weight; the cost as stored.
         const double qty = db::number(q.value(4));
         l[Col::PriceExt] = numberText(qty * db::number(q.value(6)));

@@ -1,6 +1,7 @@
 #include "RowVersion.h"
 
 #include "Db.h"
+#include "Outcome.h"
 
 namespace db {
 
@@ -42,6 +43,15 @@ Claim claimRow(Document document, qint64 id, qint64 opened)
     if (execute(s.claim, {id, opened}) > 0)
         return Claim::Claimed;
     return isNull(scalar(s.exists, {id})) ? Claim::Gone : Claim::Changed;
+}
+
+void claimForSave(Document document, qint64 id, qint64 opened, const ClaimRefusal& refusal)
+{
+    switch (claimRow(document, id, opened)) {
+    case Claim::Claimed: return;
+    case Claim::Changed: throw Refused(Outcome::refused(refusal.changed.arg(id), refusal.title, Prompter::Icon::Warning));
+    case Claim::Gone: throw Refused(Outcome::refused(refusal.gone.arg(id), refusal.title, Prompter::Icon::Warning));
+    }
 }
 
 bool touchRow(Document document, qint64 id)

@@ -6,6 +6,7 @@
 // document changed on another workstation, and what the window shows can no longer be posted as meant.
 // (Rolls are claimed through the roll rules' own lock, rolls::detail::lockAndRead.)
 
+#include <QString>
 #include <QtGlobal>
 
 namespace db {
@@ -21,6 +22,15 @@ enum class Claim {
 
 // Raises the version of the document's row from `opened` by one, or tells why not.
 Claim claimRow(Document document, qint64 id, qint64 opened);
+
+// What a save says when its claim fails: each text takes the document's number as %1.
+struct ClaimRefusal {
+    QString changed;
+    QString gone;
+    QString title;
+};
+// claimRow for a save: a row changed or gone throws Refused (base/Outcome.h) with that case's text, a warning.
+void claimForSave(Document document, qint64 id, qint64 opened, const ClaimRefusal& refusal);
 
 // Raises the version whatever it is now (a writer that changes the row without having opened it, such as a
 // shipment moving its order's shipped yards), taking the row's lock; false when the row is missing.

@@ -1,6 +1,7 @@
 #include "Values.h"
 
 #include "Db.h"
+#include "Helpers.h"
 #include "NumberText.h"
 
 #include <algorithm>
@@ -13,6 +14,12 @@ namespace db {
 QString text(const QVariant& v)
 {
     return isNull(v) ? QString() : v.toString();
+}
+
+QString dateText(const QVariant& v)
+{
+    const QDate d = toDate(v);
+    return d.isValid() ? ShortDate(d) : QString();
 }
 
 QString numberText(const QVariant& v)

@@ -13,6 +13,8 @@ namespace db {
 
 // A stored text; empty for null.
 QString text(const QVariant& v);
+// A stored date as its short-date text ("3/7/2024"); empty for null or what is no date.
+QString dateText(const QVariant& v);
 // A stored number as plain text for a box: "12.5" (not "12.5000"), "-3", "0"; empty for null.
 QString numberText(const QVariant& v);
 // The same number as a list grid's cell: it shows numberText's text and keeps its value as a number.

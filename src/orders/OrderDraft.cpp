@@ -1,7 +1,5 @@
 #include "OrderDraft.h"
 
-#include "Helpers.h"
-
 #include <cmath>
 
 namespace orders {
@@ -16,39 +14,6 @@ const QStringList& columnHeadings()
         QStringLiteral("CostExt"),     QStringLiteral("Category"),     QStringLiteral("YardsPerRoll"),
         QStringLiteral("Promise Date"), QStringLiteral("Item Status"), QStringLiteral("Exp Ship")};
     return h;
-}
-
-double OrderLine::number(Col c) const
-{
-    return LeadingNumber((*this)[c]);
-}
-
-int OrderLine::itemId() const
-{
-    return static_cast<int>(number(Col::ItemId));
-}
-
-QStringList OrderLine::toList() const
-{
-    QStringList out;
-    for (const QString& c : cells)
-        out << c;
-    return out;
-}
-
-QString numberText(double value)
-{
-    if (value == 0 || !std::isfinite(value))
-        return QStringLiteral("0");
-    QString s = QString::number(value, 'g', 15);
-    if (s.contains(QLatin1Char('e'))) {
-        s = QString::number(value, 'f', 12);
-        while (s.endsWith(QLatin1Char('0')))
-            s.chop(1);
-        if (s.endsWith(QLatin1Char('.')))
-            s.chop(1);
-    }
-    return s;
 }
 
 bool isRegular(const QString& salesType)

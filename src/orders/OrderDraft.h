@@ -4,11 +4,12 @@
 // figure is kept as the text the user sees; the rules read them by the leading-number rule and write
 // computed numbers back as plain text ("0.3", "-6", "12.5").
 
+#include "DocumentLine.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <vector>
 
 namespace orders {
@@ -38,34 +39,13 @@ inline constexpr int kColumnCount = 18;
 
 const QStringList& columnHeadings();
 
-struct OrderLine {
-    std::array<QString, kColumnCount> cells;
-    // Which stored line this is (its index in OrderDraft::loaded), or -1 for a line added in the window.
-    // A line keeps it when the lines above it are removed: the save knows a stored line by it, never by
-    // the number it shows.
-    int origin = -1;
-
-    QString& operator[](Col c) { return cells[static_cast<size_t>(c)]; }
-    const QString& operator[](Col c) const { return cells[static_cast<size_t>(c)]; }
-    double number(Col c) const; // the leading number of the cell
-    int itemId() const;
-    QStringList toList() const;
-};
+// A line of the grid; its origin is its index in OrderDraft::loaded.
+using OrderLine = doclines::Line<Col, kColumnCount>;
 
 // The line entry above the grid.
-struct LineEntry {
-    QString editingLine;  // lblItem: number of the grid line loaded for change; empty while composing a new one
-    QString item;         // cmbItem
-    QString kit;          // cmbKit
-    QString itemId;       // txtItemID
-    QString partNo;       // txtVendorPartNumber
+struct LineEntry : doclines::Entry {
     QString description;  // txtDescription
-    QString qty = QStringLiteral("0");
     QString shipped;      // txtShipped
-    QString priceEach;
-    QString priceExt;
-    QString weightEach;
-    QString weightExt;
     QString costEach;
     QString costExt;
     QString category;
@@ -159,8 +139,7 @@ struct OrderDraft {
     bool hasLines() const { return !lines.empty(); }
 };
 
-// Plain decimal text of a computed number: up to 15 significant digits, no separators, no trailing zeros.
-QString numberText(double value);
+using doclines::numberText;
 
 // The sale-type rule: "Regular" (exactly) prices at the warehouse price and costs at landed cost; any other
 // text at the FOB price and factory cost.

@@ -24,14 +24,9 @@ OrderLine lineFromEntry(const LineEntry& e, const QString& number, const QString
 {
     OrderLine l;
     l[Col::Line] = number;
-    l[Col::Item] = e.item;
-    l[Col::PartNo] = e.partNo;
+    doclines::putEntry(l, e);
     l[Col::Description] = e.description;
-    l[Col::Qty] = e.qty;
     l[Col::Shipped] = shipped;
-    l[Col::PriceEach] = e.priceEach;
-    l[Col::WeightEach] = e.weightEach;
-    l[Col::ItemId] = e.itemId;
     l[Col::CostEach] = e.costEach;
     l[Col::Category] = e.category;
     l[Col::YardsPerRoll] = e.yardsPerRoll;
@@ -44,11 +39,6 @@ OrderLine lineFromEntry(const LineEntry& e, const QString& number, const QString
     l[Col::WeightExt] = numberText(qty * LeadingNumber(e.weightEach));
     l[Col::CostExt] = numberText(qty * LeadingNumber(e.costEach));
     return l;
-}
-
-bool itemLineTest(const LineEntry& e)
-{
-    return !e.item.isEmpty() && !e.qty.isEmpty() && !e.priceEach.isEmpty() && IsNumber(e.qty) && IsNumber(e.priceEach);
 }
 
 int indexOfLine(const std::vector<OrderLine>& lines, const QString& number)
@@ -196,10 +186,8 @@ bool expandKit(OrderDraft& d)
 
 void quantityChanged(LineEntry& e)
 {
-    const double qty = LeadingNumber(e.qty);
-    e.priceExt = numberText(qty * LeadingNumber(e.priceEach));
-    e.weightExt = numberText(qty * LeadingNumber(e.weightEach));
-    e.costExt = numberText(qty * LeadingNumber(e.costEach));
+    doclines::extendFigures(e);
+    e.costExt = numberText(LeadingNumber(e.qty) * LeadingNumber(e.costEach));
 }
 
 void priceChanged(LineEntry& e)
@@ -213,17 +201,10 @@ void priceChanged(LineEntry& e)
 void updateTotals(OrderDraft& d)
 {
     OrderHeader& h = d.header;
-    double weight = 0;
-    double sub = 0;
-    double cost = 0;
-    for (const OrderLine& l : d.lines) {
-        weight += l.number(Col::WeightExt);
-        sub += l.number(Col::PriceExt);
-        cost += l.number(Col::CostExt);
-    }
-    h.totalWeight = numberText(weight);
+    const double sub = doclines::columnTotal(d.lines, Col::PriceExt);
+    h.totalWeight = numberText(doclines::columnTotal(d.lines, Col::WeightExt));
     h.subTotal = numberText(sub);
-    h.totalCost = numberText(cost);
+    h.totalCost = numberText(doclines::columnTotal(d.lines, Col::CostExt));
     const double total = (sub + ValueOrZero(h.freight) + ValueOrZero(h.misc) - ValueOrZero(h.discountPercent) / 100 * sub)
                          * (1 + ValueOrZero(h.taxPercent) / 100);
     h.total = numberText(total);
@@ -255,7 +236,7 @@ bool insertLine(OrderDraft& d)
     if (!d.header.status.isEmpty() && d.header.status != kOpen)
         return false;
     // A new line needs the item it names; a line written back keeps its own.
-    if (itemLineTest(e) && (!e.editingLine.isEmpty() || !e.itemId.isEmpty()))
+    if (doclines::isComplete(e) && (!e.editingLine.isEmpty() || !e.itemId.isEmpty()))
         return placeLine(d);
     return expandKit(d);
 }
@@ -296,19 +277,11 @@ void selectLine(OrderDraft& d, int index)
         return;
     const OrderLine& l = d.lines[static_cast<size_t>(index)];
     LineEntry& e = d.entry;
-    e.editingLine = l[Col::Line];
-    e.item = l[Col::Item];
-    e.itemId = l[Col::ItemId];
+    doclines::takeLine(e, l);
     e.qtyAvail = availability(e.itemId, d.header.location);
-    e.partNo = l[Col::PartNo];
     e.description = l[Col::Description];
-    e.qty = l[Col::Qty];
     e.shipped = l[Col::Shipped];
-    e.priceEach = l[Col::PriceEach];
     d.rememberedPrice = ValueOrZero(e.priceEach);
-    e.priceExt = l[Col::PriceExt];
-    e.weightEach = l[Col::WeightEach];
-    e.weightExt = l[Col::WeightExt];
     e.costEach = l[Col::CostEach];
     e.costExt = l[Col::CostExt];
     e.category = l[Col::Category];
@@ -344,11 +317,7 @@ void applyPartnerLineDefaults(OrderDraft& d)
     e.item.clear();
     e.qty = QStringLiteral("0");
     quantityChanged(e);
-    e.priceEach.clear();
-    e.priceExt.clear();
-    e.weightExt.clear();
-    e.weightEach.clear();
-    e.partNo.clear();
+    doclines::clearFigures(e);
     e.shipped.clear();
     e.qtyAvail.clear();
     e.category.clear();

@@ -9,16 +9,6 @@
 
 namespace orders {
 
-namespace {
-
-QString dateText(const QVariant& v)
-{
-    const QDate d = db::toDate(v);
-    return d.isValid() ? ShortDate(d) : QString();
-}
-
-} // namespace
-
 OrderDraft newOrder(const QDate& today)
 {
     OrderDraft d;
@@ -31,6 +21,32 @@ OrderDraft newOrder(const QDate& today)
     d.entry.expectedShipDate = today;
     return d;
 }
+
+namespace detail {
+
+void readAddresses(OrderHeader& h, const std::function<QString(const char*)>& t)
+{
+    h.billTo = t("BillTo");
+    h.billAddress1 = t("BillToAddress1");
+    h.billAddress2 = t("BillToAddress2");
+    h.billCity = t("BillToCity");
+    h.billState = t("BillToState");
+    h.billZip = t("BillToZip");
+    h.billContact = t("BillToContact");
+    h.billPhone = t("BillToPhone");
+    h.billFax = t("BillToFax");
+    h.shipTo = t("ShipTo");
+    h.shipAddress1 = t("ShipToAddress1");
+    h.shipAddress2 = t("ShipToAddress2");
+    h.shipCity = t("ShipToCity");
+    h.shipState = t("ShipToState");
+    h.shipZip = t("ShipToZip");
+    h.shipContact = t("ShipToContact");
+    h.shipPhone = t("ShipToPhone");
+    h.shipFax = t("ShipToFax");
+}
+
+} // namespace detail
 
 std::vector<OrderLine> storedLines(qint64 id)
 {
@@ -55,9 +71,9 @@ std::vector<OrderLine> storedLines(qint64 id)
         l[Col::CostExt] = db::numberText(q.value(10));
         l[Col::Category] = db::text(q.value(11));
         l[Col::YardsPerRoll] = db::numberText(q.value(12));
-        l[Col::PromiseDate] = dateText(q.value(13));
+        l[Col::PromiseDate] = db::dateText(q.value(13));
         l[Col::ItemStatus] = db::text(q.value(14));
-        l[Col::ExpShip] = dateText(q.value(15));
+        l[Col::ExpShip] = db::dateText(q.value(15));
         // The extensions shown are worked out again from quantity and price or weight; the cost as stored.
         const double qty = db::number(q.value(4));
         l[Col::PriceExt] = numberText(qty * db::number(q.value(6)));
@@ -119,15 +135,7 @@ OrderDraft openOrder(qint64 id, bool copying, const QDate& today, bool* found)
     h.memo = t("Memo");
     h.invoiceMemo = t("InvoiceMemo");
     h.memo2 = t("Memo2");
-    h.billTo = t("BillTo");
-    h.billAddress1 = t("BillToAddress1");
-    h.billAddress2 = t("BillToAddress2");
-    h.billCity = t("BillToCity");
-    h.billState = t("BillToState");
-    h.billZip = t("BillToZip");
-    h.billContact = t("BillToContact");
-    h.billPhone = t("BillToPhone");
-    h.billFax = t("BillToFax");
+    detail::readAddresses(h, t);
     keep(h.freightTerms, t("FreightTerms"));
     h.tpBillTo = t("TPBillTo");
     h.tpBillToA1 = t("TPBillToA1");
@@ -139,15 +147,6 @@ OrderDraft openOrder(qint64 id, bool copying, const QDate& today, bool* found)
     h.tpPhone = t("TPPhone");
     h.tpFax = t("TPFax");
     h.acctNo = t("TPAcctNo");
-    h.shipTo = t("ShipTo");
-    h.shipAddress1 = t("ShipToAddress1");
-    h.shipAddress2 = t("ShipToAddress2");
-    h.shipCity = t("ShipToCity");
-    h.shipState = t("ShipToState");
-    h.shipZip = t("ShipToZip");
-    h.shipContact = t("ShipToContact");
-    h.shipPhone = t("ShipToPhone");
-    h.shipFax = t("ShipToFax");
     h.freight = n("Freight");
     h.discountPercent = n("DiscountPercent");
     h.taxPercent = n("TaxPercent");

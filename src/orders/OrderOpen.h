@@ -6,6 +6,8 @@
 
 #include "OrderDraft.h"
 
+#include <functional>
+
 namespace orders {
 
 // A new order's defaults: dates today, the user's default location and sale type, charges 0.
@@ -17,5 +19,11 @@ OrderDraft openOrder(qint64 id, bool copying, const QDate& today = QDate::curren
 
 // The stored lines of an order, in line order, each with its index as its origin.
 std::vector<OrderLine> storedLines(qint64 id);
+
+namespace detail {
+// The bill-to and ship-to blocks of a stored row whose columns are named as those of Orders (BillTo ...
+// BillToFax, ShipTo ... ShipToFax); `text` reads a column of the row as text.
+void readAddresses(OrderHeader& h, const std::function<QString(const char*)>& text);
+} // namespace detail
 
 } // namespace orders

@@ -12,12 +12,7 @@ namespace {
 
 void resetLineFields(LineEntry& e)
 {
-    e.qty = QStringLiteral("0");
-    e.priceEach.clear();
-    e.priceExt.clear();
-    e.weightExt.clear();
-    e.weightEach.clear();
-    e.partNo.clear();
+    doclines::clearFigures(e);
     e.costEach.clear();
     e.category.clear();
     e.description.clear();

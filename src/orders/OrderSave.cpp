@@ -24,10 +24,6 @@ namespace {
 
 void (*afterLinesHook)() = nullptr;
 
-struct Refusal {
-    Outcome outcome;
-};
-
 QString textOf(const QString& s)
 {
     return s.isNull() ? QStringLiteral("") : s;
@@ -143,7 +139,7 @@ qint64 writeHeader(const OrderDraft& d, const QString& status, const QDate& toda
     }
     const qint64 id = h.id.toLongLong();
     if (row.update(id) == 0)
-        throw Refusal{Outcome::refused(kOrderGone.arg(id), kSaveFailedTitle, Prompter::Icon::Warning)};
+        throw Refused(Outcome::refused(kOrderGone.arg(id), kSaveFailedTitle, Prompter::Icon::Warning));
     return id;
 }
 
@@ -172,13 +168,8 @@ void claimOrder(const OrderDraft& d)
 {
     if (d.isNew())
         return;
-    const qint64 id = d.header.id.toLongLong();
-    switch (db::claimRow(db::Document::Order, id, d.rowVersion)) {
-    case db::Claim::Claimed: return;
-    case db::Claim::Gone: throw Refusal{Outcome::refused(kOrderGone.arg(id), kSaveFailedTitle, Prompter::Icon::Warning)};
-    case db::Claim::Changed:
-        throw Refusal{Outcome::refused(kOrderChanged.arg(id), kSaveFailedTitle, Prompter::Icon::Warning)};
-    }
+    db::claimForSave(db::Document::Order, d.header.id.toLongLong(), d.rowVersion,
+                     {kOrderChanged, kOrderGone, kSaveFailedTitle});
 }
 
 void writeLines(const OrderDraft& d, qint64 id, const std::map<int, double>& shipped, bool shipsInFull)
@@ -304,8 +295,8 @@ SaveResult saveOrder(const OrderDraft& given, bool shipNow, const QDate& today)
         RecalcOrderInvoices(static_cast<int>(id));
         t.commit();
         result.orderId = id;
-    } catch (const Refusal& r) {
-        result.outcome = r.outcome;
+    } catch (const Refused& r) {
+        result.outcome = r.outcome();
     }
     return result;
 }

@@ -3,6 +3,7 @@
 #include "Db.h"
 #include "Helpers.h"
 #include "OrderLines.h"
+#include "OrderOpen.h"
 #include "OrderPricing.h"
 #include "Values.h"
 
@@ -26,24 +27,7 @@ RequisitionLoad loadRequisition(OrderDraft& d, qint64 id)
     const QDate delivery = db::toDate(q.value(QStringLiteral("ReqDelDate")));
     h.reqDeliveryDate = delivery.isValid() ? ShortDate(delivery) : QString();
     h.terms = t("Terms");
-    h.shipTo = t("ShipTo");
-    h.shipAddress1 = t("ShipToAddress1");
-    h.shipAddress2 = t("ShipToAddress2");
-    h.shipCity = t("ShipToCity");
-    h.shipState = t("ShipToState");
-    h.shipZip = t("ShipToZip");
-    h.shipContact = t("ShipToContact");
-    h.shipPhone = t("ShipToPhone");
-    h.shipFax = t("ShipToFax");
-    h.billTo = t("BillTo");
-    h.billAddress1 = t("BillToAddress1");
-    h.billAddress2 = t("BillToAddress2");
-    h.billCity = t("BillToCity");
-    h.billState = t("BillToState");
-    h.billZip = t("BillToZip");
-    h.billContact = t("BillToContact");
-    h.billPhone = t("BillToPhone");
-    h.billFax = t("BillToFax");
+    detail::readAddresses(h, t);
     h.memo = t("Memo");
     if (!db::isNull(q.value(QStringLiteral("SalesRep")))) {
         h.salesRepId = db::numberText(q.value(QStringLiteral("SalesRep")));

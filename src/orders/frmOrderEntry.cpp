@@ -10,6 +10,7 @@
 #include "Grid.h"
 #include "Guard.h"
 #include "Helpers.h"
+#include "LineGrid.h"
 #include "MainMod.h"
 #include "OrderCustomer.h"
 #include "OrderFromPurchaseOrder.h"
@@ -342,21 +343,12 @@ void frmOrderEntry::showEntry()
 void frmOrderEntry::showLines()
 {
     showing_ = true;
-    const int current = vsfgItems->currentRowIndex();
-    std::vector<QStringList> rows;
-    rows.reserve(d_.lines.size());
-    for (const OrderLine& l : d_.lines)
-        rows.push_back(l.toList());
-    vsfgItems->setRows(std::move(rows));
-    for (Col c : {Col::PartNo, Col::ItemId, Col::CostEach, Col::CostExt, Col::Category, Col::YardsPerRoll})
-        vsfgItems->setColumnHidden(ui::col(c), true);
-    for (int c = ui::col(Col::Line); c <= ui::col(Col::CostExt); ++c)
-        vsfgItems->setColumnAlignment(c, Qt::AlignCenter);
-    vsfgItems->setColumnDisplayFormat(ui::col(Col::PriceEach), ui::priceText);
-    vsfgItems->setColumnDisplayFormat(ui::col(Col::PriceExt), ui::priceText);
-    vsfgItems->fitWidths();
-    if (current >= 0 && current < vsfgItems->rowCount())
-        vsfgItems->selectRow(current);
+    ui::showLines(vsfgItems, d_.lines, [this] {
+        for (Col c : {Col::PartNo, Col::ItemId, Col::CostEach, Col::CostExt, Col::Category, Col::YardsPerRoll})
+            vsfgItems->setColumnHidden(ui::col(c), true);
+        for (int c = ui::col(Col::Line); c <= ui::col(Col::CostExt); ++c)
+            vsfgItems->setColumnAlignment(c, Qt::AlignCenter);
+    });
     showing_ = false;
 }
 

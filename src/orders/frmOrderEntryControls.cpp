@@ -26,17 +26,6 @@ using namespace orders;
 
 namespace {
 
-
-QLabel* valueLabel(QWidget* parent, const char* name)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(70);
-    return l;
-}
-
 QLineEdit* displayBox(QWidget* parent, const char* name)
 {
     auto* e = ui::textBox(parent, name);
@@ -106,8 +95,8 @@ QWidget* frmOrderEntry::buildOrderPage()
     txtFOB = ui::textBox(p, "txtFOB", 50);
     txtShipDate = ui::textBox(p, "txtShipDate", 20);
     txtETA = ui::textBox(p, "txtETA", 20);
-    lblID = valueLabel(p, "lblID");
-    lblStatus = valueLabel(p, "lblStatus");
+    lblID = ui::valueLabel(p, "lblID", 70);
+    lblStatus = ui::valueLabel(p, "lblStatus", 70);
     cmbOrderType = ui::pickList(p, "cmbOrderType", true);
     txtCustomerBalance = ui::moneyBox(p, "txtCustomerBalance", ui::Entry::ReadOnly);
     txtCustomerBalance2 = ui::moneyBox(p, "txtCustomerBalance2", ui::Entry::ReadOnly);
@@ -286,7 +275,7 @@ QGroupBox* frmOrderEntry::buildLineGroup()
 {
     auto* g = new QGroupBox(QStringLiteral("Order Items"), this);
     g->setObjectName(QStringLiteral("Frame1"));
-    lblItem = valueLabel(g, "lblItem");
+    lblItem = ui::valueLabel(g, "lblItem", 70);
     lblItem->setMinimumWidth(30);
     cmbItem = ui::pickList(g, "cmbItem", true);
     cmbItem->setMinimumWidth(200);

@@ -7,16 +7,6 @@
 
 namespace purchasing {
 
-namespace {
-
-QString dateText(const QVariant& v)
-{
-    const QDate d = db::toDate(v);
-    return d.isValid() ? ShortDate(d) : QString();
-}
-
-} // namespace
-
 const QStringList& orderHeadings()
 {
     static const QStringList h{QStringLiteral("PO Number"), QStringLiteral("Vendor"),  QStringLiteral("PO Date"),
@@ -68,7 +58,7 @@ std::vector<QStringList> findPurchaseOrders(const PurchaseOrderFilter& f, const 
     std::vector<QStringList> rows;
     while (q.next()) {
         QStringList r;
-        r << db::numberText(q.value(0)) << db::text(q.value(1)) << dateText(q.value(2)) << dateText(q.value(3))
+        r << db::numberText(q.value(0)) << db::text(q.value(1)) << db::dateText(q.value(2)) << db::dateText(q.value(3))
           << db::text(q.value(4)) << db::text(q.value(5)) << db::text(q.value(6)) << db::numberText(q.value(7))
           << db::text(q.value(8)) << db::numberText(q.value(9)) << db::numberText(q.value(10));
         rows.push_back(std::move(r));
@@ -88,7 +78,7 @@ std::vector<QStringList> purchaseOrderLineRows(qint64 po)
         QStringList r;
         for (int c = 0; c <= 8; ++c)
             r << (c == 2 ? db::text(q.value(c)) : db::numberText(q.value(c)));
-        r << db::text(q.value(9)) << db::text(q.value(10)) << dateText(q.value(11));
+        r << db::text(q.value(9)) << db::text(q.value(10)) << db::dateText(q.value(11));
         rows.push_back(std::move(r));
     }
     return rows;

@@ -45,14 +45,9 @@ QStringList stateList()
 namespace {
 
 // Quantity "0", the item's figures emptied.
-void clearFigures(LineEntry& e)
+void clearItemFigures(LineEntry& e)
 {
-    e.qty = QStringLiteral("0");
-    e.priceEach.clear();
-    e.priceExt.clear();
-    e.weightExt.clear();
-    e.weightEach.clear();
-    e.partNo.clear();
+    doclines::clearFigures(e);
     e.received.clear();
 }
 
@@ -63,7 +58,7 @@ void clearLineEntry(PurchaseOrderDraft& d)
     LineEntry& e = d.entry;
     e.editingLine.clear();
     e.item.clear();
-    clearFigures(e);
+    clearItemFigures(e);
     e.dueDate.clear();
     e.note.clear();
     const QDate eta = ParseShortDate(d.header.eta);
@@ -95,7 +90,7 @@ void resetForVendor(PurchaseOrderDraft& d, const QDate& today)
 void chooseItem(LineEntry& e, const QString& itemName)
 {
     e.item = itemName;
-    clearFigures(e);
+    clearItemFigures(e);
     if (itemName == kAddNewItem || !e.editingLine.isEmpty() || itemName.isEmpty())
         return;
     e.itemId.clear();
@@ -116,9 +111,7 @@ void quantityChanged(LineEntry& e)
 {
     if (e.qty.isEmpty())
         e.qty = QStringLiteral("0");
-    const double qty = LeadingNumber(e.qty);
-    e.priceExt = numberText(LeadingNumber(e.priceEach) * qty);
-    e.weightExt = numberText(LeadingNumber(e.weightEach) * qty);
+    doclines::extendFigures(e);
 }
 
 void priceChanged(LineEntry& e)

@@ -1,7 +1,5 @@
 #include "PurchaseOrderDraft.h"
 
-#include "Helpers.h"
-
 #include <cmath>
 
 namespace purchasing {
@@ -14,34 +12,6 @@ const QStringList& columnHeadings()
                                QStringLiteral("ID"),          QStringLiteral("Due Date"),    QStringLiteral("Notes"),
                                QStringLiteral("ETA"),         QStringLiteral("Printed")};
     return h;
-}
-
-double PoLine::number(Col c) const
-{
-    return LeadingNumber((*this)[c]);
-}
-
-QStringList PoLine::toList() const
-{
-    QStringList out;
-    for (const QString& c : cells)
-        out << c;
-    return out;
-}
-
-QString numberText(double value)
-{
-    if (value == 0 || !std::isfinite(value))
-        return QStringLiteral("0");
-    QString s = QString::number(value, 'g', 15);
-    if (s.contains(QLatin1Char('e'))) {
-        s = QString::number(value, 'f', 12);
-        while (s.endsWith(QLatin1Char('0')))
-            s.chop(1);
-        if (s.endsWith(QLatin1Char('.')))
-            s.chop(1);
-    }
-    return s;
 }
 
 } // namespace purchasing

@@ -3,12 +3,13 @@
 // were loaded, the line being entered and what receiving has counted. Every figure is kept as the text the
 // user sees; the rules read them by the leading-number rule and write computed numbers back as plain text.
 
+#include "DocumentLine.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <vector>
 
 namespace purchasing {
@@ -35,31 +36,13 @@ inline constexpr int kColumnCount = 14;
 // The grid's column headings.
 const QStringList& columnHeadings();
 
-struct PoLine {
-    std::array<QString, kColumnCount> cells;
-    // Which loaded line this is (its index in PurchaseOrderDraft::loaded), or -1 for a line added in the
-    // window. A line keeps it when later lines move up, so receipts and stock are worked out per line.
-    int origin = -1;
-
-    QString& operator[](Col c) { return cells[static_cast<size_t>(c)]; }
-    const QString& operator[](Col c) const { return cells[static_cast<size_t>(c)]; }
-    double number(Col c) const; // the leading number of the cell
-    QStringList toList() const;
-};
+// A line of the grid; its origin is its index in PurchaseOrderDraft::loaded, so receipts and stock are
+// worked out per line.
+using PoLine = doclines::Line<Col, kColumnCount>;
 
 // The line entry fields.
-struct LineEntry {
-    QString editingLine;   // lblItem: number of the line loaded for change; empty while adding
-    QString item;          // cmbItem
-    QString kit;           // cmbKit
-    QString qty = QStringLiteral("0");
-    QString priceEach;
-    QString priceExt;
-    QString weightEach;
-    QString weightExt;
-    QString partNo;
-    QString itemId;
-    QString received;
+struct LineEntry : doclines::Entry {
+    QString received;      // txtReceived
     QString dueDate;
     QString note;
     QDate eta;             // dtDueDate2
@@ -118,8 +101,7 @@ struct PurchaseOrderDraft {
     bool isEdit() const { return !header.poNumber.isEmpty() && header.poNumber == header.orgPo; }
 };
 
-// Plain decimal text of a computed number: up to 15 significant digits, no separators, no trailing zeros.
-QString numberText(double value);
+using doclines::numberText;
 
 // A new order's dates: ship date today + 42 days, ETA today + 70 days.
 inline constexpr int kShipDays = 42;

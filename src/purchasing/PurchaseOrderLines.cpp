@@ -17,24 +17,14 @@ PoLine lineFromEntry(const LineEntry& e, const QString& number, const QString& r
 {
     PoLine l;
     l[Col::Line] = number;
-    l[Col::Item] = e.item;
-    l[Col::PartNo] = e.partNo;
-    l[Col::Qty] = e.qty;
+    doclines::putEntry(l, e);
     l[Col::Received] = received;
-    l[Col::PriceEach] = e.priceEach;
-    l[Col::WeightEach] = e.weightEach;
-    l[Col::ItemId] = e.itemId;
     l[Col::DueDate] = e.dueDate;
     l[Col::Notes] = e.note;
     l[Col::Eta] = ShortDate(e.eta);
     // The extensions always agree with the figures the line is stored with.
     recomputeExtensions(l);
     return l;
-}
-
-bool lineTestPasses(const LineEntry& e)
-{
-    return !e.item.isEmpty() && !e.qty.isEmpty() && !e.priceEach.isEmpty() && IsNumber(e.qty) && IsNumber(e.priceEach);
 }
 
 void appendLine(PurchaseOrderDraft& d)
@@ -103,7 +93,7 @@ bool insertLine(PurchaseOrderDraft& d)
     if (!d.header.status.isEmpty() && d.header.status != kOpen)
         return false;
     LineEntry& e = d.entry;
-    if (lineTestPasses(e) && (!e.editingLine.isEmpty() || !e.itemId.isEmpty())) {
+    if (doclines::isComplete(e) && (!e.editingLine.isEmpty() || !e.itemId.isEmpty())) {
         if (e.editingLine.isEmpty()) {
             appendLine(d);
             return true;
@@ -178,17 +168,10 @@ void updateItemEtas(PurchaseOrderDraft& d)
 
 void updateTotals(PurchaseOrderDraft& d)
 {
-    double weight = 0;
-    double yards = 0;
-    double subtotal = 0;
-    for (const PoLine& l : d.lines) {
-        weight += l.number(Col::WeightExt);
-        yards += l.number(Col::Qty);
-        subtotal += l.number(Col::PriceExt);
-    }
+    const double subtotal = doclines::columnTotal(d.lines, Col::PriceExt);
     PurchaseOrderHeader& h = d.header;
-    h.totalWeight = numberText(weight);
-    h.totalYards = numberText(yards);
+    h.totalWeight = numberText(doclines::columnTotal(d.lines, Col::WeightExt));
+    h.totalYards = numberText(doclines::columnTotal(d.lines, Col::Qty));
     h.subTotal = numberText(subtotal);
     h.total = numberText(LeadingNumber(h.freight) + LeadingNumber(h.misc) + subtotal);
 }
@@ -199,16 +182,8 @@ void selectLine(PurchaseOrderDraft& d, int index)
         return;
     const PoLine& l = d.lines[static_cast<size_t>(index)];
     LineEntry& e = d.entry;
-    e.editingLine = l[Col::Line];
-    chooseItem(e, l[Col::Item]);
-    e.partNo = l[Col::PartNo];
-    e.qty = l[Col::Qty];
+    doclines::takeLine(e, l);
     e.received = l[Col::Received];
-    e.priceEach = l[Col::PriceEach];
-    e.priceExt = l[Col::PriceExt];
-    e.weightEach = l[Col::WeightEach];
-    e.weightExt = l[Col::WeightExt];
-    e.itemId = l[Col::ItemId];
     e.dueDate = l[Col::DueDate];
     e.note = l[Col::Notes];
     const QDate eta = ParseShortDate(l[Col::Eta]);

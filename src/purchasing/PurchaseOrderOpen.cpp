@@ -11,12 +11,6 @@ namespace purchasing {
 
 namespace {
 
-QString dateText(const QVariant& v)
-{
-    const QDate d = db::toDate(v);
-    return d.isValid() ? ShortDate(d) : QString();
-}
-
 // Copies a stored text into a field only when it holds something.
 void copyIfSet(QString& field, const QVariant& stored)
 {
@@ -56,7 +50,7 @@ std::vector<PoLine> storedLines(const QString& poNumber)
         l[Col::ItemId] = db::numberText(q.value(7));
         l[Col::DueDate] = db::text(q.value(8));
         l[Col::Notes] = db::text(q.value(9));
-        l[Col::Eta] = dateText(q.value(10));
+        l[Col::Eta] = db::dateText(q.value(10));
         l[Col::Printed] = db::numberText(q.value(11));
         recomputeExtensions(l);
         out.push_back(std::move(l));

@@ -65,14 +65,8 @@ void claimPurchaseOrder(const PurchaseOrderDraft& d)
 {
     if (d.isNew())
         return;
-    const qint64 po = d.header.poNumber.toLongLong();
-    switch (db::claimRow(db::Document::PurchaseOrder, po, d.rowVersion)) {
-    case db::Claim::Claimed: return;
-    case db::Claim::Gone:
-        throw Refused(Outcome::refused(kPurchaseOrderGone.arg(po), kSaveFailedTitle, Prompter::Icon::Warning));
-    case db::Claim::Changed:
-        throw Refused(Outcome::refused(kPurchaseOrderChanged.arg(po), kSaveFailedTitle, Prompter::Icon::Warning));
-    }
+    db::claimForSave(db::Document::PurchaseOrder, d.header.poNumber.toLongLong(), d.rowVersion,
+                     {kPurchaseOrderChanged, kPurchaseOrderGone, kSaveFailedTitle});
 }
 
 QVariant itemIdOf(const PoLine& l)
@@ -162,33 +156,24 @@ QString idList(const QList<qint64>& ids)
 void flagRolls(const PurchaseOrderDraft& d, qint64 po)
 {
     const RollReceiving& r = d.rolls;
-    const auto refuse = [](const QString& receiver) {
-        throw Refused(Outcome::refused(kCountedRollsChanged.arg(receiver), kSaveFailedTitle, Prompter::Icon::Warning));
+    // The statement over the rolls, their IDs bound after `values`: a roll it did not change refuses the save.
+    const auto flag = [](const QList<qint64>& rolls, const QString& receiver, const QString& statement,
+                         QVariantList values) {
+        if (rolls.isEmpty())
+            return;
+        for (qint64 id : rolls)
+            values << id;
+        if (db::execute(statement.arg(idList(rolls)), values) != rolls.size())
+            throw Refused(Outcome::refused(kCountedRollsChanged.arg(receiver), kSaveFailedTitle, Prompter::Icon::Warning));
     };
-    if (!r.counted.isEmpty()) {
-        QVariantList values{QDateTime::currentDateTime(), gUserName, po, r.receiverNumber};
-        for (qint64 id : r.counted)
-            values << id;
-        if (db::execute(QStringLiteral("UPDATE RollSN SET Received = 1, ReceivedDate = ?, ReceivedBy = ?, "
-                                       "RowVersion = RowVersion + 1 WHERE POID = ? AND ReceiverNumber = ? AND Received = 0 "
-                                       "AND Deleted = 0 AND ID IN (%1)")
-                            .arg(idList(r.counted)),
-                        values)
-            != r.counted.size())
-            refuse(r.receiverNumber);
-    }
-    if (!r.uncounted.isEmpty()) {
-        QVariantList values{po, r.receiverNumber2};
-        for (qint64 id : r.uncounted)
-            values << id;
-        if (db::execute(QStringLiteral("UPDATE RollSN SET Received = 0, ReceivedDate = NULL, ReceivedBy = '', "
-                                       "RowVersion = RowVersion + 1 WHERE POID = ? AND ReceiverNumber = ? AND Received = 1 "
-                                       "AND Deleted = 0 AND ID IN (%1)")
-                            .arg(idList(r.uncounted)),
-                        values)
-            != r.uncounted.size())
-            refuse(r.receiverNumber2);
-    }
+    flag(r.counted, r.receiverNumber,
+         QStringLiteral("UPDATE RollSN SET Received = 1, ReceivedDate = ?, ReceivedBy = ?, RowVersion = RowVersion + 1 "
+                        "WHERE POID = ? AND ReceiverNumber = ? AND Received = 0 AND Deleted = 0 AND ID IN (%1)"),
+         {QDateTime::currentDateTime(), gUserName, po, r.receiverNumber});
+    flag(r.uncounted, r.receiverNumber2,
+         QStringLiteral("UPDATE RollSN SET Received = 0, ReceivedDate = NULL, ReceivedBy = '', RowVersion = RowVersion + 1 "
+                        "WHERE POID = ? AND ReceiverNumber = ? AND Received = 1 AND Deleted = 0 AND ID IN (%1)"),
+         {po, r.receiverNumber2});
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "Grid.h"
 #include "Guard.h"
 #include "Helpers.h"
+#include "LineGrid.h"
 #include "MainMod.h"
 #include "Outcome.h"
 #include "Permissions.h"
@@ -256,24 +257,15 @@ void frmPurchaseOrderEntry::showEntry()
 void frmPurchaseOrderEntry::showLines()
 {
     showing_ = true;
-    const int current = vsfgItems->currentRowIndex();
-    std::vector<QStringList> rows;
-    rows.reserve(d_.lines.size());
-    for (const PoLine& l : d_.lines)
-        rows.push_back(l.toList());
-    vsfgItems->setRows(std::move(rows));
-    vsfgItems->setColumnHidden(ui::col(Col::ItemId), true);
-    for (int c = ui::col(Col::Line); c <= ui::col(Col::ItemId); ++c)
-        vsfgItems->setColumnAlignment(c, Qt::AlignCenter);
-    vsfgItems->setColumnDisplayFormat(ui::col(Col::PriceEach), ui::priceText);
-    vsfgItems->setColumnDisplayFormat(ui::col(Col::PriceExt), ui::priceText);
-    const bool prices = HasPermission(QStringLiteral("Item Entry"));
-    vsfgItems->setColumnHidden(ui::col(Col::PriceEach), !prices);
-    vsfgItems->setColumnHidden(ui::col(Col::PriceExt), !prices);
-    vsfgItems->setColumnColor(ui::col(Col::Received), kReceivedShade);
-    vsfgItems->fitWidths();
-    if (current >= 0 && current < vsfgItems->rowCount())
-        vsfgItems->selectRow(current);
+    ui::showLines(vsfgItems, d_.lines, [this] {
+        vsfgItems->setColumnHidden(ui::col(Col::ItemId), true);
+        for (int c = ui::col(Col::Line); c <= ui::col(Col::ItemId); ++c)
+            vsfgItems->setColumnAlignment(c, Qt::AlignCenter);
+        const bool prices = HasPermission(QStringLiteral("Item Entry"));
+        vsfgItems->setColumnHidden(ui::col(Col::PriceEach), !prices);
+        vsfgItems->setColumnHidden(ui::col(Col::PriceExt), !prices);
+        vsfgItems->setColumnColor(ui::col(Col::Received), kReceivedShade);
+    });
     showing_ = false;
 }
 

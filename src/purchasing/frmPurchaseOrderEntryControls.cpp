@@ -24,24 +24,7 @@
 
 using namespace purchasing;
 
-namespace {
-
-QLabel* borderedLabel(QWidget* parent, const char* name)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(60);
-    return l;
-}
-
-QLabel* caption(const QString& text, QWidget* parent)
-{
-    return new QLabel(text, parent);
-}
-
-} // namespace
+using ui::caption;
 
 // ---------------------------------------------------------------------------------------------------------
 // Building the window
@@ -87,7 +70,7 @@ QGroupBox* frmPurchaseOrderEntry::buildHeaderGroup()
     txtPONumber->setEnabled(false);
     txtOrgPO = ui::hiddenBox(g, "txtOrgPO");
     txtOrgPO->setEnabled(false);
-    lblStatus = borderedLabel(g, "lblStatus");
+    lblStatus = ui::valueLabel(g, "lblStatus", 60);
     dtPODate = ui::datePicker(g, "dtPODate");
     dtShipDate = ui::datePicker(g, "dtShipDate");
     txtETA = ui::textBox(g, "txtETA");
@@ -158,8 +141,7 @@ QGroupBox* frmPurchaseOrderEntry::buildLineGroup()
 {
     auto* g = new QGroupBox(this);
     g->setObjectName(QStringLiteral("fraLines"));
-    lblItem = borderedLabel(g, "lblItem");
-    lblItem->setMinimumWidth(30);
+    lblItem = ui::valueLabel(g, "lblItem", 30);
     cmbItem = ui::pickList(g, "cmbItem", true);
     cmbItem->setMinimumWidth(180);
     cmbKit = ui::pickList(g, "cmbKit", true);

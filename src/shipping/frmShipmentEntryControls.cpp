@@ -23,14 +23,7 @@
 
 using namespace shipping;
 
-namespace {
-
-QLabel* caption(const QString& text, QWidget* parent)
-{
-    return new QLabel(text, parent);
-}
-
-} // namespace
+using ui::caption;
 
 void frmShipmentEntry::buildControls()
 {

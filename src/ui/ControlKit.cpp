@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace ui {
@@ -28,6 +29,21 @@ CurrencyBox* moneyBox(QWidget* parent, const char* name, Entry entry, int minimu
     b->setAlignment(Qt::AlignRight);
     b->setMinimumWidth(minimumWidth);
     return b;
+}
+
+QLabel* caption(const QString& text, QWidget* parent)
+{
+    return new QLabel(text, parent);
+}
+
+QLabel* valueLabel(QWidget* parent, const char* name, int minimumWidth)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMinimumWidth(minimumWidth);
+    return l;
 }
 
 QLineEdit* hiddenBox(QWidget* parent, const char* name, const QString& text, bool enabled)

@@ -9,6 +9,7 @@
 class CurrencyBox;
 class QComboBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -24,6 +25,12 @@ QDateEdit* datePicker(QWidget* parent, const char* name, const QDate& shown = {}
 enum class Entry { Editable, ReadOnly, Disabled };
 // A right-aligned money box (amounts read and shown as the box's own rule has them).
 CurrencyBox* moneyBox(QWidget* parent, const char* name, Entry entry = Entry::Editable, int minimumWidth = 90);
+
+// A caption standing beside or above a box.
+QLabel* caption(const QString& text, QWidget* parent);
+// A sunken panel showing a value of the window the user does not type (a status, the number of the line
+// loaded for change), at least `minimumWidth` wide.
+QLabel* valueLabel(QWidget* parent, const char* name, int minimumWidth);
 
 // A box the user never sees, holding a key or a mode of the window, with its first text.
 QLineEdit* hiddenBox(QWidget* parent, const char* name, const QString& text = {}, bool enabled = true);

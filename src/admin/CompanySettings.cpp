@@ -5,6 +5,36 @@
 
 namespace company {
 
+const std::vector<Field>& fields()
+{
+    static const std::vector<Field> all{
+        {&CompanyValues::name, "Name", "txtCompany"},
+        {&CompanyValues::address1, "Address1", "txtAddress1"},
+        {&CompanyValues::address2, "Address2", "txtAddress2"},
+        {&CompanyValues::city, "City", "txtCity"},
+        {&CompanyValues::state, "State", "txtState"},
+        {&CompanyValues::zip, "Zip", "txtZip"},
+        {&CompanyValues::phone, "Phone", "txtPhone"},
+        {&CompanyValues::fax, "Fax", "txtFax"},
+        {&CompanyValues::email, "Email", "txtEmail"},
+        {&CompanyValues::website, "Website", "txtWebsite"},
+        {&CompanyValues::taxId, "TaxID", "txtTaxID"},
+        {&CompanyValues::logo, "Logo", "txtLogo"},
+        {&CompanyValues::keyPressDelay, "KeyPressDelay", "txtKeyPressDelay"},
+        {&CompanyValues::imageDirectory, "ImageDirectory", "txtImageDirectory"},
+        {&CompanyValues::salesOrderFooter, "SalesOrderFooter", "txtSalesOrderFooter"},
+        {&CompanyValues::invoiceFooter, "InvoiceFooter", "txtInvoiceFooter"},
+        {&CompanyValues::packingSlipFooter, "PackingSlipFooter", "txtPackingSlipFooter"},
+        {&CompanyValues::acknowledgementFooter, "AcknowledgementFooter", "txtAcknowledgementFooter"},
+        {&CompanyValues::salesOrderPrintQty, "SalesOrderPrintQty", "txtSalesOrderPrintQty"},
+        {&CompanyValues::invoicePrintQty, "InvoicePrintQty", "txtInvoicePrintQty"},
+        {&CompanyValues::packingSlipPrintQty, "PackingSlipPrintQty", "txtPackingSlipPrintQty"},
+        {&CompanyValues::pickTicketPrintQty, "PickTicketPrintQty", "txtPickTicketPrintQty"},
+        {&CompanyValues::emailNotification, "ReqEmailAddress", "txtEmailNotification"},
+    };
+    return all;
+}
+
 bool load(CompanyValues& v)
 {
     db::Query q(db::dialect().firstRows(QStringLiteral("SELECT * FROM Company"), 1));
@@ -21,29 +51,8 @@ bool load(CompanyValues& v)
             return QString::number(x.toDouble());
         return x.toString();
     };
-    v.name = t("Name");
-    v.address1 = t("Address1");
-    v.address2 = t("Address2");
-    v.city = t("City");
-    v.state = t("State");
-    v.zip = t("Zip");
-    v.phone = t("Phone");
-    v.fax = t("Fax");
-    v.email = t("Email");
-    v.website = t("Website");
-    v.taxId = t("TaxID");
-    v.logo = t("Logo");
-    v.keyPressDelay = t("KeyPressDelay");
-    v.imageDirectory = t("ImageDirectory");
-    v.salesOrderFooter = t("SalesOrderFooter");
-    v.invoiceFooter = t("InvoiceFooter");
-    v.packingSlipFooter = t("PackingSlipFooter");
-    v.acknowledgementFooter = t("AcknowledgementFooter");
-    v.salesOrderPrintQty = t("SalesOrderPrintQty");
-    v.invoicePrintQty = t("InvoicePrintQty");
-    v.packingSlipPrintQty = t("PackingSlipPrintQty");
-    v.pickTicketPrintQty = t("PickTicketPrintQty");
-    v.emailNotification = t("ReqEmailAddress");
+    for (const Field& f : fields())
+        v.*f.member = t(f.column);
     return true;
 }
 

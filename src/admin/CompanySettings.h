@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <vector>
+
 struct CompanyValues {
     QString name, address1, address2, city, state, zip, phone, fax, email, website, taxId, logo;
     QString keyPressDelay, imageDirectory;
@@ -12,6 +14,15 @@ struct CompanyValues {
 };
 
 namespace company {
+
+// Each text of the values, with its column in the Company row and the name of the box that shows it on the
+// company form ("txtState" stands for the state list, which is no box).
+struct Field {
+    QString CompanyValues::*member;
+    const char* column;
+    const char* box;
+};
+const std::vector<Field>& fields();
 
 // The row's values as texts (an empty table gives empty texts); false when there is no row.
 bool load(CompanyValues& out);

@@ -181,59 +181,23 @@ void frmCompanyInfo::LoadCompany()
                                 &v.pickTicketPrintQty})
             *number = QStringLiteral("1");
     }
-    auto set = [this](const char* name, const QString& text) { boxes_.value(QString::fromLatin1(name))->setText(text); };
-    set("txtCompany", v.name);
-    set("txtAddress1", v.address1);
-    set("txtAddress2", v.address2);
-    set("txtCity", v.city);
+    for (const company::Field& f : company::fields()) {
+        if (QLineEdit* box = boxes_.value(QString::fromLatin1(f.box)))
+            box->setText(v.*f.member);
+    }
     cmbState->setCurrentIndex(v.state.isEmpty() ? 0 : std::max(0, cmbState->findText(v.state, Qt::MatchFixedString)));
-    set("txtZip", v.zip);
-    set("txtPhone", v.phone);
-    set("txtFax", v.fax);
-    set("txtEmail", v.email);
-    set("txtWebsite", v.website);
-    set("txtTaxID", v.taxId);
-    set("txtLogo", v.logo);
-    set("txtImageDirectory", v.imageDirectory);
-    set("txtKeyPressDelay", v.keyPressDelay);
-    set("txtSalesOrderFooter", v.salesOrderFooter);
-    set("txtInvoiceFooter", v.invoiceFooter);
-    set("txtPackingSlipFooter", v.packingSlipFooter);
-    set("txtAcknowledgementFooter", v.acknowledgementFooter);
-    set("txtSalesOrderPrintQty", v.salesOrderPrintQty);
-    set("txtInvoicePrintQty", v.invoicePrintQty);
-    set("txtPackingSlipPrintQty", v.packingSlipPrintQty);
-    set("txtPickTicketPrintQty", v.pickTicketPrintQty);
-    set("txtEmailNotification", v.emailNotification);
 }
 
 CompanyValues frmCompanyInfo::values() const
 {
-    auto t = [this](const char* name) { return boxes_.value(QString::fromLatin1(name))->text(); };
     CompanyValues v;
-    v.name = t("txtCompany");
-    v.address1 = t("txtAddress1");
-    v.address2 = t("txtAddress2");
-    v.city = t("txtCity");
+    for (const company::Field& f : company::fields()) {
+        if (QLineEdit* box = boxes_.value(QString::fromLatin1(f.box)))
+            v.*f.member = box->text();
+    }
     v.state = cmbState->currentText();
-    v.zip = t("txtZip");
     v.phone = ui::phoneText(boxes_.value(QStringLiteral("txtPhone")));
     v.fax = ui::phoneText(boxes_.value(QStringLiteral("txtFax")));
-    v.email = t("txtEmail");
-    v.website = t("txtWebsite");
-    v.taxId = t("txtTaxID");
-    v.logo = t("txtLogo");
-    v.keyPressDelay = t("txtKeyPressDelay");
-    v.imageDirectory = t("txtImageDirectory");
-    v.salesOrderFooter = t("txtSalesOrderFooter");
-    v.invoiceFooter = t("txtInvoiceFooter");
-    v.packingSlipFooter = t("txtPackingSlipFooter");
-    v.acknowledgementFooter = t("txtAcknowledgementFooter");
-    v.salesOrderPrintQty = t("txtSalesOrderPrintQty");
-    v.invoicePrintQty = t("txtInvoicePrintQty");
-    v.packingSlipPrintQty = t("txtPackingSlipPrintQty");
-    v.pickTicketPrintQty = t("txtPickTicketPrintQty");
-    v.emailNotification = t("txtEmailNotification");
     return v;
 }
 

@@ -180,13 +180,7 @@ Request orderNav(bool shortForm, const QString& customer, const QString& orderNu
         }
         q.in(QStringLiteral("Orders.Status"), words, report::WhenEmpty::NoRows);
     }
-    const QDate access = ParseShortDate(gAccessDate);
-    if (dateFlag == 1) {
-        const QDate from = access.isValid() && (!start.isValid() || start < access) ? access : start;
-        q.where(QStringLiteral("Orders.OrderDate >= ? AND Orders.OrderDate <= ?"), {from, end});
-    } else if (access.isValid()) {
-        q.where(QStringLiteral("Orders.OrderDate >= ?"), {access});
-    }
+    report::navigatorPeriod(q, QStringLiteral("Orders.OrderDate"), dateFlag == 1, start, end);
     if (!orderNumber.isEmpty())
         q.where(QStringLiteral("Orders.OrderNumber LIKE ? ESCAPE '!'"), {LikeContains(orderNumber)});
     if (!zone.isEmpty())
@@ -254,10 +248,7 @@ using namespace report;
 
 namespace {
 
-constexpr double kRow = 12;
-const QString kDate = QStringLiteral("M/d/yyyy");
-const QString kQty = QStringLiteral("#,##0.00");
-const QString kMoney = QStringLiteral("$#,##0.00");
+using namespace parts::units;
 
 // The heading block of an order document: the order's facts at the left (those every order document shows,
 // then the document's own), then the sold-to, bill-to and ship-to blocks.
@@ -341,7 +332,7 @@ Layout crptSalesOrderReport()
                                      field(QStringLiteral("ItemNumber"), {0, 0, 28, kRow}, {}, styles::right),
                                      field(QStringLiteral("ItemName"), {34, 0, 110, kRow}),
                                      field(QStringLiteral("ItemDescription"), {148, 0, 190, kRow}).grow(),
-                                     field(QStringLiteral("Quantity"), {342, 0, 60, kRow}, kQty, styles::right),
+                                     field(QStringLiteral("Quantity"), {342, 0, 60, kRow}, kTwo, styles::right),
                                      field(QStringLiteral("PriceEach"), {406, 0, 60, kRow}, kMoney, styles::right),
                                      field(QStringLiteral("PriceExt"), {470, 0, 70, kRow}, kMoney, styles::right),
                                  },
@@ -399,8 +390,8 @@ Layout crptPickTicketReport()
                                      field(QStringLiteral("ItemName"), {30, 0, 110, kRow}).grow(),
                                      field(QStringLiteral("ItemDescription"), {144, 0, 160, kRow}).grow(),
                                      field(QStringLiteral("BinLocation"), {308, 0, 60, kRow}, {}, styles::bold).grow(),
-                                     field(QStringLiteral("Quantity"), {372, 0, 52, kRow}, kQty, styles::right),
-                                     field(QStringLiteral("Shipped"), {428, 0, 52, kRow}, kQty, styles::right),
+                                     field(QStringLiteral("Quantity"), {372, 0, 52, kRow}, kTwo, styles::right),
+                                     field(QStringLiteral("Shipped"), {428, 0, 52, kRow}, kTwo, styles::right),
                                      hline(494, kRow, 46, 0.25),
                                  },
                                  QStringLiteral("Detail")));
@@ -429,17 +420,17 @@ Layout crptSalesOrderBOReport()
                                      field(QStringLiteral("ItemNumber"), {0, 0, 28, kRow}, {}, styles::right),
                                      field(QStringLiteral("ItemName"), {34, 0, 120, kRow}),
                                      field(QStringLiteral("ItemDescription"), {158, 0, 200, kRow}).grow(),
-                                     field(QStringLiteral("Quantity"), {362, 0, 55, kRow}, kQty, styles::right),
-                                     field(QStringLiteral("Shipped"), {421, 0, 55, kRow}, kQty, styles::right),
-                                     field(QStringLiteral("BackOrdered"), {480, 0, 60, kRow}, kQty, styles::right),
+                                     field(QStringLiteral("Quantity"), {362, 0, 55, kRow}, kTwo, styles::right),
+                                     field(QStringLiteral("Shipped"), {421, 0, 55, kRow}, kTwo, styles::right),
+                                     field(QStringLiteral("BackOrdered"), {480, 0, 60, kRow}, kTwo, styles::right),
                                  },
                                  QStringLiteral("Detail")));
     // What the order comes to: ordered, shipped and still to ship over its lines.
     l.sections.push_back(section(SectionKind::GroupFooter, 18,
                                  {hline(0, 2, 540), text(QStringLiteral("Totals"), {158, 5, 200, kRow}, styles::bold),
-                                  sum(QStringLiteral("Quantity"), {362, 5, 55, kRow}, kQty, styles::boldRight),
-                                  sum(QStringLiteral("Shipped"), {421, 5, 55, kRow}, kQty, styles::boldRight),
-                                  sum(QStringLiteral("BackOrdered"), {480, 5, 60, kRow}, kQty, styles::boldRight)},
+                                  sum(QStringLiteral("Quantity"), {362, 5, 55, kRow}, kTwo, styles::boldRight),
+                                  sum(QStringLiteral("Shipped"), {421, 5, 55, kRow}, kTwo, styles::boldRight),
+                                  sum(QStringLiteral("BackOrdered"), {480, 5, 60, kRow}, kTwo, styles::boldRight)},
                                  QStringLiteral("GroupFooterOrder")));
     l.sections.push_back(parts::pageFooter(l));
     for (Section& s : l.sections)
@@ -507,12 +498,12 @@ Layout orderNavLayout(const QString& name, bool shortForm)
                   field(QStringLiteral("VendorNo"), {127, 0, 60, kRow}),
                   field(QStringLiteral("ItemDescription"), {191, 0, 140, kRow}).grow(),
                   field(QStringLiteral("Category"), {335, 0, 60, kRow}),
-                  field(QStringLiteral("Quantity"), {399, 0, 48, kRow}, kQty, styles::right),
-                  field(QStringLiteral("Shipped"), {451, 0, 48, kRow}, kQty, styles::right),
+                  field(QStringLiteral("Quantity"), {399, 0, 48, kRow}, kTwo, styles::right),
+                  field(QStringLiteral("Shipped"), {451, 0, 48, kRow}, kTwo, styles::right),
                   field(QStringLiteral("PriceEach"), {503, 0, 54, kRow}, kMoney, styles::right),
                   field(QStringLiteral("PriceExt"), {561, 0, 58, kRow}, kMoney, styles::right),
-                  field(QStringLiteral("WeightEach"), {623, 0, 45, kRow}, kQty, styles::right),
-                  field(QStringLiteral("WeightExt"), {672, 0, 48, kRow}, kQty, styles::right)};
+                  field(QStringLiteral("WeightEach"), {623, 0, 45, kRow}, kTwo, styles::right),
+                  field(QStringLiteral("WeightExt"), {672, 0, 48, kRow}, kTwo, styles::right)};
     }
     facts.insert(facts.end(), {{QStringLiteral("Status"), QStringLiteral("Status")},
                                {QStringLiteral("Zone"), QStringLiteral("Zone")},
@@ -528,7 +519,7 @@ Layout orderNavLayout(const QString& name, bool shortForm)
     if (!shortForm)
         footer.insert(footer.end(), {text(QStringLiteral("Lines total"), {335, 4, 110, kRow}, styles::bold),
                                      sum(QStringLiteral("PriceExt"), {561, 4, 58, kRow}, kMoney, styles::boldRight),
-                                     sum(QStringLiteral("WeightExt"), {672, 4, 48, kRow}, kQty, styles::boldRight)});
+                                     sum(QStringLiteral("WeightExt"), {672, 4, 48, kRow}, kTwo, styles::boldRight)});
     l.sections.push_back(section(SectionKind::GroupFooter, shortForm ? 6 : 18, std::move(footer),
                                  QStringLiteral("GroupFooterOrder")));
     parts::addCountFooter(l, shortForm ? QStringLiteral("Rows:") : QStringLiteral("Order lines:"));

@@ -13,8 +13,9 @@ using parts::Heading;
 
 namespace {
 
-constexpr double kRow = 12;
-const QString kTwo = QStringLiteral("#,##0.00");
+using parts::units::kRow;
+using parts::units::kTwo;
+
 const QString kDate = QStringLiteral("MM/dd/yyyy");
 
 Layout availability(const QString& name, const QString& title)

@@ -15,8 +15,7 @@ CustomerSalesDialog::CustomerSalesDialog(const QString& caption, const char* che
     lstType = addCheckList("lstType", QStringLiteral("Type"), kCustomerTypes);
     txtSearch = addSearch();
     cmbOrderType = addPickList("cmbOrderType", QStringLiteral("Order Type"), {}, kOrderTypes, false);
-    dtStart = addDate("dtStart", QStringLiteral("Begin Date"));
-    dtEnd = addDate("dtEnd", QStringLiteral("End Date"));
+    addPeriod(dtStart, dtEnd);
     chkOption = addCheck(checkName, checkCaption);
     addButtons();
 }

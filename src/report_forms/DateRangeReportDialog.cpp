@@ -5,8 +5,7 @@
 DateRangeReportDialog::DateRangeReportDialog(const QString& caption, const QString& permission, Run run, QWidget* parent)
     : ReportDialog(caption, permission, parent), run_(std::move(run))
 {
-    dtStart = addDate("dtStart", QStringLiteral("Begin Date"));
-    dtEnd = addDate("dtEnd", QStringLiteral("End Date"));
+    addPeriod(dtStart, dtEnd);
     addButtons();
 }
 

@@ -7,8 +7,6 @@
 
 #include <functional>
 
-class QDateEdit;
-
 class DateRangeReportDialog : public ReportDialog {
     Q_OBJECT
 public:

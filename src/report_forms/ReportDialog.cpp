@@ -142,6 +142,12 @@ QDateEdit* ReportDialog::addDate(const char* name, const QString& label)
     return d;
 }
 
+void ReportDialog::addPeriod(QDateEdit*& start, QDateEdit*& end)
+{
+    start = addDate("dtStart", QStringLiteral("Begin Date"));
+    end = addDate("dtEnd", QStringLiteral("End Date"));
+}
+
 QLineEdit* ReportDialog::addSearch(const QString& label)
 {
     QLineEdit* e = ui::textBox(this, "txtSearch");

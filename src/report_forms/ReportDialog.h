@@ -52,6 +52,8 @@ protected:
     // "Select All" and "Select None" buttons under a check-box list: they check or uncheck every entry.
     void addSelectAllNone(QListWidget* list, const char* allName, const char* noneName);
     QDateEdit* addDate(const char* name, const QString& label);
+    // The period most reports ask for: "Begin Date" (dtStart), then "End Date" (dtEnd).
+    void addPeriod(QDateEdit*& start, QDateEdit*& end);
     QLineEdit* addSearch(const QString& label = QStringLiteral("Search"));
     QLineEdit* addTextBox(const char* name, const QString& label, const QString& text = {});
     QCheckBox* addCheck(const char* name, const QString& caption, bool checked = false);

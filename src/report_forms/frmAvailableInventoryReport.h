@@ -4,11 +4,6 @@
 
 #include "ReportDialog.h"
 
-class QCheckBox;
-class QDateEdit;
-class QListWidget;
-class QRadioButton;
-
 class frmAvailableInventoryReport : public ReportDialog {
     Q_OBJECT
 public:

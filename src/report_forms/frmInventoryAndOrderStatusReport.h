@@ -4,11 +4,6 @@
 
 #include "ReportDialog.h"
 
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QLineEdit;
-
 class frmInventoryAndOrderStatusReport : public ReportDialog {
     Q_OBJECT
 public:

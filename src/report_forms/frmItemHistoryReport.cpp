@@ -16,8 +16,7 @@ namespace sentinel = report::sentinel;
 frmItemHistoryReport::frmItemHistoryReport(QWidget* parent)
     : ReportDialog(QStringLiteral("Item History Report"), QStringLiteral("Item History Report"), parent)
 {
-    dtStart = addDate("dtStart", QStringLiteral("Begin Date"));
-    dtEnd = addDate("dtEnd", QStringLiteral("End Date"));
+    addPeriod(dtStart, dtEnd);
     cmbLocation = addPickList("cmbLocation", QStringLiteral("Location"), {}, kLocations, false);
     cmbItem = addKeyedPickList("cmbItem", "cmbItemID", QStringLiteral("Item"), sentinel::kAllItems, sentinel::kAllItems,
                                QStringLiteral("SELECT Name, ID FROM Item ORDER BY Name"), true);

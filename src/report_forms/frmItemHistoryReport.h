@@ -3,11 +3,6 @@
 
 #include "ReportDialog.h"
 
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QLineEdit;
-
 class frmItemHistoryReport : public ReportDialog {
     Q_OBJECT
 public:

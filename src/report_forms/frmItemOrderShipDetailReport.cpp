@@ -17,8 +17,7 @@ frmItemOrderShipDetailReport::frmItemOrderShipDetailReport(QWidget* parent)
 {
     cmbCustomer = addPickList("cmbCustomer", QStringLiteral("Customer"), sentinel::kAllCustomers, kCustomers, true);
     cmbLocation = addPickList("cmbLocation", QStringLiteral("Location"), sentinel::kAllLocations, kLocations, false);
-    dtStart = addDate("dtStart", QStringLiteral("Begin Date"));
-    dtEnd = addDate("dtEnd", QStringLiteral("End Date"));
+    addPeriod(dtStart, dtEnd);
     chkDetail = addCheck("chkDetail", QStringLiteral("Include SKU Details"));
     addButtons();
 }

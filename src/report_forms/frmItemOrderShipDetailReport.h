@@ -4,10 +4,6 @@
 
 #include "ReportDialog.h"
 
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-
 class frmItemOrderShipDetailReport : public ReportDialog {
     Q_OBJECT
 public:

@@ -3,8 +3,6 @@
 
 #include "ReportDialog.h"
 
-class QListWidget;
-
 class frmItemPriceListReport : public ReportDialog {
     Q_OBJECT
 public:

@@ -14,8 +14,7 @@ frmItemSalesSummaryReport::frmItemSalesSummaryReport(QWidget* parent)
     : ReportDialog(QStringLiteral("Item Sales Summary Report"), {}, parent)
 {
     cmbLocation = addPickList("cmbLocation", QStringLiteral("Location"), {}, kLocations, false);
-    dtStart = addDate("dtStart", QStringLiteral("Begin Date"));
-    dtEnd = addDate("dtEnd", QStringLiteral("End Date"));
+    addPeriod(dtStart, dtEnd);
     lstItem = addKeyedCheckList("lstItem", "lstID", QStringLiteral("Select Items"), QStringLiteral("SELECT Name, ID FROM Item ORDER BY Name"));
     lstID = findChild<QListWidget*>(QStringLiteral("lstID"));
     addSelectAllNone(lstItem, "btnSelectAllItem", "btnSelectNoneItem");

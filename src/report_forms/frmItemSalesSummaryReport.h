@@ -4,10 +4,6 @@
 
 #include "ReportDialog.h"
 
-class QComboBox;
-class QDateEdit;
-class QListWidget;
-
 class frmItemSalesSummaryReport : public ReportDialog {
     Q_OBJECT
 public:

@@ -3,10 +3,6 @@
 
 #include "ReportDialog.h"
 
-class QCheckBox;
-class QComboBox;
-class QRadioButton;
-
 class frmItemVendorReport : public ReportDialog {
     Q_OBJECT
 public:

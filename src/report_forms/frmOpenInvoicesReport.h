@@ -4,9 +4,6 @@
 
 #include "ReportDialog.h"
 
-class QComboBox;
-class QDateEdit;
-
 class frmOpenInvoicesReport : public ReportDialog {
     Q_OBJECT
 public:

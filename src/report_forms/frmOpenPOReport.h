@@ -3,9 +3,6 @@
 
 #include "ReportDialog.h"
 
-class QComboBox;
-class QListWidget;
-
 class frmOpenPOReport : public ReportDialog {
     Q_OBJECT
 public:

@@ -3,10 +3,6 @@
 
 #include "ReportDialog.h"
 
-class QComboBox;
-class QDateEdit;
-class QLineEdit;
-
 class frmPromiseDateReport : public ReportDialog {
     Q_OBJECT
 public:

@@ -15,8 +15,7 @@ frmPurchasingReport::frmPurchasingReport(QWidget* parent)
 {
     cmbVendor = addPickList("cmbVendor", QStringLiteral("Vendor"), report::sentinel::kAllVendors3, dialoglists::kVendors, true);
     cmbVendor->setCurrentIndex(-1);  // a vendor, or the "all" entry, must be picked
-    dtStart = addDate("dtStart", QStringLiteral("Begin Date"));
-    dtEnd = addDate("dtEnd", QStringLiteral("End Date"));
+    addPeriod(dtStart, dtEnd);
     optPODate = addOption("optPODate", QStringLiteral("Filter by PO Date"));
     optReceiptDate = addOption("optReceiptDate", QStringLiteral("Filter By Receipt Date"), true);
     chkDetails = addCheck("chkDetails", QStringLiteral("Show Details"));

@@ -4,11 +4,6 @@
 
 #include "ReportDialog.h"
 
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QRadioButton;
-
 class frmPurchasingReport : public ReportDialog {
     Q_OBJECT
 public:

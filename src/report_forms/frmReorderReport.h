@@ -3,8 +3,6 @@
 
 #include "ReportDialog.h"
 
-class QComboBox;
-
 class frmReorderReport : public ReportDialog {
     Q_OBJECT
 public:

@@ -18,8 +18,7 @@ frmSalesByCategory::frmSalesByCategory(QWidget* parent)
     : ReportDialog(QStringLiteral("Sales By Category Report"), QStringLiteral("Sales By Item"), parent)
 {
     cmbLocation = addPickList("cmbLocation", QStringLiteral("Location"), sentinel::kAllLocations, kLocations, false);
-    dtStart = addDate("dtStart", QStringLiteral("Begin Date"));
-    dtEnd = addDate("dtEnd", QStringLiteral("End Date"));
+    addPeriod(dtStart, dtEnd);
     txtSearch = addSearch();
     addButtons();
 }

@@ -22,8 +22,7 @@ frmSalesByCategoryAndCustomer::frmSalesByCategoryAndCustomer(QWidget* parent)
     lstCategory = addCheckList("lstCategory", QStringLiteral("Category"), kCategories);
     lstType = addCheckList("lstType", QStringLiteral("Type"), kCustomerTypes);
     cmbOrderType = addPickList("cmbOrderType", QStringLiteral("Order Type"), {}, kOrderTypes, false);
-    dtStart = addDate("dtStart", QStringLiteral("Begin Date"));
-    dtEnd = addDate("dtEnd", QStringLiteral("End Date"));
+    addPeriod(dtStart, dtEnd);
     txtSearch = addSearch();
     addButtons();
 }

@@ -3,11 +3,6 @@
 
 #include "ReportDialog.h"
 
-class QComboBox;
-class QDateEdit;
-class QLineEdit;
-class QListWidget;
-
 class frmSalesByCategoryAndCustomer : public ReportDialog {
     Q_OBJECT
 public:

@@ -21,8 +21,7 @@ frmSalesByCustomerLocation::frmSalesByCustomerLocation(QWidget* parent)
     lstType = addCheckList("lstType", QStringLiteral("Type"), kCustomerTypes);
     txtSearch = addSearch();
     cmbOrderType = addPickList("cmbOrderType", QStringLiteral("Order Type"), {}, kOrderTypes, false);
-    dtStart = addDate("dtStart", QStringLiteral("Begin Date"));
-    dtEnd = addDate("dtEnd", QStringLiteral("End Date"));
+    addPeriod(dtStart, dtEnd);
     chkDetail = addCheck("chkDetail", QStringLiteral("Summary Only"));
     addButtons();
 }

@@ -3,12 +3,6 @@
 
 #include "ReportDialog.h"
 
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QLineEdit;
-class QListWidget;
-
 class frmSalesByCustomerLocation : public ReportDialog {
     Q_OBJECT
 public:

@@ -21,8 +21,7 @@ frmSalesByCustomerState::frmSalesByCustomerState(QWidget* parent)
     cmbLocation = addPickList("cmbLocation", QStringLiteral("Location"), sentinel::kAllLocations, kLocations, false);
     lstType = addCheckList("lstType", QStringLiteral("Type"), kCustomerTypes);
     txtSearch = addSearch();
-    dtStart = addDate("dtStart", QStringLiteral("Begin Date"));
-    dtEnd = addDate("dtEnd", QStringLiteral("End Date"));
+    addPeriod(dtStart, dtEnd);
     addButtons();
 }
 

@@ -23,8 +23,7 @@ frmSalesByItem::frmSalesByItem(QWidget* parent)
     lstType = addCheckList("lstType", QStringLiteral("Type"), kCustomerTypes);
     txtSearch = addSearch();
     cmbOrderType = addPickList("cmbOrderType", QStringLiteral("Order Type"), {}, kOrderTypes, false);
-    dtStart = addDate("dtStart", QStringLiteral("Begin Date"));
-    dtEnd = addDate("dtEnd", QStringLiteral("End Date"));
+    addPeriod(dtStart, dtEnd);
     optItem = addOption("optItem", QStringLiteral("Group By Item"), true);
     optCustomer = addOption("optCustomer", QStringLiteral("Group By Customer"));
     optCustomerSummary = addOption("optCustomerSummary", QStringLiteral("Group By Customer Summary"));

@@ -3,12 +3,6 @@
 
 #include "ReportDialog.h"
 
-class QComboBox;
-class QDateEdit;
-class QLineEdit;
-class QListWidget;
-class QRadioButton;
-
 class frmSalesByItem : public ReportDialog {
     Q_OBJECT
 public:

@@ -21,8 +21,7 @@ frmSalesByItemOnly::frmSalesByItemOnly(QWidget* parent)
     cmbLocation = addPickList("cmbLocation", QStringLiteral("Location"), sentinel::kAllLocations, kLocations, false);
     lstType = addCheckList("lstType", QStringLiteral("Type"), kCustomerTypes);
     txtSearch = addSearch();
-    dtStart = addDate("dtStart", QStringLiteral("Begin Date"));
-    dtEnd = addDate("dtEnd", QStringLiteral("End Date"));
+    addPeriod(dtStart, dtEnd);
     chkHideZero = addCheck("chkHideZero", QStringLiteral("Hide 0 Ordered && Shipped"));
     addButtons();
 }

@@ -23,8 +23,7 @@ frmSalesByRep::frmSalesByRep(QWidget* parent)
     cmbState = addPickList("cmbState", QStringLiteral("State"), sentinel::kAllStates, kStates, false);
     lstType = addCheckList("lstType", QStringLiteral("Type"), kCustomerTypes);
     cmbOrderType = addPickList("cmbOrderType", QStringLiteral("Order Type"), {}, kOrderTypes, false);
-    dtStart = addDate("dtStart", QStringLiteral("Begin Date"));
-    dtEnd = addDate("dtEnd", QStringLiteral("End Date"));
+    addPeriod(dtStart, dtEnd);
     txtSearch = addSearch();
     optAccrual = addOption("optAccrual", QStringLiteral("Accrual Basis"), true);
     optCash = addOption("optCash", QStringLiteral("Cash Basis"));

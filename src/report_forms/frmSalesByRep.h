@@ -3,13 +3,6 @@
 
 #include "ReportDialog.h"
 
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QLineEdit;
-class QListWidget;
-class QRadioButton;
-
 class frmSalesByRep : public ReportDialog {
     Q_OBJECT
 public:

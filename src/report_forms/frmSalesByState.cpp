@@ -20,8 +20,7 @@ frmSalesByState::frmSalesByState(QWidget* parent)
 {
     cmbLocation = addPickList("cmbLocation", QStringLiteral("Location"), sentinel::kAllLocations, kLocations, true);
     cmbState = addPickList("cmbState", QStringLiteral("State"), {}, kStates, true);
-    dtStart = addDate("dtStart", QStringLiteral("Begin Date"));
-    dtEnd = addDate("dtEnd", QStringLiteral("End Date"));
+    addPeriod(dtStart, dtEnd);
     txtSearch = addSearch();
     addButtons();
 }

@@ -3,10 +3,6 @@
 
 #include "ReportDialog.h"
 
-class QComboBox;
-class QDateEdit;
-class QLineEdit;
-
 class frmSalesByState : public ReportDialog {
     Q_OBJECT
 public:

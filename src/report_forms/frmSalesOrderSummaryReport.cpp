@@ -17,8 +17,7 @@ namespace sentinel = report::sentinel;
 frmSalesOrderSummaryReport::frmSalesOrderSummaryReport(QWidget* parent)
     : ReportDialog(QStringLiteral("Sales Order Summary Report"), QStringLiteral("Sales By Customer"), parent)
 {
-    dtStart = addDate("dtStart", QStringLiteral("Begin Date"));
-    dtEnd = addDate("dtEnd", QStringLiteral("End Date"));
+    addPeriod(dtStart, dtEnd);
     cmbOrderType = addPickList("cmbOrderType", QStringLiteral("Order Type"), {}, kOrderTypes, false);
     lstType = addCheckList("lstType", QStringLiteral("Type"), kCustomerTypes);
     chkShowDetail = addCheck("chkShowDetail", QStringLiteral("Show Line Item Detail"));

@@ -20,8 +20,7 @@ frmSalesRepSummaryReport::frmSalesRepSummaryReport(QWidget* parent)
     cmbSalesRep = addKeyedPickList("cmbSalesRep", "cmbSalesRepID", QStringLiteral("Sales Rep"), sentinel::kAllSalesReps,
                                    sentinel::kAllSalesReps, kSalesReps, false);
     cmbSalesRepID = findChild<QComboBox*>(QStringLiteral("cmbSalesRepID"));
-    dtStart = addDate("dtStart", QStringLiteral("Begin Date"));
-    dtEnd = addDate("dtEnd", QStringLiteral("End Date"));
+    addPeriod(dtStart, dtEnd);
     addButtons();
 }
 

@@ -3,9 +3,6 @@
 
 #include "ReportDialog.h"
 
-class QComboBox;
-class QDateEdit;
-
 class frmSalesRepSummaryReport : public ReportDialog {
     Q_OBJECT
 public:

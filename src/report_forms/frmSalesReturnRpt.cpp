@@ -19,8 +19,7 @@ frmSalesReturnRpt::frmSalesReturnRpt(QWidget* parent)
 {
     cmbCustomer = addPickList("cmbCustomer", QStringLiteral("Customer"), sentinel::kAllCustomers, kCustomers, true);
     cmbVendor = addPickList("cmbVendor", QStringLiteral("Vendor"), sentinel::kAllVendors, kVendors, true);
-    dtStart = addDate("dtStart", QStringLiteral("Begin Date"));
-    dtEnd = addDate("dtEnd", QStringLiteral("End Date"));
+    addPeriod(dtStart, dtEnd);
     addButtons();
 }
 

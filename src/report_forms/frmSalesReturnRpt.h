@@ -3,9 +3,6 @@
 
 #include "ReportDialog.h"
 
-class QComboBox;
-class QDateEdit;
-
 class frmSalesReturnRpt : public ReportDialog {
     Q_OBJECT
 public:

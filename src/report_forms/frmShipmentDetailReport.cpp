@@ -18,8 +18,7 @@ frmShipmentDetailReport::frmShipmentDetailReport(QWidget* parent)
     cmbLocation = addPickList("cmbLocation", QStringLiteral("Location"), {}, kLocations, false);
     cmbType = addPickList("cmbType", QStringLiteral("Type"), report::sentinel::kAllTypes, kCustomerTypes, false);
     txtPrice = addTextBox("txtPrice", QStringLiteral("Price Per Yard"));
-    dtStart = addDate("dtStart", QStringLiteral("Begin Date"));
-    dtEnd = addDate("dtEnd", QStringLiteral("End Date"));
+    addPeriod(dtStart, dtEnd);
     addButtons();
     // The box shows the amount as money once the user leaves it.
     connect(txtPrice, &QLineEdit::editingFinished, this, [this] {

@@ -4,10 +4,6 @@
 
 #include "ReportDialog.h"
 
-class QComboBox;
-class QDateEdit;
-class QLineEdit;
-
 class frmShipmentDetailReport : public ReportDialog {
     Q_OBJECT
 public:

@@ -15,8 +15,7 @@ frmShipmentReport::frmShipmentReport(QWidget* parent)
 {
     cmbCustomer = addPickList("cmbCustomer", QStringLiteral("Customer"), sentinel::kAllCustomers, kCustomers, true);
     cmbOrderType = addPickList("cmbOrderType", QStringLiteral("Order Type"), sentinel::kAllTypes, kOrderTypes, true);
-    dtStart = addDate("dtStart", QStringLiteral("Begin Date"));
-    dtEnd = addDate("dtEnd", QStringLiteral("End Date"));
+    addPeriod(dtStart, dtEnd);
     addButtons();
 }
 

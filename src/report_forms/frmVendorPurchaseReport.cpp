@@ -12,8 +12,7 @@ frmVendorPurchaseReport::frmVendorPurchaseReport(QWidget* parent)
     : ReportDialog(QStringLiteral("Purchases By Vendor"), QStringLiteral("Purchasing Reports"), parent)
 {
     cmbVendor = addPickList("cmbVendor", QStringLiteral("Vendor"), report::sentinel::kAllVendors, dialoglists::kVendors, true);
-    dtStart = addDate("dtStart", QStringLiteral("Begin Date"));
-    dtEnd = addDate("dtEnd", QStringLiteral("End Date"));
+    addPeriod(dtStart, dtEnd);
     chkDetail = addCheck("chkDetail", QStringLiteral("Include Detail"));
     addButtons();
 }

@@ -3,10 +3,6 @@
 
 #include "ReportDialog.h"
 
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-
 class frmVendorPurchaseReport : public ReportDialog {
     Q_OBJECT
 public:

@@ -12,18 +12,12 @@ using parts::Heading;
 
 namespace {
 
-constexpr double kRow = 12;
-const QString kDate = QStringLiteral("M/d/yyyy");
+using parts::frame;
+using parts::units::kDate;
+using parts::units::kRow;
+
 const QString kDateTime = QStringLiteral("M/d/yyyy h:mm AP");
 const QString kYards = QStringLiteral("#,##0.00");
-
-Layout frame(const QString& name, QPageLayout::Orientation orientation)
-{
-    Layout l;
-    l.name = name;
-    l.orientation = orientation;
-    return l;
-}
 
 // The page header, with a named text at the right of the title line for the report's own header text.
 Section header(const Layout& l, const QString& title, const std::vector<Heading>& headings, const QString& textName = {})

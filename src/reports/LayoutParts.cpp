@@ -8,6 +8,14 @@
 
 namespace report::parts {
 
+Layout frame(const QString& name, QPageLayout::Orientation orientation)
+{
+    Layout l;
+    l.name = name;
+    l.orientation = orientation;
+    return l;
+}
+
 std::vector<Object> titleBlock(const Layout& layout, const QString& title)
 {
     const double w = layout.bodyWidth();

@@ -8,6 +8,17 @@
 
 namespace report::parts {
 
+// The measures most layouts share: one detail line's height, the date, a number with two decimals, money.
+namespace units {
+inline constexpr double kRow = 12;
+inline const QString kDate = QStringLiteral("M/d/yyyy");
+inline const QString kTwo = QStringLiteral("#,##0.00");
+inline const QString kMoney = QStringLiteral("$#,##0.00");
+} // namespace units
+
+// An empty layout of that name and orientation, for the sections to be added to.
+Layout frame(const QString& name, QPageLayout::Orientation orientation);
+
 struct Heading {
     QString text;
     double x;

@@ -11,18 +11,10 @@ using parts::Labelled;
 
 namespace {
 
-constexpr double kRow = 12;  // one detail line
-const QString kDate = QStringLiteral("M/d/yyyy");
-const QString kWhole = QStringLiteral("#,##0");
-const QString kTwo = QStringLiteral("#,##0.00");
+using namespace parts::units;
+using parts::frame;
 
-Layout frame(const QString& name, QPageLayout::Orientation orientation)
-{
-    Layout l;
-    l.name = name;
-    l.orientation = orientation;
-    return l;
-}
+const QString kWhole = QStringLiteral("#,##0");
 
 // A listing of one line per row: page header with `headings`, the detail, a count, the page footer.
 void finish(Layout& l, const QString& title, const std::vector<Heading>& headings, std::vector<Object> detail,

@@ -9,9 +9,8 @@ using parts::Labelled;
 
 namespace {
 
-constexpr double kRow = 12;
-const QString kDate = QStringLiteral("M/d/yyyy");
-const QString kMoney = QStringLiteral("$#,##0.00");
+using namespace parts::units;
+
 const QString kNumber; // quantities and weights as they stand, without trailing zeros
 constexpr Style kTitle{16, true};
 constexpr Style kCaption{8.5, true, false, Align::Right};

@@ -9,10 +9,8 @@ using parts::Heading;
 
 namespace {
 
-constexpr double kRow = 12;
-const QString kDate = QStringLiteral("M/d/yyyy");
-const QString kTwo = QStringLiteral("#,##0.00");
-const QString kMoney = QStringLiteral("$#,##0.00");
+using namespace parts::units;
+
 const Style kBold{9, true};
 
 // The period and vendor under the title: "From <start> to <end>   Vendor: <vendor>".

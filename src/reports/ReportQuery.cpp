@@ -120,4 +120,15 @@ bool floorToAccessDate(QString& startDate)
     return false;
 }
 
+void navigatorPeriod(Sql& q, const QString& column, bool byDate, const QDate& start, const QDate& end)
+{
+    const QDate access = ParseShortDate(gAccessDate);
+    if (byDate) {
+        const QDate from = access.isValid() && (!start.isValid() || start < access) ? access : start;
+        q.where(column + QStringLiteral(" >= ? AND ") + column + QStringLiteral(" <= ?"), {from, end});
+    } else if (access.isValid()) {
+        q.where(column + QStringLiteral(" >= ?"), {access});
+    }
+}
+
 } // namespace report

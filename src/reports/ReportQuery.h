@@ -12,6 +12,7 @@
 
 #include "ReportError.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -81,5 +82,9 @@ private:
 // replaced, in place, by the access date, before it is used in the query or in any header text. Returns
 // whether it was replaced.
 bool floorToAccessDate(QString& startDate);
+
+// The navigators' period on `column`: with `byDate`, from `start` (the access date when that is later or
+// `start` is empty) to `end`; without, from the access date on (no condition when the user has none).
+void navigatorPeriod(Sql& q, const QString& column, bool byDate, const QDate& start, const QDate& end);
 
 } // namespace report

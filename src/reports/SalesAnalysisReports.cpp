@@ -5,11 +5,6 @@
 #include "SalesReportParts.h"
 #include "SalesReports.h"
 
-using report::Request;
-using report::request;
-using report::Sql;
-using report::WhenEmpty;
-namespace sentinel = report::sentinel;
 using namespace salesreports::detail;
 
 namespace {

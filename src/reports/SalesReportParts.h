@@ -3,6 +3,7 @@
 // figures hidden from a user without "Item Entry", and running a request that may fail while it is built.
 
 #include "ReportFrame.h"
+#include "ReportQuery.h"
 
 #include <QDate>
 #include <QString>
@@ -15,6 +16,13 @@ class Report;
 }
 
 namespace salesreports::detail {
+
+// The report words the sales procedures speak.
+using report::Request;
+using report::request;
+using report::Sql;
+using report::WhenEmpty;
+namespace sentinel = report::sentinel;
 
 // The date of a date text; throws report::ReportError when the text is no date.
 QDate day(const QString& text);

@@ -11,9 +11,8 @@ using namespace report;
 
 namespace {
 
-constexpr double kRow = 12;
-const QString kDate = QStringLiteral("M/d/yyyy");
-const QString kMoney = QStringLiteral("$#,##0.00");
+using namespace parts::units;
+
 const QString kNumber; // quantities as they stand
 constexpr Style kTitle{16, true, false, Align::Right};
 constexpr Style kCompanyName{12, true};

@@ -28,13 +28,7 @@ Request shipmentNav(bool shortForm, const QString& customer, const QString& orde
               "AND ShipmentItems.OrderLineItem = OrderItems.ItemNumber)"));
     if (!customer.isEmpty())
         q.equals(QStringLiteral("Orders.Customer"), customer);
-    const QDate access = ParseShortDate(gAccessDate);
-    if (dateFlag == 1) {
-        const QDate from = access.isValid() && (!start.isValid() || start < access) ? access : start;
-        q.where(QStringLiteral("Shipment.ShipDate >= ? AND Shipment.ShipDate <= ?"), {from, end});
-    } else if (access.isValid()) {
-        q.where(QStringLiteral("Shipment.ShipDate >= ?"), {access});
-    }
+    report::navigatorPeriod(q, QStringLiteral("Shipment.ShipDate"), dateFlag == 1, start, end);
     if (!orderNumber.isEmpty())
         q.where(QStringLiteral("Orders.OrderNumber LIKE ? ESCAPE '!'"), {LikeContains(orderNumber)});
     q.tail(QStringLiteral("ORDER BY COALESCE(Orders.Customer, ''), Shipment.ID, OrderItems.ItemNumber"));
@@ -64,10 +58,7 @@ using namespace report;
 
 namespace {
 
-constexpr double kRow = 12;
-const QString kDate = QStringLiteral("M/d/yyyy");
-const QString kQty = QStringLiteral("#,##0.00");
-const QString kMoney = QStringLiteral("$#,##0.00");
+using namespace parts::units;
 
 // Each shipment under a heading of its own (customer, order, dates, ship-to), its lines below it.
 Layout shipmentNav(const QString& name, const QString& title, bool shortForm)
@@ -118,12 +109,12 @@ Layout shipmentNav(const QString& name, const QString& title, bool shortForm)
                                      field(QStringLiteral("ItemNumber"), {0, 0, 30, kRow}, {}, styles::right),
                                      field(QStringLiteral("ItemName"), {40, 0, 110, kRow}),
                                      field(QStringLiteral("ItemDescription"), {155, 0, 210, kRow}),
-                                     field(QStringLiteral("Quantity"), {370, 0, 55, kRow}, kQty, styles::right),
-                                     field(QStringLiteral("Shipped"), {430, 0, 55, kRow}, kQty, styles::right),
+                                     field(QStringLiteral("Quantity"), {370, 0, 55, kRow}, kTwo, styles::right),
+                                     field(QStringLiteral("Shipped"), {430, 0, 55, kRow}, kTwo, styles::right),
                                      field(QStringLiteral("PriceEach"), {490, 0, 55, kRow}, kMoney, styles::right),
                                      field(QStringLiteral("PriceExt"), {550, 0, 60, kRow}, kMoney, styles::right),
-                                     field(QStringLiteral("WeightEach"), {615, 0, 50, kRow}, kQty, styles::right),
-                                     field(QStringLiteral("WeightExt"), {670, 0, 50, kRow}, kQty, styles::right),
+                                     field(QStringLiteral("WeightEach"), {615, 0, 50, kRow}, kTwo, styles::right),
+                                     field(QStringLiteral("WeightExt"), {670, 0, 50, kRow}, kTwo, styles::right),
                                  },
                                  QStringLiteral("Detail")));
     l.sections.push_back(section(SectionKind::GroupFooter, 6, {hline(0, 2, l.bodyWidth(), 0.25)},

@@ -9,7 +9,7 @@
 #include "Grid.h"
 #include "MainMod.h"
 #include "OrderText.h"
-#include "ScriptedPrompter.h"
+#include "PromptedTest.h"
 #include "ShipmentDraft.h"
 #include "ShipmentText.h"
 #include "ShippingFixture.h"
@@ -24,8 +24,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
-
-#include <memory>
 
 using drive::child;
 using drive::click;
@@ -93,18 +91,12 @@ int shipmentsOf(qint64 order)
 
 } // namespace
 
-class HandOverTest : public QObject {
+class HandOverTest : public PromptedTest {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        testdb::reset();
-        prompter_ = std::make_unique<ScriptedPrompter>();
-    }
     void cleanup()
     {
-        forms::closeAll();
-        prompter_.reset();
+        PromptedTest::cleanup();
         gOrderNavigatorOpen = false;
         gCopyingOrder = false;
     }
@@ -271,9 +263,6 @@ private slots:
         QCOMPARE(ship->draft().orderId(), t.a);
         QCOMPARE(child<QLineEdit>(ship, "txtMemo")->text(), QStringLiteral("Two skids"));
     }
-
-private:
-    std::unique_ptr<ScriptedPrompter> prompter_;
 };
 
 INVDESK_TEST(HandOverTest)

@@ -14,7 +14,7 @@
 #include "Report.h"
 #include "ReportPrinting.h"
 #include "ReqBrowse.h"
-#include "ScriptedPrompter.h"
+#include "PromptedTest.h"
 #include "Rows.h"
 #include "TestDb.h"
 #include "Values.h"
@@ -28,8 +28,6 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QtTest>
-
-#include <memory>
 
 using namespace order_browse;
 
@@ -145,19 +143,12 @@ CustomerFigures noFigures()
 
 } // namespace
 
-class OrderBrowseTest : public QObject {
+class OrderBrowseTest : public PromptedTest {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        testdb::reset();
-        prompter_ = std::make_unique<ScriptedPrompter>();
-    }
     void cleanup()
     {
-        forms::closeAll();
-        fixture::flushClosedWindows();
-        prompter_.reset();
+        PromptedTest::cleanup();
         gOrderNavigatorOpen = false;
         gCopyingOrder = false;
     }
@@ -568,9 +559,6 @@ private slots:
         drive::click(form, "btnDeny");
         QCOMPARE(db::text(db::scalar(QStringLiteral("SELECT Status FROM OrderReqs WHERE ID = ?"), {r2})), req_browse::kDenied);
     }
-
-private:
-    std::unique_ptr<ScriptedPrompter> prompter_;
 };
 
 INVDESK_TEST(OrderBrowseTest)

@@ -8,8 +8,8 @@
 #include "Forms.h"
 #include "Grid.h"
 #include "MainMod.h"
+#include "OrderBrowserTest.h"
 #include "OrderText.h"
-#include "PromptedTest.h"
 #include "ShipmentDraft.h"
 #include "ShipmentText.h"
 #include "ShippingFixture.h"
@@ -91,16 +91,9 @@ int shipmentsOf(qint64 order)
 
 } // namespace
 
-class HandOverTest : public PromptedTest {
+class HandOverTest : public OrderBrowserTest {
     Q_OBJECT
 private slots:
-    void cleanup()
-    {
-        PromptedTest::cleanup();
-        gOrderNavigatorOpen = false;
-        gCopyingOrder = false;
-    }
-
     // A saved shipment is open; "Ship Order" on another order starts a new shipment of that order: nothing of
     // the saved one (its ID, its lines, Edit) stays to be saved onto the other order.
     void shipOrderIntoAnOpenedShipment()

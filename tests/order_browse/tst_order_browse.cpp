@@ -7,6 +7,7 @@
 #include "FormDriver.h"
 #include "Forms.h"
 #include "Grid.h"
+#include "OrderBrowserTest.h"
 #include "ReportError.h"
 #include "MainMod.h"
 #include "OrderBrowse.h"
@@ -14,7 +15,6 @@
 #include "Report.h"
 #include "ReportPrinting.h"
 #include "ReqBrowse.h"
-#include "PromptedTest.h"
 #include "Rows.h"
 #include "TestDb.h"
 #include "Values.h"
@@ -143,16 +143,9 @@ CustomerFigures noFigures()
 
 } // namespace
 
-class OrderBrowseTest : public PromptedTest {
+class OrderBrowseTest : public OrderBrowserTest {
     Q_OBJECT
 private slots:
-    void cleanup()
-    {
-        PromptedTest::cleanup();
-        gOrderNavigatorOpen = false;
-        gCopyingOrder = false;
-    }
-
     void search_data()
     {
         QTest::addColumn<QString>("filter");

@@ -62,18 +62,9 @@ qint64 savedPayment(qint64 invoice, const QString& amount, const QString& adjust
 
 void FormTest::init()
 {
-    testdb::reset();
-    prompter_ = std::make_unique<ScriptedPrompter>();
-    addStandardRows();
+    PromptedTest::init();
     setTestCompany();
     gAccessDate = QStringLiteral("1/1/2000");
-}
-
-void FormTest::cleanup()
-{
-    forms::closeAll();
-    fixture::flushClosedWindows();
-    prompter_.reset();
 }
 
 // The road a new user takes: one check across three open invoices, two paid and one partly; the invoices print;

@@ -49,18 +49,6 @@ qint64 save(const PaymentDraft& d, const PaymentHeader& h)
 
 } // namespace
 
-void PaymentTest::init()
-{
-    testdb::reset();
-    prompter_ = std::make_unique<ScriptedPrompter>();
-    addStandardRows();
-}
-
-void PaymentTest::cleanup()
-{
-    prompter_.reset();
-}
-
 // Three invoices of 100, 200 and 300; the actions run on the new payment's grid in order: "t0" ticks row 0,
 // "u1" clears the tick of row 1, "2=50" types 50 as row 2's applied amount.
 void PaymentTest::applications_data()

@@ -63,16 +63,9 @@ Standard addStandardActivity()
 
 void StatementTest::init()
 {
-    testdb::reset();
-    prompter_ = std::make_unique<ScriptedPrompter>();
-    addStandardRows();
+    PromptedTest::init();
     setTestCompany();
     gAccessDate = QStringLiteral("1/1/2000");
-}
-
-void StatementTest::cleanup()
-{
-    prompter_.reset();
 }
 
 void StatementTest::statementRows()

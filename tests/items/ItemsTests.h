@@ -6,14 +6,12 @@
 
 #include <memory>
 
-#include "ScriptedPrompter.h"
+#include "PromptedTest.h"
 
 // The item record: save, load, required fields, names, numbers, permissions, delete, order costs, continuity.
-class ItemRulesTest : public QObject {
+class ItemRulesTest : public PromptedTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void savesAndLoadsEveryField();
     void newItemWithOptionalBoxesEmpty();
     void emptiedBoxKeepsStoredValue();
@@ -32,13 +30,10 @@ private slots:
     void orderCostUpdate();
     void continuityPeriods();
     void copySavesContinuityInOneGo();
-
-private:
-    std::unique_ptr<ScriptedPrompter> prompter_;
 };
 
 // Pictures: the 800-pixel file, the 150-pixel copy, the folder, names that never overwrite each other.
-class ItemPictureTest : public QObject {
+class ItemPictureTest : public PromptedTest {
     Q_OBJECT
 private slots:
     void init();
@@ -55,18 +50,16 @@ private slots:
     void throughTheForm();
 
 private:
-    std::unique_ptr<ScriptedPrompter> prompter_;
     std::unique_ptr<QTemporaryDir> dir_;
     QString makePicture(const QString& name, int width, int height);
 };
 
 // The item form: typing and saving, loading from the list, checks on leaving boxes, list filters, stock grid,
 // copy, the hand-back to the order forms.
-class ItemFormTest : public QObject {
+class ItemFormTest : public PromptedTest {
     Q_OBJECT
 private slots:
     void init();
-    void cleanup();
     void typeSaveAndReadBack();
     void formRefusals();
     void leavingTheNameBox();
@@ -81,17 +74,12 @@ private slots:
     void handBackToPurchaseOrder();
     void deleteThroughForm();
     void orderCostThroughForm();
-
-private:
-    std::unique_ptr<ScriptedPrompter> prompter_;
 };
 
 // Item rename and the location delete cascade.
-class RenameAndLocationTest : public QObject {
+class RenameAndLocationTest : public PromptedTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void renameCarriesIntoLines();
     void renameRefusals_data();
     void renameRefusals();
@@ -103,17 +91,12 @@ private slots:
     void locationDeleteOnlyWhenItExists();
     void locationDeleteIsOneTransaction();
     void locationForm();
-
-private:
-    std::unique_ptr<ScriptedPrompter> prompter_;
 };
 
 // Kits, categories and container product categories, customer part numbers.
-class KitsCategoriesPartsTest : public QObject {
+class KitsCategoriesPartsTest : public PromptedTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void kitSaveAndReload();
     void kitRefusalsAndDelete();
     void kitMembersReplacedInOneTransaction();
@@ -126,9 +109,6 @@ private slots:
     void categoryForms();
     void partNumbersRowByRow();
     void partNumberForm();
-
-private:
-    std::unique_ptr<ScriptedPrompter> prompter_;
 };
 
 // A new user's first session, through the menu and the forms.

@@ -6,7 +6,16 @@
 
 #include <QApplication>
 
+namespace {
+// Each test starts with user "ann" logged in.
+void loginAnn()
+{
+    testdb::loginAs(QStringLiteral("ann"));
+}
+} // namespace
+
 INVDESK_TEST_SETUP(RegisterItems)
+INVDESK_TEST_STANDARD_ROWS(loginAnn)
 INVDESK_TEST(ItemRulesTest)
 INVDESK_TEST(ItemPictureTest)
 INVDESK_TEST(ItemFormTest)

@@ -55,9 +55,7 @@ int idOf(const QString& name)
 
 void ItemFormTest::init()
 {
-    testdb::reset();
-    testdb::loginAs(QStringLiteral("ann"));
-    prompter_ = std::make_unique<ScriptedPrompter>();
+    PromptedTest::init();
     fixture::addVendor(QStringLiteral("Acme Mills"));
     fixture::addVendor(QStringLiteral("Bay Textiles"));
     fixture::addCategory(QStringLiteral("Fabric"));
@@ -65,12 +63,6 @@ void ItemFormTest::init()
     fixture::addCustomer(QStringLiteral("Bolt Upholstery"));
     fixture::addCustomer(QStringLiteral("Cove Marine"));
     fixture::addCustomer(QStringLiteral("Gone Fishing"), true);
-}
-
-void ItemFormTest::cleanup()
-{
-    forms::closeAll();
-    prompter_.reset();
 }
 
 void ItemFormTest::typeSaveAndReadBack()

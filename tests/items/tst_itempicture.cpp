@@ -40,9 +40,7 @@ QImage rowCopyOf(int id)
 
 void ItemPictureTest::init()
 {
-    testdb::reset();
-    testdb::loginAs(QStringLiteral("ann"));
-    prompter_ = std::make_unique<ScriptedPrompter>();
+    PromptedTest::init();
     dir_ = std::make_unique<QTemporaryDir>();
     QDir(dir_->path()).mkpath(QStringLiteral("chosen"));
     QDir(dir_->path()).mkpath(QStringLiteral("other"));
@@ -51,8 +49,7 @@ void ItemPictureTest::init()
 
 void ItemPictureTest::cleanup()
 {
-    forms::closeAll();
-    prompter_.reset();
+    PromptedTest::cleanup();
     dir_.reset();
 }
 

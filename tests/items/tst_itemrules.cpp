@@ -28,18 +28,6 @@ ItemValues complete(const QString& name)
 
 } // namespace
 
-void ItemRulesTest::init()
-{
-    testdb::reset();
-    testdb::loginAs(QStringLiteral("ann"));
-    prompter_ = std::make_unique<ScriptedPrompter>();
-}
-
-void ItemRulesTest::cleanup()
-{
-    prompter_.reset();
-}
-
 void ItemRulesTest::savesAndLoadsEveryField()
 {
     ItemValues v = complete(QStringLiteral("  60\" x 5' roll  "));

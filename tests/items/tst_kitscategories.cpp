@@ -44,19 +44,6 @@ QStringList listTexts(QListWidget* l)
 
 } // namespace
 
-void KitsCategoriesPartsTest::init()
-{
-    testdb::reset();
-    testdb::loginAs(QStringLiteral("ann"));
-    prompter_ = std::make_unique<ScriptedPrompter>();
-}
-
-void KitsCategoriesPartsTest::cleanup()
-{
-    forms::closeAll();
-    prompter_.reset();
-}
-
 void KitsCategoriesPartsTest::kitSaveAndReload()
 {
     const int zinc = fixture::addItem(QStringLiteral("Zinc"));

@@ -76,19 +76,6 @@ int rowsAt(const char* table, const char* column, const QString& location)
 
 } // namespace
 
-void RenameAndLocationTest::init()
-{
-    testdb::reset();
-    testdb::loginAs(QStringLiteral("ann"));
-    prompter_ = std::make_unique<ScriptedPrompter>();
-}
-
-void RenameAndLocationTest::cleanup()
-{
-    forms::closeAll();
-    prompter_.reset();
-}
-
 void RenameAndLocationTest::renameCarriesIntoLines()
 {
     const int id = itemWithLines(QStringLiteral("Navy"));

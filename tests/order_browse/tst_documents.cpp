@@ -10,10 +10,10 @@
 #include "MainMod.h"
 #include "OrderDocuments.h"
 #include "OrdersFixture.h"
+#include "PromptedTest.h"
 #include "Report.h"
 #include "ReportFrame.h"
 #include "ReportPrinting.h"
-#include "ScriptedPrompter.h"
 #include "ShipmentDocuments.h"
 #include "ShippingFixture.h"
 #include "TestDb.h"
@@ -25,7 +25,6 @@
 #include <QtTest>
 
 #include <cmath>
-#include <memory>
 
 namespace {
 
@@ -131,7 +130,7 @@ QString id(qint64 n)
 
 } // namespace
 
-class OrderDocumentsTest : public QObject {
+class OrderDocumentsTest : public PromptedTest {
     Q_OBJECT
 private slots:
     void initTestCase()
@@ -141,8 +140,7 @@ private slots:
     }
     void init()
     {
-        testdb::reset();
-        prompter_ = std::make_unique<ScriptedPrompter>();
+        PromptedTest::init();
         gCompanyName = QStringLiteral("Carolina Textile Supply");
         gCompanyAddress1 = QStringLiteral("400 Loom Street");
         gCompanyCity = QStringLiteral("Charlotte");
@@ -153,7 +151,6 @@ private slots:
         gSalesOrderFooter = QStringLiteral("Prices firm for 30 days.");
         gAcknowledgementFooter = QStringLiteral("Please check this acknowledgement.");
     }
-    void cleanup() { prompter_.reset(); }
 
     void salesOrderAddsUpAndAcknowledgementLeavesTheMemoOut()
     {
@@ -396,9 +393,6 @@ private slots:
         const QString text = printed(printer, orderdocs::pickTicket(id(f.order), 0, 1, QString()));
         QVERIFY2(text.startsWith(QStringLiteral("Carolina Textile Supply 400 Loom Street PICK TICKET")), qPrintable(text));
     }
-
-private:
-    std::unique_ptr<ScriptedPrompter> prompter_;
 };
 
 INVDESK_TEST(OrderDocumentsTest)

@@ -8,8 +8,8 @@
 #include "Forms.h"
 #include "Grid.h"
 #include "MainMod.h"
+#include "OrderBrowserTest.h"
 #include "OrderText.h"
-#include "ScriptedPrompter.h"
 #include "ShipmentDraft.h"
 #include "ShipmentText.h"
 #include "ShippingFixture.h"
@@ -24,8 +24,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
-
-#include <memory>
 
 using drive::child;
 using drive::click;
@@ -93,22 +91,9 @@ int shipmentsOf(qint64 order)
 
 } // namespace
 
-class HandOverTest : public QObject {
+class HandOverTest : public OrderBrowserTest {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        testdb::reset();
-        prompter_ = std::make_unique<ScriptedPrompter>();
-    }
-    void cleanup()
-    {
-        forms::closeAll();
-        prompter_.reset();
-        gOrderNavigatorOpen = false;
-        gCopyingOrder = false;
-    }
-
     // A saved shipment is open; "Ship Order" on another order starts a new shipment of that order: nothing of
     // the saved one (its ID, its lines, Edit) stays to be saved onto the other order.
     void shipOrderIntoAnOpenedShipment()
@@ -271,9 +256,6 @@ private slots:
         QCOMPARE(ship->draft().orderId(), t.a);
         QCOMPARE(child<QLineEdit>(ship, "txtMemo")->text(), QStringLiteral("Two skids"));
     }
-
-private:
-    std::unique_ptr<ScriptedPrompter> prompter_;
 };
 
 INVDESK_TEST(HandOverTest)

@@ -7,6 +7,7 @@
 #include "FormDriver.h"
 #include "Forms.h"
 #include "Grid.h"
+#include "OrderBrowserTest.h"
 #include "ReportError.h"
 #include "MainMod.h"
 #include "OrderBrowse.h"
@@ -14,7 +15,6 @@
 #include "Report.h"
 #include "ReportPrinting.h"
 #include "ReqBrowse.h"
-#include "ScriptedPrompter.h"
 #include "Rows.h"
 #include "TestDb.h"
 #include "Values.h"
@@ -28,8 +28,6 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QtTest>
-
-#include <memory>
 
 using namespace order_browse;
 
@@ -145,23 +143,9 @@ CustomerFigures noFigures()
 
 } // namespace
 
-class OrderBrowseTest : public QObject {
+class OrderBrowseTest : public OrderBrowserTest {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        testdb::reset();
-        prompter_ = std::make_unique<ScriptedPrompter>();
-    }
-    void cleanup()
-    {
-        forms::closeAll();
-        fixture::flushClosedWindows();
-        prompter_.reset();
-        gOrderNavigatorOpen = false;
-        gCopyingOrder = false;
-    }
-
     void search_data()
     {
         QTest::addColumn<QString>("filter");
@@ -568,9 +552,6 @@ private slots:
         drive::click(form, "btnDeny");
         QCOMPARE(db::text(db::scalar(QStringLiteral("SELECT Status FROM OrderReqs WHERE ID = ?"), {r2})), req_browse::kDenied);
     }
-
-private:
-    std::unique_ptr<ScriptedPrompter> prompter_;
 };
 
 INVDESK_TEST(OrderBrowseTest)

@@ -1,7 +1,7 @@
 #pragma once
 // The test classes of order entry; one executable runs them all (see main.cpp).
 
-#include "ScriptedPrompter.h"
+#include "PromptedTest.h"
 
 #include <QObject>
 #include <QStringList>
@@ -10,11 +10,9 @@
 #include <memory>
 
 // Pricing by sale type and retained price, kits, availability, and the line rules around them.
-class PricingTest : public QObject {
+class PricingTest : public PromptedTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void pricing_data();
     void pricing();
     void availability_data();
@@ -29,14 +27,11 @@ private slots:
     void totals();
     void balanceFollowsTotal_data();
     void balanceFollowsTotal();
-
-private:
-    std::unique_ptr<ScriptedPrompter> prompter_;
 };
 
 // The save: header and lines, reservation moves and their journal, down payments, status, failures,
 // two workstations at once.
-class ReservationTest : public QObject {
+class ReservationTest : public PromptedTest {
     Q_OBJECT
 private slots:
     void init();
@@ -49,13 +44,10 @@ private slots:
     void failedSaveLeavesEverything_data();
     void failedSaveLeavesEverything();
     void twoWorkstationsAtOnce();
-
-private:
-    std::unique_ptr<ScriptedPrompter> prompter_;
 };
 
 // The window through its controls.
-class FormTest : public QObject {
+class FormTest : public PromptedTest {
     Q_OBJECT
 private slots:
     void init();
@@ -68,18 +60,14 @@ private slots:
     void failedSaveKeepsWindow();
     void addNewItemAndCustomerHandBack();
     void partnerCustomerDefaults();
-
-private:
-    std::unique_ptr<ScriptedPrompter> prompter_;
 };
 
 // The ends of an order's road on order entry: direct sales (and the rebuild after them), void and close,
 // requisitions made into orders.
-class EndingsTest : public QObject {
+class EndingsTest : public PromptedTest {
     Q_OBJECT
 private slots:
     void init();
-    void cleanup();
     void directSalePostsEverythingOnce();
     void directSaleRefusals_data();
     void directSaleRefusals();
@@ -91,9 +79,6 @@ private slots:
     void closeKeepsShippedAndReleasesTheRest();
     void requisitionApprovedBySave();
     void windowDirectSaleVoidAndRequisition();
-
-private:
-    std::unique_ptr<ScriptedPrompter> prompter_;
 };
 
 // Stands in for shipment entry in these tests: records the orders "Save and Ship" hands over.

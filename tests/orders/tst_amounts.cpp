@@ -4,27 +4,22 @@
 #include "OrderSave.h"
 #include "OrderText.h"
 #include "OrdersFixture.h"
-#include "ScriptedPrompter.h"
+#include "PromptedTest.h"
 #include "TestDb.h"
 
 #include <QtTest>
 
-#include <memory>
-
 using namespace orders;
 using namespace ordfix;
 
-class OrderAmountsTest : public QObject {
+class OrderAmountsTest : public PromptedTest {
     Q_OBJECT
 private slots:
     void init()
     {
-        testdb::reset();
-        addStandardRows();
-        prompter_ = std::make_unique<ScriptedPrompter>();
+        PromptedTest::init();
         prompter_->defaultAnswer = true;
     }
-    void cleanup() { prompter_.reset(); }
 
     void tooLargeIsRefused_data()
     {
@@ -65,9 +60,6 @@ private slots:
         QCOMPARE(qRound64(value(QStringLiteral("SELECT SubTotal FROM Orders WHERE ID = ?"), {id}).toDouble()),
                  Q_INT64_C(99999989900000));
     }
-
-private:
-    std::unique_ptr<ScriptedPrompter> prompter_;
 };
 
 INVDESK_TEST(OrderAmountsTest)

@@ -109,17 +109,8 @@ frmOrderEntry* orderWindowWithLine(const QString& itemName, const QString& qty)
 
 void EndingsTest::init()
 {
-    testdb::reset();
-    addStandardRows();
-    prompter_ = std::make_unique<ScriptedPrompter>();
+    PromptedTest::init();
     prompter_->defaultAnswer = true;
-}
-
-void EndingsTest::cleanup()
-{
-    forms::closeAll();
-    fixture::flushClosedWindows();
-    prompter_.reset();
 }
 
 void EndingsTest::directSalePostsEverythingOnce()

@@ -64,9 +64,7 @@ void addItemLine(frmOrderEntry* f, const QString& item, const QString& qty)
 
 void FormTest::init()
 {
-    testdb::reset();
-    prompter_ = std::make_unique<ScriptedPrompter>();
-    addStandardRows();
+    PromptedTest::init();
     gDefaultLocation = kMain;
     gDefaultSalesType = kRegular;
     ShipmentStandIn::filled.clear();
@@ -74,10 +72,8 @@ void FormTest::init()
 
 void FormTest::cleanup()
 {
-    forms::closeAll();
-    fixture::flushClosedWindows();
+    PromptedTest::cleanup();
     detail::setAfterLinesHook(nullptr);
-    prompter_.reset();
 }
 
 void FormTest::enterSaveReopenChangeCopy()

@@ -15,18 +15,6 @@
 using namespace orders;
 using namespace ordfix;
 
-void PricingTest::init()
-{
-    testdb::reset();
-    addStandardRows();
-    prompter_ = std::make_unique<ScriptedPrompter>();
-}
-
-void PricingTest::cleanup()
-{
-    prompter_.reset();
-}
-
 void PricingTest::pricing_data()
 {
     QTest::addColumn<QString>("customer");

@@ -25,16 +25,14 @@ using namespace ordfix;
 
 void ReservationTest::init()
 {
-    testdb::reset();
-    addStandardRows();
-    prompter_ = std::make_unique<ScriptedPrompter>();
+    PromptedTest::init();
     prompter_->defaultAnswer = true;
 }
 
 void ReservationTest::cleanup()
 {
+    PromptedTest::cleanup();
     detail::setAfterLinesHook(nullptr);
-    prompter_.reset();
 }
 
 namespace {

@@ -72,6 +72,28 @@ void setCompany()
     gInvoiceFooter = QStringLiteral("Thank you for your business.");
 }
 
+// The one job the printing put on the queue since `before`: it asks for `copies` copies (made by the queue as
+// whole sets, collated, when more than one), and the queue completes it.
+void checkCompletedJob(const QString& queue, const QList<int>& before, int copies)
+{
+    const int id = newJob(queue, before);
+    QVERIFY(id > 0);
+    QCOMPARE(jobInfo(id).copies, copies);
+    if (copies > 1)
+        QCOMPARE(jobInfo(id).documentHandling, QStringLiteral("separate-documents-collated-copies"));
+    QVERIFY(waitFinished(id));
+    QCOMPARE(jobInfo(id).state, JobInfo::State::Completed);
+}
+
+// The printers of this run that cannot print, and what the user is told of each.
+void printersThatCannotPrint()
+{
+    QTest::addColumn<QString>("printer");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("stopped") << kStopped << stoppedText(kStopped, QStringLiteral("Out of paper"));
+    QTest::newRow("missing") << kMissing << notFoundText(kMissing);
+}
+
 // A shipment of an order of lines of Canvas, one yard each; returns its invoice number.
 QString shipLines(int count)
 {
@@ -189,13 +211,9 @@ void DocumentJobsTest::invoicePrintsAsOneJobOfCollatedCopies()
     PrintInvoice(invoice, 0, 2, -1);
     QVERIFY2(prompter_->messages.isEmpty(), qPrintable(prompter_->lastText()));
 
-    const int id = newJob(documents_.name(), before);
-    QVERIFY(id > 0);
-    const JobInfo job = jobInfo(id);
-    QCOMPARE(job.copies, 2);
-    QCOMPARE(job.documentHandling, QStringLiteral("separate-documents-collated-copies"));
-    QVERIFY(waitFinished(id));
-    QCOMPARE(jobInfo(id).state, JobInfo::State::Completed);
+    checkCompletedJob(documents_.name(), before, 2);
+    if (QTest::currentTestFailed())
+        return;
 
     // The queue made the copies: the invoice's three pages twice, as two whole sets.
     const QString out = documents_.output();
@@ -232,10 +250,7 @@ void DocumentJobsTest::invoiceOfNoCopiesPrintsNothing()
 
 void DocumentJobsTest::invoiceOnAPrinterThatCannotPrint_data()
 {
-    QTest::addColumn<QString>("printer");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("stopped") << kStopped << stoppedText(kStopped, QStringLiteral("Out of paper"));
-    QTest::newRow("missing") << kMissing << notFoundText(kMissing);
+    printersThatCannotPrint();
 }
 
 void DocumentJobsTest::invoiceOnAPrinterThatCannotPrint()
@@ -275,12 +290,9 @@ void DocumentJobsTest::invoiceFromTheViewerWithTwoCopies()
     viewer->view()->btnPrint_Click();
     QVERIFY(typed);
     QVERIFY2(prompter_->messages.isEmpty(), qPrintable(prompter_->lastText()));
-    const int id = newJob(documents_.name(), before);
-    QVERIFY(id > 0);
-    QCOMPARE(jobInfo(id).copies, 2);
-    QCOMPARE(jobInfo(id).documentHandling, QStringLiteral("separate-documents-collated-copies"));
-    QVERIFY(waitFinished(id));
-    QCOMPARE(jobInfo(id).state, JobInfo::State::Completed);
+    checkCompletedJob(documents_.name(), before, 2);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(pdfPages(documents_.output()), 6);
     QVERIFY(pdfText(documents_.output(), 4).contains(QStringLiteral("Invoice # ") + invoice));
 }
@@ -320,12 +332,9 @@ void DocumentJobsTest::pickTicketPrintsAsOneJobOfCollatedCopies()
     PrintPickTicket(QString::number(order), 0, 2);
     QVERIFY2(prompter_->messages.isEmpty(), qPrintable(prompter_->lastText()));
 
-    const int id = newJob(documents_.name(), before);
-    QVERIFY(id > 0);
-    QCOMPARE(jobInfo(id).copies, 2);
-    QCOMPARE(jobInfo(id).documentHandling, QStringLiteral("separate-documents-collated-copies"));
-    QVERIFY(waitFinished(id));
-    QCOMPARE(jobInfo(id).state, JobInfo::State::Completed);
+    checkCompletedJob(documents_.name(), before, 2);
+    if (QTest::currentTestFailed())
+        return;
 
     // One page, made twice by the queue; it holds the order, where it goes and what to pick.
     const QString out = documents_.output();
@@ -340,10 +349,7 @@ void DocumentJobsTest::pickTicketPrintsAsOneJobOfCollatedCopies()
 
 void DocumentJobsTest::pickTicketOnAPrinterThatCannotPrint_data()
 {
-    QTest::addColumn<QString>("printer");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("stopped") << kStopped << stoppedText(kStopped, QStringLiteral("Out of paper"));
-    QTest::newRow("missing") << kMissing << notFoundText(kMissing);
+    printersThatCannotPrint();
 }
 
 void DocumentJobsTest::pickTicketOnAPrinterThatCannotPrint()
@@ -482,11 +488,9 @@ void DocumentJobsTest::receiptPrintsOnTheDefaultPrinterAfterTheSave()
         return;
     }
     QVERIFY2(prompter_->messages.isEmpty(), qPrintable(prompter_->lastText()));
-    const int id = newJob(target, before);
-    QVERIFY(id > 0);
-    QCOMPARE(jobInfo(id).copies, 1);
-    QVERIFY(waitFinished(id));
-    QCOMPARE(jobInfo(id).state, JobInfo::State::Completed);
+    checkCompletedJob(target, before, 1);
+    if (QTest::currentTestFailed())
+        return;
     const QString text = pdfText(documents_.output());
     QVERIFY2(text.contains(item_), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("120")), qPrintable(text));
@@ -522,12 +526,9 @@ void DocumentJobsTest::directSaleInvoiceAfterThePrinterSetup()
     QVERIFY(setupShown);
     QVERIFY2(prompter_->messages.isEmpty(), qPrintable(prompter_->lastText()));
     const QString invoice = ordfix::value(QStringLiteral("SELECT MAX(ID) FROM Invoice"));
-    const int id = newJob(documents_.name(), before);
-    QVERIFY(id > 0);
-    QCOMPARE(jobInfo(id).copies, 2);
-    QCOMPARE(jobInfo(id).documentHandling, QStringLiteral("separate-documents-collated-copies"));
-    QVERIFY(waitFinished(id));
-    QCOMPARE(jobInfo(id).state, JobInfo::State::Completed);
+    checkCompletedJob(documents_.name(), before, 2);
+    if (QTest::currentTestFailed())
+        return;
     const QString out = documents_.output();
     QCOMPARE(pdfPages(out), 2);
     for (int page = 1; page <= 2; ++page) {
@@ -560,11 +561,9 @@ void DocumentJobsTest::statementPrintsOnTheDefaultPrinter()
     QVERIFY(report::run(r));
     QVERIFY2(prompter_->messages.isEmpty(), qPrintable(prompter_->lastText()));
 
-    const int id = newJob(documents_.name(), before);
-    QVERIFY(id > 0);
-    QCOMPARE(jobInfo(id).copies, 1);
-    QVERIFY(waitFinished(id));
-    QCOMPARE(jobInfo(id).state, JobInfo::State::Completed);
+    checkCompletedJob(documents_.name(), before, 1);
+    if (QTest::currentTestFailed())
+        return;
     const QString out = documents_.output();
     QCOMPARE(pdfPages(out), 1);
     const QString text = pdfText(out);

@@ -1,36 +1,27 @@
 #pragma once
 // The test classes of purchasing; one executable runs them all (see main.cpp).
 
-#include "ScriptedPrompter.h"
+#include "PromptedTest.h"
 
 #include <QObject>
 
-#include <memory>
-
 // What saves do to OnOrder, Quantity, the journal and the receipt history, scenario by scenario; after each
 // the figures equal what the inventory rebuild computes from the stored rows.
-class BookkeepingTest : public QObject {
+class BookkeepingTest : public PromptedTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void scenarios_data();
     void scenarios();
     void missingStockRowIsAddedAndNothingJournalledForIt();
     void declinedLocationChangeKeepsTheLocation();
     void failedSaveWritesNothing();
     void otherWorkstationMeanwhile();
-
-private:
-    std::unique_ptr<ScriptedPrompter> prompter_;
 };
 
 // Saving: refusals, header and line columns, receipt counts and rounding, the automatic close, roll flags.
-class SaveTest : public QObject {
+class SaveTest : public PromptedTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void refusals_data();
     void refusals();
     void headerAndLines();
@@ -41,17 +32,12 @@ private slots:
     void closesWhenReceivedInFullAsNumbers_data();
     void closesWhenReceivedInFullAsNumbers();
     void rollsFlaggedOnlyWhenCountedAndReceived();
-
-private:
-    std::unique_ptr<ScriptedPrompter> prompter_;
 };
 
 // The lines on screen: insert, update, kits, remove, ETAs, totals; opening and copying; receiving.
-class LinesTest : public QObject {
+class LinesTest : public PromptedTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void insertAndUpdate_data();
     void insertAndUpdate();
     void insertOnClosedAndVoid();
@@ -63,17 +49,13 @@ private slots:
     void choiceLists();
     void openAndCopy();
     void receiveRollsAndExcess();
-
-private:
-    std::unique_ptr<ScriptedPrompter> prompter_;
 };
 
 // The purchase order window through its controls, and the purchase order and receipt documents.
-class FormTest : public QObject {
+class FormTest : public PromptedTest {
     Q_OBJECT
 private slots:
     void init();
-    void cleanup();
     void orderReceiveByReceiverAndClose();
     void addNewItemHandsBack();
     void addNewVendorHandsBack();
@@ -84,30 +66,23 @@ private slots:
     void receiptPrintRefusedAfterSave();
     void purchaseOrderDocument();
     void failedSaveKeepsWindow();
-
-private:
-    std::unique_ptr<ScriptedPrompter> prompter_;
 };
 
 // The two conversions: a container sales order from a saved purchase order, a purchase order from a sales
 // order; neither throws away an order its target window holds.
-class ConversionTest : public QObject {
+class ConversionTest : public PromptedTest {
     Q_OBJECT
 private slots:
     void init();
-    void cleanup();
     void salesOrderLinesFromPurchaseOrder();
     void salesOrderWindowIsNotOverwritten();
     void purchaseOrderFromSalesOrder();
     void purchaseOrderWindowIsNotOverwritten();
     void targetWindowComesToTheFront();
-
-private:
-    std::unique_ptr<ScriptedPrompter> prompter_;
 };
 
 // The purchase order browser's search and the print dialogs' lists.
-class BrowserTest : public QObject {
+class BrowserTest : public PromptedTest {
     Q_OBJECT
 private slots:
     void init();
@@ -117,7 +92,4 @@ private slots:
     void navigatorWindow();
     void printDialogs();
     void purchasingReports();
-
-private:
-    std::unique_ptr<ScriptedPrompter> prompter_;
 };

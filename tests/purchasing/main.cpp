@@ -1,5 +1,6 @@
 // One executable for the purchasing tests: the offscreen application, the test database, then each class.
 
+#include "PurchasingFixture.h"
 #include "PurchasingTests.h"
 #include "RegisterItems.h"
 #include "RegisterOrders.h"
@@ -15,6 +16,7 @@ INVDESK_TEST_SETUP(RegisterItems)
 INVDESK_TEST_SETUP(RegisterParties)
 INVDESK_TEST_SETUP(RegisterPurchasing)
 INVDESK_TEST_SETUP(RegisterOrders)
+INVDESK_TEST_STANDARD_ROWS(fixture::addStandardRows)
 INVDESK_TEST(BookkeepingTest)
 INVDESK_TEST(SaveTest)
 INVDESK_TEST(LinesTest)

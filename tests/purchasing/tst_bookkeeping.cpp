@@ -158,18 +158,6 @@ using Stock = QStringList; // "Item Location Quantity OnOrder", or "Item Locatio
 
 Q_DECLARE_METATYPE(Scenario)
 
-void BookkeepingTest::init()
-{
-    testdb::reset();
-    prompter_ = std::make_unique<ScriptedPrompter>();
-    addStandardRows();
-}
-
-void BookkeepingTest::cleanup()
-{
-    prompter_.reset();
-}
-
 void BookkeepingTest::scenarios_data()
 {
     QTest::addColumn<Scenario>("scenario");

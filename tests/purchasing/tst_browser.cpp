@@ -54,18 +54,15 @@ QString n(qint64 po)
 
 void BrowserTest::init()
 {
-    testdb::reset();
-    addStandardRows();
+    PromptedTest::init();
     db::execute(QStringLiteral("INSERT INTO Vendor (Name) VALUES ('Baker Looms')"));
     gAccessDate = QStringLiteral("1/1/2026");
-    prompter_ = std::make_unique<ScriptedPrompter>();
 }
 
 void BrowserTest::cleanup()
 {
-    forms::closeAll();
+    PromptedTest::cleanup();
     gAccessDate.clear();
-    prompter_.reset();
 }
 
 void BrowserTest::filters()

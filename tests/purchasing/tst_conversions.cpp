@@ -45,16 +45,8 @@ void addSalesOrderLine(qint64 orderId, int line, const QVariant& item, double qt
 
 void ConversionTest::init()
 {
-    testdb::reset();
-    addStandardRows();
+    PromptedTest::init();
     db::execute(QStringLiteral("UPDATE Item SET FOBPrice = 4.25 WHERE Name = 'Canvas'"));
-    prompter_ = std::make_unique<ScriptedPrompter>();
-}
-
-void ConversionTest::cleanup()
-{
-    forms::closeAll();
-    prompter_.reset();
 }
 
 void ConversionTest::salesOrderLinesFromPurchaseOrder()

@@ -94,16 +94,8 @@ void loginWithout(const QString& missing)
 
 void FormTest::init()
 {
-    testdb::reset();
-    addStandardRows();
+    PromptedTest::init();
     db::execute(QStringLiteral("INSERT INTO Category (Name) VALUES ('Fabric')"));
-    prompter_ = std::make_unique<ScriptedPrompter>();
-}
-
-void FormTest::cleanup()
-{
-    forms::closeAll();
-    prompter_.reset();
 }
 
 // A new user's road: three items ordered, part received under a receiver number, the receipt printed after

@@ -31,18 +31,6 @@ QStringList numbers(const PurchaseOrderDraft& d, Col c)
 
 } // namespace
 
-void LinesTest::init()
-{
-    testdb::reset();
-    prompter_ = std::make_unique<ScriptedPrompter>();
-    addStandardRows();
-}
-
-void LinesTest::cleanup()
-{
-    prompter_.reset();
-}
-
 void LinesTest::insertAndUpdate_data()
 {
     QTest::addColumn<QString>("item");  // item chosen for the update

@@ -20,18 +20,6 @@
 using namespace purchasing;
 using namespace fixture;
 
-void SaveTest::init()
-{
-    testdb::reset();
-    prompter_ = std::make_unique<ScriptedPrompter>();
-    addStandardRows();
-}
-
-void SaveTest::cleanup()
-{
-    prompter_.reset();
-}
-
 void SaveTest::refusals_data()
 {
     QTest::addColumn<bool>("permission");

@@ -1,12 +1,14 @@
 // One executable for the roll tests: the offscreen application, the test database, then each class.
 
 #include "RegisterRolls.h"
+#include "RollsFixture.h"
 #include "RollsTests.h"
 #include "TestDb.h"
 
 #include <QApplication>
 
 INVDESK_TEST_SETUP(RegisterRolls)
+INVDESK_TEST_STANDARD_ROWS(fixture::addStandardRows)
 INVDESK_TEST(LabelTest)
 INVDESK_TEST(PostingsTest)
 INVDESK_TEST(RollsFromPoTest)

@@ -60,16 +60,8 @@ void stockInRolls(const QString& item)
 
 void AdjustmentTest::init()
 {
-    testdb::reset();
-    fixture::addStandardRows();
+    PromptedTest::init();
     keepWithoutRolls();
-    prompter_ = std::make_unique<ScriptedPrompter>();
-}
-
-void AdjustmentTest::cleanup()
-{
-    forms::closeAll();
-    prompter_.reset();
 }
 
 void AdjustmentTest::onHandShown_data()

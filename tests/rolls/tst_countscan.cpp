@@ -53,19 +53,6 @@ QString flagsOf(qint64 id)
 
 } // namespace
 
-void CountScanTest::init()
-{
-    testdb::reset();
-    fixture::addStandardRows();
-    prompter_ = std::make_unique<ScriptedPrompter>();
-}
-
-void CountScanTest::cleanup()
-{
-    forms::closeAll();
-    prompter_.reset();
-}
-
 void CountScanTest::refusals_data()
 {
     QTest::addColumn<QString>("scan");

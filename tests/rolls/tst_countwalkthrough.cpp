@@ -48,21 +48,13 @@ void scan(QWidget* form, const QString& text)
 
 void CountWalkthroughTest::init()
 {
-    testdb::reset();
-    fixture::addStandardRows();
-    prompter_ = std::make_unique<ScriptedPrompter>();
+    PromptedTest::init();
     static bool registered = false;
     if (!registered) {
         RegisterReports();
         RegisterMaintenanceCommands();
         registered = true;
     }
-}
-
-void CountWalkthroughTest::cleanup()
-{
-    forms::closeAll();
-    prompter_.reset();
 }
 
 void CountWalkthroughTest::splitCountAndReconcile()

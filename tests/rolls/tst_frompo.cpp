@@ -45,19 +45,6 @@ QString text(QWidget* form, const char* box)
 
 } // namespace
 
-void RollsFromPoTest::init()
-{
-    testdb::reset();
-    fixture::addStandardRows();
-    prompter_ = std::make_unique<ScriptedPrompter>();
-}
-
-void RollsFromPoTest::cleanup()
-{
-    forms::closeAll();
-    prompter_.reset();
-}
-
 void RollsFromPoTest::createsUnreceivedRollsAndLabels()
 {
     const qint64 po = fixture::addPurchaseOrder({{"Xena", 1000}, {"Yarrow", 120}});

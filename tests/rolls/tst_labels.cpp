@@ -57,18 +57,6 @@ int closedPort()
 
 } // namespace
 
-void LabelTest::init()
-{
-    testdb::reset();
-    fixture::addStandardRows();
-    prompter_ = std::make_unique<ScriptedPrompter>();
-}
-
-void LabelTest::cleanup()
-{
-    prompter_.reset();
-}
-
 void LabelTest::largeLabelThroughFilePrinter()
 {
     addRollWithId(7, QStringLiteral("ABCDEFGHIJKLMNOPQRST"), 75, 12, 3, QDateTime(QDate(2026, 3, 4), QTime(9, 30)),

@@ -80,19 +80,6 @@ frmRollNavigator* openNavigator()
 
 } // namespace
 
-void NavigatorTest::init()
-{
-    testdb::reset();
-    fixture::addStandardRows();
-    prompter_ = std::make_unique<ScriptedPrompter>();
-}
-
-void NavigatorTest::cleanup()
-{
-    forms::closeAll();
-    prompter_.reset();
-}
-
 void NavigatorTest::firstSearchAndFilters()
 {
     gDefaultLocation = fixture::kMain;

@@ -86,18 +86,6 @@ RollFields newRoll(const QString& item, double yards, const QString& location)
 
 } // namespace
 
-void PostingsTest::init()
-{
-    testdb::reset();
-    fixture::addStandardRows();
-    prompter_ = std::make_unique<ScriptedPrompter>();
-}
-
-void PostingsTest::cleanup()
-{
-    prompter_.reset();
-}
-
 void PostingsTest::postings_data()
 {
     QTest::addColumn<QStringList>("rolls");

@@ -47,19 +47,6 @@ QList<qint64> deletedRolls()
 
 } // namespace
 
-void ReconcileTest::init()
-{
-    testdb::reset();
-    fixture::addStandardRows();
-    prompter_ = std::make_unique<ScriptedPrompter>();
-}
-
-void ReconcileTest::cleanup()
-{
-    forms::closeAll();
-    prompter_.reset();
-}
-
 void ReconcileTest::matching()
 {
     const std::vector<QStringList> rows{

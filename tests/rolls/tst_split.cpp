@@ -51,19 +51,6 @@ QStringList yardsOfRolls(qint64 first)
 
 } // namespace
 
-void SplitTest::init()
-{
-    testdb::reset();
-    fixture::addStandardRows();
-    prompter_ = std::make_unique<ScriptedPrompter>();
-}
-
-void SplitTest::cleanup()
-{
-    forms::closeAll();
-    prompter_.reset();
-}
-
 void SplitTest::split_data()
 {
     QTest::addColumn<double>("yards");

@@ -45,19 +45,6 @@ public:
 
 } // namespace
 
-void WalkthroughTest::init()
-{
-    testdb::reset();
-    fixture::addStandardRows();
-    prompter_ = std::make_unique<ScriptedPrompter>();
-}
-
-void WalkthroughTest::cleanup()
-{
-    forms::closeAll();
-    prompter_.reset();
-}
-
 void WalkthroughTest::menuAndPermission()
 {
     MDI mdi;

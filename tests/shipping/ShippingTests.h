@@ -1,20 +1,16 @@
 #pragma once
 // The test classes of shipping; one executable runs them all (see main.cpp).
 
-#include "ScriptedPrompter.h"
+#include "PromptedTest.h"
 
 #include <QObject>
-
-#include <memory>
 
 // Shipment saves, case by case: order lines, stock, rolls, scans, invoice, down payment and status; after each
 // the stock equals what the rebuild computes. A failed save leaves nothing; a roll shipped elsewhere is
 // refused; two workstations shipping the same item at once.
-class SaveTest : public QObject {
+class SaveTest : public PromptedTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void scenarios_data();
     void scenarios();
     void refusals();
@@ -26,17 +22,12 @@ private slots:
     void rollItemShipsWithItsRolls();
     void invoiceTermsAndRevision();
     void twoWorkstationsAtOnce();
-
-private:
-    std::unique_ptr<ScriptedPrompter> prompter_;
 };
 
 // The draft rules on their own: totals, rows, charges to bill, scans, opening.
-class RulesTest : public QObject {
+class RulesTest : public PromptedTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void totals_data();
     void totals();
     void rowsAndDrag();
@@ -44,33 +35,23 @@ private slots:
     void loadScansTwiceAddsOnce();
     void clearAndRemoveRolls();
     void openShowsRollsAndMainRowDetail();
-
-private:
-    std::unique_ptr<ScriptedPrompter> prompter_;
 };
 
 // "Remove These Rolls": the rolls and everything their yards posted taken back off a saved shipment in one
 // transaction, its refusals, and the window showing the shipment as stored afterwards.
-class RollRemovalTest : public QObject {
+class RollRemovalTest : public PromptedTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void movesEverythingTogether();
     void refusalsWriteNothing_data();
     void refusalsWriteNothing();
     void throughTheWindow();
-
-private:
-    std::unique_ptr<ScriptedPrompter> prompter_;
 };
 
 // The window through its controls, and the documents.
-class FormTest : public QObject {
+class FormTest : public PromptedTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void shipInTwoShipmentsThenReverse();
     void pastDueAnsweredNo();
     void handOverFromOrderEntry();
@@ -78,34 +59,25 @@ private slots:
     void typedRollYardsRefused();
     void invoiceDocumentAsPdf();
     void packingSlipAndBillOfLading();
-
-private:
-    std::unique_ptr<ScriptedPrompter> prompter_;
 };
 
 // The scan station: sequences of scans and the scan rows they leave, the grid's scanned yards, and two
 // stations scanning one roll at once.
-class ScanTest : public QObject {
+class ScanTest : public PromptedTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void sequences_data();
     void sequences();
     void gridShowsScannedYards();
     void twoStationsScanOneRoll();
     void stationToShipmentToDocuments();
-
-private:
-    std::unique_ptr<ScriptedPrompter> prompter_;
 };
 
 // The shipment browser: its filters, its grids, the bill of lading's grouping, the document dialogs and the
 // list reports.
-class BrowserTest : public QObject {
+class BrowserTest : public PromptedTest {
     Q_OBJECT
 private slots:
-    void init();
     void cleanup();
     void filters_data();
     void filters();
@@ -118,7 +90,4 @@ private slots:
     void batchPrintPermissions();
     void singleShipmentDialogs();
     void listReports();
-
-private:
-    std::unique_ptr<ScriptedPrompter> prompter_;
 };

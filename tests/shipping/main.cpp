@@ -5,6 +5,7 @@
 #include "RegisterParties.h"
 #include "RegisterShipping.h"
 #include "Reports.h"
+#include "ShippingFixture.h"
 #include "ShippingTests.h"
 #include "TestDb.h"
 
@@ -14,6 +15,7 @@ INVDESK_TEST_SETUP(RegisterReports)
 INVDESK_TEST_SETUP(RegisterItems)
 INVDESK_TEST_SETUP(RegisterParties)
 INVDESK_TEST_SETUP(RegisterShipping)
+INVDESK_TEST_STANDARD_ROWS(shipfix::addStandardRows)
 INVDESK_TEST(SaveTest)
 INVDESK_TEST(RulesTest)
 INVDESK_TEST(RollRemovalTest)

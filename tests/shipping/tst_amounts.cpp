@@ -2,7 +2,7 @@
 // refused before anything is written, on both engines.
 
 #include "Db.h"
-#include "ScriptedPrompter.h"
+#include "PromptedTest.h"
 #include "ShipmentDraft.h"
 #include "ShipmentSave.h"
 #include "ShipmentText.h"
@@ -11,22 +11,12 @@
 
 #include <QtTest>
 
-#include <memory>
-
 using namespace shipping;
 using namespace shipfix;
 
-class ShipmentAmountsTest : public QObject {
+class ShipmentAmountsTest : public PromptedTest {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        testdb::reset();
-        prompter_ = std::make_unique<ScriptedPrompter>();
-        addStandardRows();
-    }
-    void cleanup() { prompter_.reset(); }
-
     void tooLargeIsRefused_data()
     {
         QTest::addColumn<double>("yards");
@@ -49,9 +39,6 @@ private slots:
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Invoice")), 0);
         QCOMPARE(figures(QStringLiteral("Canvas")).quantity, 200.0);
     }
-
-private:
-    std::unique_ptr<ScriptedPrompter> prompter_;
 };
 
 INVDESK_TEST(ShipmentAmountsTest)

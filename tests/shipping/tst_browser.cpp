@@ -153,18 +153,9 @@ void selectRows(Grid* grid, const QList<int>& rows)
 
 } // namespace
 
-void BrowserTest::init()
-{
-    testdb::reset();
-    prompter_ = std::make_unique<ScriptedPrompter>();
-    addStandardRows();
-}
-
 void BrowserTest::cleanup()
 {
-    forms::closeAll();
-    fixture::flushClosedWindows();
-    prompter_.reset();
+    PromptedTest::cleanup();
     gShipmentNavigatorOpen = false;
 }
 

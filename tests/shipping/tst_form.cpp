@@ -78,19 +78,6 @@ void setCompany()
 
 } // namespace
 
-void FormTest::init()
-{
-    testdb::reset();
-    prompter_ = std::make_unique<ScriptedPrompter>();
-    addStandardRows();
-}
-
-void FormTest::cleanup()
-{
-    forms::closeAll();
-    prompter_.reset();
-}
-
 void FormTest::shipInTwoShipmentsThenReverse()
 {
     const qint64 order = addOrder();

@@ -96,19 +96,6 @@ bool agreesWithRebuild()
 
 } // namespace
 
-void RollRemovalTest::init()
-{
-    testdb::reset();
-    prompter_ = std::make_unique<ScriptedPrompter>();
-    addStandardRows();
-}
-
-void RollRemovalTest::cleanup()
-{
-    forms::closeAll();
-    prompter_.reset();
-}
-
 void RollRemovalTest::movesEverythingTogether()
 {
     const Shipped s = shipTwoRolls();

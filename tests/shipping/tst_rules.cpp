@@ -43,18 +43,6 @@ ShipRow rollRow(const QString& roll, const QString& rolls, const QString& ypr)
 
 } // namespace
 
-void RulesTest::init()
-{
-    testdb::reset();
-    prompter_ = std::make_unique<ScriptedPrompter>();
-    addStandardRows();
-}
-
-void RulesTest::cleanup()
-{
-    prompter_.reset();
-}
-
 void RulesTest::totals_data()
 {
     QTest::addColumn<QString>("mainRolls");

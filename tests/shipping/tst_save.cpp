@@ -149,18 +149,6 @@ void downPayment(Case& c)
 
 } // namespace
 
-void SaveTest::init()
-{
-    testdb::reset();
-    prompter_ = std::make_unique<ScriptedPrompter>();
-    addStandardRows();
-}
-
-void SaveTest::cleanup()
-{
-    prompter_.reset();
-}
-
 void SaveTest::scenarios_data()
 {
     QTest::addColumn<void*>("scenario");

@@ -79,19 +79,6 @@ void scanInto(frmShipScan* form, const QString& code)
 
 } // namespace
 
-void ScanTest::init()
-{
-    testdb::reset();
-    prompter_ = std::make_unique<ScriptedPrompter>();
-    addStandardRows();
-}
-
-void ScanTest::cleanup()
-{
-    forms::closeAll();
-    prompter_.reset();
-}
-
 void ScanTest::sequences_data()
 {
     QTest::addColumn<QString>("codes");        // the scans, separated by blanks

@@ -83,24 +83,18 @@ void frmPurchaseOrderEntry::wireSignals()
     connect(cmbVendor, &QComboBox::activated, this, [this] { cmbVendor_Click(); });
     connect(cmbItem, &QComboBox::activated, this, [this] { cmbItem_Click(); });
     connect(cmbLocation, &QComboBox::activated, this, [this] { cmbLocation_Click(); });
-    connect(txtQty, &QLineEdit::textEdited, this, [this] {
-        if (showing_)
-            return;
-        readControls();
-        quantityChanged(d_.entry);
-        showEntry();
-    });
-    connect(txtPriceEach, &QLineEdit::editingFinished, this, [this] {
-        if (showing_)
-            return;
-        readControls();
-        priceChanged(d_.entry);
-        showEntry();
-    });
+    // A typed quantity, or a price left, is worked into the line entry by its rule.
+    const auto entryRule = [this](void (*rule)(LineEntry&)) {
+        return [this, rule] {
+            readControls();
+            rule(d_.entry);
+            showEntry();
+        };
+    };
+    ui::whenTyped(txtQty, &QLineEdit::textEdited, this, showing_, entryRule(quantityChanged));
+    ui::whenTyped(txtPriceEach, &QLineEdit::editingFinished, this, showing_, entryRule(priceChanged));
     for (CurrencyBox* charge : {txtFreight, txtMisc})
-        connect(charge, &QLineEdit::editingFinished, this, [this] {
-            if (showing_)
-                return;
+        ui::whenTyped(charge, &QLineEdit::editingFinished, this, showing_, [this] {
             readControls();
             updateTotals(d_);
             showTotals();

@@ -3,6 +3,7 @@
 // that carry a window's keys. One place, so a date or money format is changed once for every window.
 
 #include <QDate>
+#include <QObject>
 #include <QString>
 #include <Qt>
 
@@ -50,6 +51,17 @@ QLabel* valueLabel(QWidget* parent, const char* name, int minimumWidth);
 
 // A box the user never sees, holding a key or a mode of the window, with its first text.
 QLineEdit* hiddenBox(QWidget* parent, const char* name, const QString& text = {}, bool enabled = true);
+
+// Runs `step` when the box's `signal` fires, but not while the window fills its boxes itself (`showing`,
+// a flag of the window, which outlives the connection).
+template <class Box, class Signal, class Step>
+void whenTyped(Box* box, Signal signal, QObject* window, const bool& showing, Step step)
+{
+    QObject::connect(box, signal, window, [&showing, step] {
+        if (!showing)
+            step();
+    });
+}
 
 // A grid column of the window's own column enumeration, as the grid counts columns.
 template <class Column>

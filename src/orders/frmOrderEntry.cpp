@@ -83,16 +83,8 @@ void frmOrderEntry::wireSignals()
                                                       txtDiscountPercent, txtTaxPercent, txtPayment, txtOrderNumber})
         w->installEventFilter(this);
     connect(cmbItem, &QComboBox::activated, this, [this] { cmbItem_Click(); });
-    // A typed quantity, or a price left, is worked into the line entry by its rule.
-    const auto entryRule = [this](void (*rule)(LineEntry&)) {
-        return [this, rule] {
-            readControls();
-            rule(d_.entry);
-            showEntry();
-        };
-    };
-    ui::whenTyped(txtQty, &QLineEdit::textEdited, this, showing_, entryRule(quantityChanged));
-    ui::whenTyped(txtPriceEach, &QLineEdit::editingFinished, this, showing_, entryRule(priceChanged));
+    ui::wireEntryFigures(this, showing_, txtQty, txtPriceEach, d_.entry, quantityChanged, priceChanged,
+                         [this] { readControls(); }, [this] { showEntry(); });
     // Enter in a line field inserts the line, as a scanner's typing ends.
     for (QLineEdit* e : {txtQty, static_cast<QLineEdit*>(txtPriceEach), txtDescription})
         connect(e, &QLineEdit::returnPressed, this, &frmOrderEntry::btnInsert_Click);

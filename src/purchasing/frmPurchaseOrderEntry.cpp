@@ -83,16 +83,8 @@ void frmPurchaseOrderEntry::wireSignals()
     connect(cmbVendor, &QComboBox::activated, this, [this] { cmbVendor_Click(); });
     connect(cmbItem, &QComboBox::activated, this, [this] { cmbItem_Click(); });
     connect(cmbLocation, &QComboBox::activated, this, [this] { cmbLocation_Click(); });
-    // A typed quantity, or a price left, is worked into the line entry by its rule.
-    const auto entryRule = [this](void (*rule)(LineEntry&)) {
-        return [this, rule] {
-            readControls();
-            rule(d_.entry);
-            showEntry();
-        };
-    };
-    ui::whenTyped(txtQty, &QLineEdit::textEdited, this, showing_, entryRule(quantityChanged));
-    ui::whenTyped(txtPriceEach, &QLineEdit::editingFinished, this, showing_, entryRule(priceChanged));
+    ui::wireEntryFigures(this, showing_, txtQty, txtPriceEach, d_.entry, quantityChanged, priceChanged,
+                         [this] { readControls(); }, [this] { showEntry(); });
     for (CurrencyBox* charge : {txtFreight, txtMisc})
         ui::whenTyped(charge, &QLineEdit::editingFinished, this, showing_, [this] {
             readControls();

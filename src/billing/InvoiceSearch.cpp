@@ -8,12 +8,6 @@ namespace billing {
 
 namespace {
 
-QString dateText(const QVariant& v)
-{
-    const QDate d = db::toDate(v);
-    return d.isValid() ? ShortDate(d) : QString();
-}
-
 QString amountText(const QVariant& v)
 {
     return db::isNull(v) ? QString() : db::money(v).toString(2);
@@ -50,7 +44,7 @@ std::vector<QStringList> findInvoices(const InvoiceFilter& f, const QDate& acces
     q.exec();
     std::vector<QStringList> rows;
     while (q.next()) {
-        rows.push_back({db::numberText(q.value(0)), db::text(q.value(1)), dateText(q.value(2)), dateText(q.value(3)),
+        rows.push_back({db::numberText(q.value(0)), db::text(q.value(1)), db::dateText(q.value(2)), db::dateText(q.value(3)),
                         amountText(q.value(4)), amountText(q.value(5)), amountText(q.value(6)), db::numberText(q.value(7)),
                         db::numberText(q.value(8)), amountText(q.value(9)), db::text(q.value(10)),
                         db::numberText(q.value(11)), db::numberText(q.value(12)), db::text(q.value(13)),
@@ -69,7 +63,7 @@ std::vector<QStringList> invoicePayments(qint64 invoice)
     q.exec();
     std::vector<QStringList> rows;
     while (q.next()) {
-        rows.push_back({db::numberText(q.value(1)), dateText(q.value(0)), amountText(q.value(5)), amountText(q.value(6)),
+        rows.push_back({db::numberText(q.value(1)), db::dateText(q.value(0)), amountText(q.value(5)), amountText(q.value(6)),
                         db::text(q.value(2)), db::text(q.value(3)), db::text(q.value(4))});
     }
     return rows;

@@ -31,6 +31,7 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace db {
 
@@ -108,6 +109,17 @@ QVariant scalar(const QString& sql, std::initializer_list<QVariant> values = {})
 bool exists(const QString& sql, std::initializer_list<QVariant> values = {});
 // The first column of every row, as text, in the query's order (names for a list).
 QStringList column(const QString& sql, std::initializer_list<QVariant> values = {});
+// Runs the query and turns every row it gives, in its order, into a row of texts with `rowOf` (called with
+// the query on that row): the rows of a list grid.
+template <class RowOf>
+std::vector<QStringList> textRows(Query q, RowOf rowOf)
+{
+    q.exec();
+    std::vector<QStringList> rows;
+    while (q.next())
+        rows.push_back(rowOf(static_cast<const Query&>(q)));
+    return rows;
+}
 // Runs an INSERT and returns the identity the database gave the new row (column idColumn).
 qint64 insert(const QString& sql, std::initializer_list<QVariant> values = {}, const QString& idColumn = "ID");
 qint64 insert(const QString& sql, const QVariantList& values, const QString& idColumn = "ID");

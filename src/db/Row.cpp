@@ -31,6 +31,16 @@ Row& Row::keepIfEmpty(const QString& column, const QString& typed)
     return *this;
 }
 
+Row& Row::keepAddressIfEmpty(const QString& prefix, const AddressTexts& address)
+{
+    return keepIfEmpty(prefix, address.name)
+        .keepIfEmpty(prefix + QStringLiteral("Address1"), address.line1)
+        .keepIfEmpty(prefix + QStringLiteral("Address2"), address.line2)
+        .keepIfEmpty(prefix + QStringLiteral("City"), address.city)
+        .keepIfEmpty(prefix + QStringLiteral("State"), address.state)
+        .keepIfEmpty(prefix + QStringLiteral("Zip"), address.zip);
+}
+
 Row& Row::setIf(bool write, const QString& column, const QVariant& value)
 {
     if (write)
@@ -76,6 +86,11 @@ int Row::update(const QVariant& key, const QString& keyColumn) const
                    : 0;
     return db::execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(bracket(table_), sets.join(','), bracket(keyColumn)),
                        values);
+}
+
+QString textOrEmpty(const QString& s)
+{
+    return s.isNull() ? QStringLiteral("") : s;
 }
 
 } // namespace db

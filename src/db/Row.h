@@ -13,6 +13,16 @@
 
 namespace db {
 
+// The six texts of an address as a document stores them: its name, two lines, city, state and zip.
+struct AddressTexts {
+    const QString& name;
+    const QString& line1;
+    const QString& line2;
+    const QString& city;
+    const QString& state;
+    const QString& zip;
+};
+
 class Row {
 public:
     explicit Row(QString table);
@@ -21,6 +31,9 @@ public:
     // A typed text: stored trimmed-as-given when it holds something; empty keeps what is stored (update)
     // or stores null (insert).
     Row& keepIfEmpty(const QString& column, const QString& typed);
+    // An address in the columns named after `prefix` ("ShipTo", "ShipToAddress1", "ShipToAddress2",
+    // "ShipToCity", "ShipToState", "ShipToZip"), each written as keepIfEmpty writes it.
+    Row& keepAddressIfEmpty(const QString& prefix, const AddressTexts& address);
     // Any value that is written only when `write` is true (a column the form may leave alone).
     Row& setIf(bool write, const QString& column, const QVariant& value);
 
@@ -41,5 +54,8 @@ private:
     QVariantList values_;
     QVector<QString> keepColumns_; // empty texts: null on insert, left alone on update
 };
+
+// A text for a column that stores the empty text, never NULL, when the box is empty.
+QString textOrEmpty(const QString& s);
 
 } // namespace db

@@ -24,11 +24,6 @@ namespace {
 
 void (*afterLinesHook)() = nullptr;
 
-QString textOf(const QString& s)
-{
-    return s.isNull() ? QStringLiteral("") : s;
-}
-
 QVariant moneyOf(const QString& text)
 {
     return MoneyOrZero(text).toVariant();
@@ -80,26 +75,16 @@ qint64 writeHeader(const OrderDraft& d, const QString& status, const QDate& toda
         .keepIfEmpty(QStringLiteral("SalesType"), h.salesType)
         .setIf(!h.salesRep.isEmpty() && !h.salesRepId.isEmpty(), QStringLiteral("SalesRep"), h.salesRepId.toLongLong())
         .set(QStringLiteral("OrderDate"), h.orderDate)
-        .set(QStringLiteral("ShipDate"), textOf(h.shipDate))
+        .set(QStringLiteral("ShipDate"), db::textOrEmpty(h.shipDate))
         .set(QStringLiteral("RequestedShipDate"), h.requestedShipDate)
         .keepIfEmpty(QStringLiteral("RequestedDeliveryDate"), h.reqDeliveryDate)
         .keepIfEmpty(QStringLiteral("ETA"), h.eta)
-        .set(QStringLiteral("OrderType"), textOf(h.orderType))
-        .keepIfEmpty(QStringLiteral("ShipTo"), h.shipTo)
-        .keepIfEmpty(QStringLiteral("ShipToAddress1"), h.shipAddress1)
-        .keepIfEmpty(QStringLiteral("ShipToAddress2"), h.shipAddress2)
-        .keepIfEmpty(QStringLiteral("ShipToCity"), h.shipCity)
-        .keepIfEmpty(QStringLiteral("ShipToState"), h.shipState)
-        .keepIfEmpty(QStringLiteral("ShipToZip"), h.shipZip)
+        .set(QStringLiteral("OrderType"), db::textOrEmpty(h.orderType))
+        .keepAddressIfEmpty(QStringLiteral("ShipTo"), {h.shipTo, h.shipAddress1, h.shipAddress2, h.shipCity, h.shipState, h.shipZip})
         .keepIfEmpty(QStringLiteral("ShipToContact"), h.shipContact)
         .keepIfEmpty(QStringLiteral("ShipToPhone"), h.shipPhone)
         .keepIfEmpty(QStringLiteral("ShipToFax"), h.shipFax)
-        .keepIfEmpty(QStringLiteral("BillTo"), h.billTo)
-        .keepIfEmpty(QStringLiteral("BillToAddress1"), h.billAddress1)
-        .keepIfEmpty(QStringLiteral("BillToAddress2"), h.billAddress2)
-        .keepIfEmpty(QStringLiteral("BillToCity"), h.billCity)
-        .keepIfEmpty(QStringLiteral("BillToState"), h.billState)
-        .keepIfEmpty(QStringLiteral("BillToZip"), h.billZip)
+        .keepAddressIfEmpty(QStringLiteral("BillTo"), {h.billTo, h.billAddress1, h.billAddress2, h.billCity, h.billState, h.billZip})
         .keepIfEmpty(QStringLiteral("BillToContact"), h.billContact)
         .keepIfEmpty(QStringLiteral("BillToPhone"), h.billPhone)
         .keepIfEmpty(QStringLiteral("BillToFax"), h.billFax)
@@ -122,17 +107,17 @@ qint64 writeHeader(const OrderDraft& d, const QString& status, const QDate& toda
         .set(QStringLiteral("TaxPercent"), ValueOrZero(h.taxPercent))
         .set(QStringLiteral("SubTotal"), MoneyOrZero(h.subTotal).rounded(2).toVariant())
         .set(QStringLiteral("Total"), MoneyOrZero(h.total).rounded(2).toVariant())
-        .set(QStringLiteral("Memo"), textOf(h.memo))
-        .set(QStringLiteral("Memo2"), textOf(h.memo2))
-        .set(QStringLiteral("InvoiceMemo"), textOf(h.invoiceMemo))
+        .set(QStringLiteral("Memo"), db::textOrEmpty(h.memo))
+        .set(QStringLiteral("Memo2"), db::textOrEmpty(h.memo2))
+        .set(QStringLiteral("InvoiceMemo"), db::textOrEmpty(h.invoiceMemo))
         .set(QStringLiteral("TotalCost"), moneyOf(h.totalCost))
         .keepIfEmpty(QStringLiteral("ProductCategory"), h.productCategory)
         .set(QStringLiteral("DirectSale"), (h.directSale || h.storedDirectSale) ? 1 : 0)
         .set(QStringLiteral("ShipFrom"), shipFrom ? h.shipFrom : QStringLiteral(""))
-        .set(QStringLiteral("ShipFromAddress"), shipFrom ? textOf(h.shipFromAddress) : QStringLiteral(""))
-        .set(QStringLiteral("ShipFromCity"), shipFrom ? textOf(h.shipFromCity) : QStringLiteral(""))
-        .set(QStringLiteral("ShipFromState"), shipFrom ? textOf(h.shipFromState) : QStringLiteral(""))
-        .set(QStringLiteral("ShipFromZip"), shipFrom ? textOf(h.shipFromZip) : QStringLiteral(""));
+        .set(QStringLiteral("ShipFromAddress"), shipFrom ? db::textOrEmpty(h.shipFromAddress) : QStringLiteral(""))
+        .set(QStringLiteral("ShipFromCity"), shipFrom ? db::textOrEmpty(h.shipFromCity) : QStringLiteral(""))
+        .set(QStringLiteral("ShipFromState"), shipFrom ? db::textOrEmpty(h.shipFromState) : QStringLiteral(""))
+        .set(QStringLiteral("ShipFromZip"), shipFrom ? db::textOrEmpty(h.shipFromZip) : QStringLiteral(""));
     if (d.isNew()) {
         row.set(QStringLiteral("EnteredBy"), gUserName).set(QStringLiteral("EnteredDate"), now);
         return row.insert();
@@ -192,12 +177,12 @@ void writeLines(const OrderDraft& d, qint64 id, const std::map<int, double>& shi
                 s = it->second;
             const int item = l.itemId();
             rows << QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-            values << id << static_cast<qint64>(l.number(Col::Line)) << textOf(l[Col::Item]) << textOf(l[Col::PartNo])
-                   << textOf(l[Col::Description]) << l.number(Col::Qty) << s << moneyOf(l[Col::PriceEach])
+            values << id << static_cast<qint64>(l.number(Col::Line)) << db::textOrEmpty(l[Col::Item]) << db::textOrEmpty(l[Col::PartNo])
+                   << db::textOrEmpty(l[Col::Description]) << l.number(Col::Qty) << s << moneyOf(l[Col::PriceEach])
                    << moneyOf(l[Col::PriceExt]) << l.number(Col::WeightEach) << l.number(Col::WeightExt)
                    << (item != 0 ? QVariant(item) : QVariant(QMetaType(QMetaType::Int))) << moneyOf(l[Col::CostEach])
-                   << moneyOf(l[Col::CostExt]) << textOf(l[Col::Category]) << l.number(Col::YardsPerRoll)
-                   << dateOrNull(l[Col::PromiseDate]) << textOf(l[Col::ItemStatus]) << dateOrNull(l[Col::ExpShip]);
+                   << moneyOf(l[Col::CostExt]) << db::textOrEmpty(l[Col::Category]) << l.number(Col::YardsPerRoll)
+                   << dateOrNull(l[Col::PromiseDate]) << db::textOrEmpty(l[Col::ItemStatus]) << dateOrNull(l[Col::ExpShip]);
         }
         db::execute(head + rows.join(QStringLiteral(", ")), values);
     }
@@ -211,7 +196,7 @@ void writeDownPayment(const OrderDraft& d, qint64 id)
         // Only the order's own row: a down payment belongs to the order it was taken on.
         db::execute(QStringLiteral("UPDATE SODownPayment SET Amount = ?, PaymentMethod = ?, CheckNo = ? "
                                    "WHERE ID = ? AND OrderID = ?"),
-                    {amount, textOf(h.paymentType), textOf(h.checkNumber), h.downPaymentId.toLongLong(), id});
+                    {amount, db::textOrEmpty(h.paymentType), db::textOrEmpty(h.checkNumber), h.downPaymentId.toLongLong(), id});
         return;
     }
     // The amount the box denotes ("$1,000.00" is a thousand, as the payment box accepts it).
@@ -220,8 +205,8 @@ void writeDownPayment(const OrderDraft& d, qint64 id)
     db::Row(QStringLiteral("SODownPayment"))
         .set(QStringLiteral("OrderID"), id)
         .set(QStringLiteral("Amount"), amount)
-        .set(QStringLiteral("PaymentMethod"), textOf(h.paymentType))
-        .set(QStringLiteral("CheckNo"), textOf(h.checkNumber))
+        .set(QStringLiteral("PaymentMethod"), db::textOrEmpty(h.paymentType))
+        .set(QStringLiteral("CheckNo"), db::textOrEmpty(h.checkNumber))
         .insert();
 }
 

@@ -83,20 +83,8 @@ void frmOrderEntry::wireSignals()
                                                       txtDiscountPercent, txtTaxPercent, txtPayment, txtOrderNumber})
         w->installEventFilter(this);
     connect(cmbItem, &QComboBox::activated, this, [this] { cmbItem_Click(); });
-    connect(txtQty, &QLineEdit::textEdited, this, [this] {
-        if (showing_)
-            return;
-        readControls();
-        quantityChanged(d_.entry);
-        showEntry();
-    });
-    connect(txtPriceEach, &QLineEdit::editingFinished, this, [this] {
-        if (showing_)
-            return;
-        readControls();
-        priceChanged(d_.entry);
-        showEntry();
-    });
+    ui::wireEntryFigures(this, showing_, txtQty, txtPriceEach, d_.entry, quantityChanged, priceChanged,
+                         [this] { readControls(); }, [this] { showEntry(); });
     // Enter in a line field inserts the line, as a scanner's typing ends.
     for (QLineEdit* e : {txtQty, static_cast<QLineEdit*>(txtPriceEach), txtDescription})
         connect(e, &QLineEdit::returnPressed, this, &frmOrderEntry::btnInsert_Click);

@@ -51,37 +51,28 @@ std::vector<QStringList> findPurchaseOrders(const PurchaseOrderFilter& f, const 
         params << LikeContains(f.poNumber);
     }
     sql += QStringLiteral(" ORDER BY Vendor, PO");
-    db::Query q(sql);
-    for (const QVariant& v : params)
-        q.bind(v);
-    q.exec();
-    std::vector<QStringList> rows;
-    while (q.next()) {
-        QStringList r;
-        r << db::numberText(q.value(0)) << db::text(q.value(1)) << db::dateText(q.value(2)) << db::dateText(q.value(3))
-          << db::text(q.value(4)) << db::text(q.value(5)) << db::text(q.value(6)) << db::numberText(q.value(7))
-          << db::text(q.value(8)) << db::numberText(q.value(9)) << db::numberText(q.value(10));
-        rows.push_back(std::move(r));
-    }
-    return rows;
+    return db::textRows(db::Query(sql, params), [](const db::Query& q) {
+        return QStringList{db::numberText(q.value(0)), db::text(q.value(1)),       db::dateText(q.value(2)),
+                           db::dateText(q.value(3)),   db::text(q.value(4)),       db::text(q.value(5)),
+                           db::text(q.value(6)),       db::numberText(q.value(7)), db::text(q.value(8)),
+                           db::numberText(q.value(9)), db::numberText(q.value(10))};
+    });
 }
 
 std::vector<QStringList> purchaseOrderLineRows(qint64 po)
 {
-    db::Query q(QStringLiteral("SELECT ItemNumber, Item, VendorPartNumber, Quantity, Received, PriceEach, PriceExt, "
-                               "WeightEach, WeightExt, DueDate, Note, DueDate2 FROM PurchaseOrderItems "
-                               "WHERE PO = ? ORDER BY ItemNumber"),
-                {po});
-    q.exec();
-    std::vector<QStringList> rows;
-    while (q.next()) {
-        QStringList r;
-        for (int c = 0; c <= 8; ++c)
-            r << (c == 2 ? db::text(q.value(c)) : db::numberText(q.value(c)));
-        r << db::text(q.value(9)) << db::text(q.value(10)) << db::dateText(q.value(11));
-        rows.push_back(std::move(r));
-    }
-    return rows;
+    return db::textRows(
+        db::Query(QStringLiteral("SELECT ItemNumber, Item, VendorPartNumber, Quantity, Received, PriceEach, PriceExt, "
+                                 "WeightEach, WeightExt, DueDate, Note, DueDate2 FROM PurchaseOrderItems "
+                                 "WHERE PO = ? ORDER BY ItemNumber"),
+                  {po}),
+        [](const db::Query& q) {
+            QStringList r;
+            for (int c = 0; c <= 8; ++c)
+                r << (c == 2 ? db::text(q.value(c)) : db::numberText(q.value(c)));
+            r << db::text(q.value(9)) << db::text(q.value(10)) << db::dateText(q.value(11));
+            return r;
+        });
 }
 
 } // namespace purchasing

@@ -16,12 +16,6 @@ namespace purchasing {
 
 namespace {
 
-// A text column that stores the empty text, never NULL, when the box is empty.
-QString textOf(const QString& s)
-{
-    return s.isNull() ? QStringLiteral("") : s;
-}
-
 Money moneyOf(const QString& text)
 {
     return Money::fromDouble(ValueOrZero(text));
@@ -32,7 +26,7 @@ qint64 writeHeader(const PurchaseOrderDraft& d, const QString& status, const QDa
     const PurchaseOrderHeader& h = d.header;
     db::Row row(QStringLiteral("PurchaseOrder"));
     row.set(QStringLiteral("Status"), status)
-        .set(QStringLiteral("TrackNumber"), textOf(h.trackNumber))
+        .set(QStringLiteral("TrackNumber"), db::textOrEmpty(h.trackNumber))
         .set(QStringLiteral("Vendor"), h.vendor)
         .set(QStringLiteral("PODate"), h.poDate)
         .set(QStringLiteral("ShipDate"), h.shipDate)
@@ -49,7 +43,7 @@ qint64 writeHeader(const PurchaseOrderDraft& d, const QString& status, const QDa
         .set(QStringLiteral("Misc"), moneyOf(h.misc).toVariant())
         .set(QStringLiteral("SubTotal"), moneyOf(h.subTotal).rounded(2).toVariant())
         .set(QStringLiteral("Total"), moneyOf(h.total).rounded(2).toVariant())
-        .set(QStringLiteral("ETA"), textOf(h.eta))
+        .set(QStringLiteral("ETA"), db::textOrEmpty(h.eta))
         .set(QStringLiteral("TotalWeight"), ValueOrZero(h.totalWeight))
         .keepIfEmpty(QStringLiteral("Memo"), h.memo);
     if (d.isNew())
@@ -83,8 +77,8 @@ void writeLines(const PurchaseOrderDraft& d, qint64 po)
         db::Row(QStringLiteral("PurchaseOrderItems"))
             .set(QStringLiteral("PO"), po)
             .set(QStringLiteral("ItemNumber"), static_cast<qint64>(l.number(Col::Line)))
-            .set(QStringLiteral("ItemName"), textOf(l[Col::Item]))
-            .set(QStringLiteral("VendorPartNumber"), textOf(l[Col::PartNo]))
+            .set(QStringLiteral("ItemName"), db::textOrEmpty(l[Col::Item]))
+            .set(QStringLiteral("VendorPartNumber"), db::textOrEmpty(l[Col::PartNo]))
             .set(QStringLiteral("Quantity"), l.number(Col::Qty))
             .set(QStringLiteral("Received"), l.number(Col::Received))
             .set(QStringLiteral("PriceEach"), Money::fromDouble(l.number(Col::PriceEach)).toVariant())
@@ -92,8 +86,8 @@ void writeLines(const PurchaseOrderDraft& d, qint64 po)
             .set(QStringLiteral("WeightEach"), l.number(Col::WeightEach))
             .set(QStringLiteral("WeightExt"), l.number(Col::WeightExt))
             .set(QStringLiteral("Item"), itemIdOf(l))
-            .set(QStringLiteral("DueDate"), textOf(l[Col::DueDate]))
-            .set(QStringLiteral("Note"), textOf(l[Col::Notes]))
+            .set(QStringLiteral("DueDate"), db::textOrEmpty(l[Col::DueDate]))
+            .set(QStringLiteral("Note"), db::textOrEmpty(l[Col::Notes]))
             .set(QStringLiteral("DueDate2"), eta.isValid() ? QVariant(eta) : QVariant(QMetaType(QMetaType::QDate)))
             .insertPlain();
     }
@@ -128,15 +122,15 @@ std::optional<ReceiptKey> writeReceipt(const PurchaseOrderDraft& d, qint64 po, c
             .set(QStringLiteral("ReceiptDate"), today)
             .set(QStringLiteral("PODateCount"), count)
             .set(QStringLiteral("ItemNumber"), static_cast<qint64>(l.number(Col::Line)))
-            .set(QStringLiteral("ItemName"), textOf(l[Col::Item]))
-            .set(QStringLiteral("VendorPartNumber"), textOf(l[Col::PartNo]))
+            .set(QStringLiteral("ItemName"), db::textOrEmpty(l[Col::Item]))
+            .set(QStringLiteral("VendorPartNumber"), db::textOrEmpty(l[Col::PartNo]))
             .set(QStringLiteral("Received"), roundHalfEven(change, 3))
             .set(QStringLiteral("PriceEach"), Money::fromDouble(l.number(Col::PriceEach)).toVariant())
             .set(QStringLiteral("PriceExt"), Money::fromDouble(l.number(Col::PriceEach) * change).toVariant())
             .set(QStringLiteral("WeightEach"), l.number(Col::WeightEach))
             .set(QStringLiteral("WeightExt"), l.number(Col::WeightEach) * change)
             .set(QStringLiteral("Item"), itemIdOf(l))
-            .set(QStringLiteral("ReceiverNumber"), textOf(d.rolls.receiverNumber))
+            .set(QStringLiteral("ReceiverNumber"), db::textOrEmpty(d.rolls.receiverNumber))
             .insertPlain();
     }
     return ReceiptKey{po, today, count};

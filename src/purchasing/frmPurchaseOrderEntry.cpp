@@ -83,24 +83,10 @@ void frmPurchaseOrderEntry::wireSignals()
     connect(cmbVendor, &QComboBox::activated, this, [this] { cmbVendor_Click(); });
     connect(cmbItem, &QComboBox::activated, this, [this] { cmbItem_Click(); });
     connect(cmbLocation, &QComboBox::activated, this, [this] { cmbLocation_Click(); });
-    connect(txtQty, &QLineEdit::textEdited, this, [this] {
-        if (showing_)
-            return;
-        readControls();
-        quantityChanged(d_.entry);
-        showEntry();
-    });
-    connect(txtPriceEach, &QLineEdit::editingFinished, this, [this] {
-        if (showing_)
-            return;
-        readControls();
-        priceChanged(d_.entry);
-        showEntry();
-    });
+    ui::wireEntryFigures(this, showing_, txtQty, txtPriceEach, d_.entry, quantityChanged, priceChanged,
+                         [this] { readControls(); }, [this] { showEntry(); });
     for (CurrencyBox* charge : {txtFreight, txtMisc})
-        connect(charge, &QLineEdit::editingFinished, this, [this] {
-            if (showing_)
-                return;
+        ui::whenTyped(charge, &QLineEdit::editingFinished, this, showing_, [this] {
             readControls();
             updateTotals(d_);
             showTotals();

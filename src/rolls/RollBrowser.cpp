@@ -122,14 +122,11 @@ std::vector<QStringList> RollBrowser::rows(const RollSearch& s)
 {
     QVariantList values;
     const QString sql = query(s, &values);
-    db::Query q(sql, values);
-    q.exec();
-    std::vector<QStringList> rows;
     const QString dash = QStringLiteral("-");
     const QString spacedDash = QStringLiteral(" - ");
     const QString one = QStringLiteral("1");
     const QString zero = QStringLiteral("0");
-    while (q.next()) {
+    return db::textRows(db::Query(sql, values), [&](const db::Query& q) {
         QStringList r;
         r.reserve(RollColumn::Count);
         r << db::numberText(q.value(0)) << db::text(q.value(1)) << db::text(q.value(2)) << db::text(q.value(3))
@@ -137,9 +134,8 @@ std::vector<QStringList> RollBrowser::rows(const RollSearch& s)
           << (db::flag(q.value(6)) ? one : zero) << db::text(q.value(7)) << db::text(q.value(8))
           << db::numberText(q.value(9)) + dash + db::numberText(q.value(10))
           << db::text(q.value(11)) + spacedDash + dateTimeCell(q.value(12));
-        rows.push_back(std::move(r));
-    }
-    return rows;
+        return r;
+    });
 }
 
 } // namespace rolls

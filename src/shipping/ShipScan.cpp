@@ -26,25 +26,22 @@ std::vector<QStringList> ScanStation::orderLines(qint64 orderId)
 {
     // A line's scanned yards: the active scans of the order whose roll is of the line's item or carries the
     // item's description, each roll counted once.
-    db::Query q(QStringLiteral(
-                    "SELECT OrderItems.ItemNumber, OrderItems.ItemName, "
-                    "COALESCE(OrderItems.Quantity, 0) - COALESCE(OrderItems.Shipped, 0) AS QtyOpen, "
-                    "(SELECT COALESCE(SUM(RollSN.Yards), 0) FROM BCScanShipment "
-                    "JOIN RollSN ON BCScanShipment.SN = RollSN.ID "
-                    "WHERE BCScanShipment.OrderID = ? AND BCScanShipment.Deleted = 0 "
-                    "AND (RollSN.ItemID = OrderItems.Item OR RollSN.Description = Item.Description)) AS QtyScanned, "
-                    "OrderItems.Item, OrderItems.ItemDescription, Item.Description AS Desc2 "
-                    "FROM OrderItems LEFT JOIN Item ON OrderItems.Item = Item.ID "
-                    "WHERE OrderItems.OrderID = ? ORDER BY OrderItems.ItemNumber"),
-                {orderId, orderId});
-    q.exec();
-    std::vector<QStringList> rows;
-    while (q.next()) {
-        rows.push_back({db::numberText(q.value(0)), db::text(q.value(1)), db::numberText(q.value(2)),
-                        db::numberText(q.value(3)), db::numberText(q.value(4)), db::text(q.value(5)),
-                        db::text(q.value(6))});
-    }
-    return rows;
+    return db::textRows(
+        db::Query(QStringLiteral("SELECT OrderItems.ItemNumber, OrderItems.ItemName, "
+                                 "COALESCE(OrderItems.Quantity, 0) - COALESCE(OrderItems.Shipped, 0) AS QtyOpen, "
+                                 "(SELECT COALESCE(SUM(RollSN.Yards), 0) FROM BCScanShipment "
+                                 "JOIN RollSN ON BCScanShipment.SN = RollSN.ID "
+                                 "WHERE BCScanShipment.OrderID = ? AND BCScanShipment.Deleted = 0 "
+                                 "AND (RollSN.ItemID = OrderItems.Item OR RollSN.Description = Item.Description)) AS QtyScanned, "
+                                 "OrderItems.Item, OrderItems.ItemDescription, Item.Description AS Desc2 "
+                                 "FROM OrderItems LEFT JOIN Item ON OrderItems.Item = Item.ID "
+                                 "WHERE OrderItems.OrderID = ? ORDER BY OrderItems.ItemNumber"),
+                  {orderId, orderId}),
+        [](const db::Query& q) {
+            return QStringList{db::numberText(q.value(0)), db::text(q.value(1)), db::numberText(q.value(2)),
+                               db::numberText(q.value(3)), db::numberText(q.value(4)), db::text(q.value(5)),
+                               db::text(q.value(6))};
+        });
 }
 
 std::optional<qint64> ScanStation::codeNumber(const QString& rest)

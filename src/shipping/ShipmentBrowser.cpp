@@ -126,14 +126,11 @@ std::vector<QStringList> ShipmentBrowser::rows(const ShipmentSearch& s)
 {
     QVariantList values;
     const QString sql = query(s, &values);
-    db::Query q(sql, values);
-    q.exec();
-    std::vector<QStringList> rows;
     const QString comma = QStringLiteral(", ");
     const QString twoBlanks = QStringLiteral("  ");
     const QString yes = QStringLiteral("True");
     const QString no = QStringLiteral("False");
-    while (q.next()) {
+    return db::textRows(db::Query(sql, values), [&](const db::Query& q) {
         QStringList r;
         r.reserve(ShipmentColumn::Count);
         const QVariant date = q.value(1);
@@ -145,9 +142,8 @@ std::vector<QStringList> ShipmentBrowser::rows(const ShipmentSearch& s)
                  + db::text(q.value(11)) + comma + db::text(q.value(12)) + twoBlanks + db::text(q.value(13))
           << db::text(q.value(2)) << db::numberText(q.value(3))
           << (db::isNull(invoiced) ? QString() : db::flag(invoiced) ? yes : no);
-        rows.push_back(std::move(r));
-    }
-    return rows;
+        return r;
+    });
 }
 
 std::vector<QStringList> ShipmentBrowser::lines(qint64 shipmentId)

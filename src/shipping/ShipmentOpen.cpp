@@ -7,16 +7,6 @@
 
 namespace shipping {
 
-namespace {
-
-QString zeroIfEmpty(const QVariant& v)
-{
-    const QString t = db::numberText(v);
-    return t.isEmpty() ? QStringLiteral("0") : t;
-}
-
-} // namespace
-
 bool openShipment(ShipmentDraft& d, qint64 id)
 {
     d = ShipmentDraft{};
@@ -49,36 +39,21 @@ bool openShipment(ShipmentDraft& d, qint64 id)
             if (!db::isNull(q.value(5)))
                 h.shipDate = db::toDate(q.value(5));
             d.id = QString::number(id);
-            h.discount = zeroIfEmpty(q.value(6));
-            h.tax = zeroIfEmpty(q.value(7));
+            h.discount = detail::zeroIfEmpty(q.value(6));
+            h.tax = detail::zeroIfEmpty(q.value(7));
             d.revision = db::numberText(q.value(8));
             h.trackNumber = db::text(q.value(9));
-            h.orderFreight = zeroIfEmpty(q.value(10));
-            h.orderMisc = zeroIfEmpty(q.value(11));
-            h.freight = zeroIfEmpty(q.value(12));
+            h.orderFreight = detail::zeroIfEmpty(q.value(10));
+            h.orderMisc = detail::zeroIfEmpty(q.value(11));
+            h.freight = detail::zeroIfEmpty(q.value(12));
             h.shipMethod = db::text(q.value(13));
-            h.misc = zeroIfEmpty(q.value(14));
-            QString* const blocks[] = {&h.shipTo,  &h.shipAddress1, &h.shipAddress2, &h.shipCity,
-                                       &h.shipState, &h.shipZip,   &h.billTo,      &h.billAddress1,
-                                       &h.billAddress2, &h.billCity, &h.billState,  &h.billZip};
-            for (int i = 0; i < 12; ++i)
-                *blocks[i] = db::text(q.value(15 + i));
+            h.misc = detail::zeroIfEmpty(q.value(14));
+            detail::readAddresses(h, q, 15);
             h.skids = db::text(q.value(27));
             d.rowVersion = db::integer(q.value(30));
         }
     }
-    Money prevFreight, prevMisc;
-    {
-        db::Query q(QStringLiteral("SELECT Freight, Miscellaneous FROM Shipment WHERE OrderID = ? AND ID <> ?"),
-                    {orderId, id});
-        q.exec();
-        while (q.next()) {
-            prevFreight += db::money(q.value(0));
-            prevMisc += db::money(q.value(1));
-        }
-    }
-    h.prevFreight = numberText(prevFreight.toDouble());
-    h.prevMisc = numberText(prevMisc.toDouble());
+    detail::readPreviousCharges(h, orderId, id);
     if (!found)
         return false;
     refreshGrid(d);
@@ -117,7 +92,7 @@ void updateShipQuantities(ShipmentDraft& d)
         if (db::isNull(q.value(2))) {
             // A line billed without roll detail: its yards as one roll of the main row.
             d.rows[main][Col::Rolls] = QStringLiteral("1");
-            d.rows[main][Col::YardsPerRoll] = zeroIfEmpty(q.value(1));
+            d.rows[main][Col::YardsPerRoll] = detail::zeroIfEmpty(q.value(1));
         } else if (line != previous && roll.isEmpty() && po.isEmpty()) {
             d.rows[main][Col::Rolls] = db::numberText(q.value(3));
             d.rows[main][Col::YardsPerRoll] = db::numberText(q.value(4));

@@ -26,11 +26,6 @@ namespace shipping {
 
 namespace {
 
-// A refusal found in the middle of the save: the transaction is rolled back and the outcome told.
-struct Refusal {
-    Outcome outcome;
-};
-
 QVariant numberOf(const QString& text)
 {
     return ValueOrZero(text);
@@ -60,11 +55,6 @@ Outcome checkAmounts(const ShipmentDraft& d)
     return {};
 }
 
-QString plain(const QString& s)
-{
-    return s.isNull() ? QStringLiteral("") : s;
-}
-
 qint64 writeShipment(const ShipmentDraft& d)
 {
     const ShipmentHeader& h = d.header;
@@ -77,18 +67,8 @@ qint64 writeShipment(const ShipmentDraft& d)
         .set(QStringLiteral("Miscellaneous"), moneyOf(h.misc).toVariant())
         .set(QStringLiteral("Location"), h.location)
         .keepIfEmpty(QStringLiteral("ShipMethod"), h.shipMethod)
-        .keepIfEmpty(QStringLiteral("ShipTo"), h.shipTo)
-        .keepIfEmpty(QStringLiteral("ShipToAddress1"), h.shipAddress1)
-        .keepIfEmpty(QStringLiteral("ShipToAddress2"), h.shipAddress2)
-        .keepIfEmpty(QStringLiteral("ShipToCity"), h.shipCity)
-        .keepIfEmpty(QStringLiteral("ShipToState"), h.shipState)
-        .keepIfEmpty(QStringLiteral("ShipToZip"), h.shipZip)
-        .keepIfEmpty(QStringLiteral("BillTo"), h.billTo)
-        .keepIfEmpty(QStringLiteral("BillToAddress1"), h.billAddress1)
-        .keepIfEmpty(QStringLiteral("BillToAddress2"), h.billAddress2)
-        .keepIfEmpty(QStringLiteral("BillToCity"), h.billCity)
-        .keepIfEmpty(QStringLiteral("BillToState"), h.billState)
-        .keepIfEmpty(QStringLiteral("BillToZip"), h.billZip)
+        .keepAddressIfEmpty(QStringLiteral("ShipTo"), {h.shipTo, h.shipAddress1, h.shipAddress2, h.shipCity, h.shipState, h.shipZip})
+        .keepAddressIfEmpty(QStringLiteral("BillTo"), {h.billTo, h.billAddress1, h.billAddress2, h.billCity, h.billState, h.billZip})
         .keepIfEmpty(QStringLiteral("TrackNumber"), h.trackNumber)
         .keepIfEmpty(QStringLiteral("Memo"), h.memo)
         .setIf(!h.tax.isEmpty(), QStringLiteral("TaxPercent"), numberOf(h.tax))
@@ -97,13 +77,13 @@ qint64 writeShipment(const ShipmentDraft& d)
         .setIf(!h.total.isEmpty(), QStringLiteral("Total"), moneyOf(h.total).toVariant())
         .setIf(!h.weight.isEmpty(), QStringLiteral("Weight"), numberOf(h.weight))
         .setIf(!h.totalCost.isEmpty(), QStringLiteral("TotalCost"), moneyOf(h.totalCost).toVariant())
-        .set(QStringLiteral("Skids"), plain(h.skids))
+        .set(QStringLiteral("Skids"), db::textOrEmpty(h.skids))
         .set(QStringLiteral("Revision"), d.revision.isEmpty() ? 0 : static_cast<int>(LeadingNumber(d.revision)) + 1);
     if (d.id.isEmpty())
         return row.set(QStringLiteral("OrderID"), d.orderId()).insert();
     const qint64 id = static_cast<qint64>(LeadingNumber(d.id));
     if (row.update(id) == 0)
-        throw Refusal{Outcome::refused(kShipmentGone.arg(id), kSaveFailedTitle, Prompter::Icon::Warning)};
+        throw Refused(Outcome::refused(kShipmentGone.arg(id), kSaveFailedTitle, Prompter::Icon::Warning));
     return id;
 }
 
@@ -116,7 +96,7 @@ void writeLines(const ShipmentDraft& d, qint64 id)
         const double q = r.number(Col::ThisShipment);
         if (!r.isMain() || q == 0)
             continue;
-        lines.push_back({r.lineNumber(), q, static_cast<int>(r.number(Col::ItemId)), plain(r[Col::ItemRoll]),
+        lines.push_back({r.lineNumber(), q, static_cast<int>(r.number(Col::ItemId)), db::textOrEmpty(r[Col::ItemRoll]),
                          Money::fromDouble(q) * r.number(Col::CostEach)});
     }
     insertShipmentLines(id, order, lines);
@@ -131,8 +111,8 @@ void writeLines(const ShipmentDraft& d, qint64 id)
         if (rolls == 0)
             continue;
         const bool roll = r[Col::Line].isEmpty() && !d.isReversal();
-        detail.push_back({id, order, line, rolls, r.number(Col::YardsPerRoll), roll ? plain(r[Col::ItemRoll]) : QString(""),
-                          roll ? plain(r[Col::PartPo]) : QString("")});
+        detail.push_back({id, order, line, rolls, r.number(Col::YardsPerRoll), roll ? db::textOrEmpty(r[Col::ItemRoll]) : QString(""),
+                          roll ? db::textOrEmpty(r[Col::PartPo]) : QString("")});
     }
     insertRows(QStringLiteral("ShipmentItemsDetail"),
                {QStringLiteral("ShipmentID"), QStringLiteral("OrderID"), QStringLiteral("OrderLineItem"), QStringLiteral("Rolls"),
@@ -167,17 +147,17 @@ void unbook(qint64 sn, qint64 shipment)
     db::Query q(QStringLiteral("SELECT Shipped, ShipmentID, Deleted, Yards, Location FROM RollSN WHERE ID = ?"), {sn});
     q.exec();
     if (!q.next())
-        throw Refusal{Outcome::refused(kRollDeleted.arg(sn), kRollChangedTitle, Prompter::Icon::Warning)};
+        throw Refused(Outcome::refused(kRollDeleted.arg(sn), kRollChangedTitle, Prompter::Icon::Warning));
     if (db::flag(q.value(0)))
-        throw Refusal{Outcome::refused(kRollTaken.arg(sn).arg(db::numberText(q.value(1))), kRollTakenTitle,
-                                       Prompter::Icon::Warning)};
+        throw Refused(Outcome::refused(kRollTaken.arg(sn).arg(db::numberText(q.value(1))), kRollTakenTitle,
+                                       Prompter::Icon::Warning));
     if (db::flag(q.value(2)))
-        throw Refusal{Outcome::refused(kRollDeleted.arg(sn), kRollChangedTitle, Prompter::Icon::Warning)};
+        throw Refused(Outcome::refused(kRollDeleted.arg(sn), kRollChangedTitle, Prompter::Icon::Warning));
     const QString at = db::text(q.value(4));
     if (at.compare(shipFrom, Qt::CaseInsensitive) != 0)
-        throw Refusal{Outcome::refused(kRollElsewhere.arg(sn).arg(at, shipFrom), kRollChangedTitle, Prompter::Icon::Warning)};
-    throw Refusal{Outcome::refused(kRollRemeasured.arg(sn).arg(db::numberText(q.value(3)), numberText(loaded)),
-                                   kRollChangedTitle, Prompter::Icon::Warning)};
+        throw Refused(Outcome::refused(kRollElsewhere.arg(sn).arg(at, shipFrom), kRollChangedTitle, Prompter::Icon::Warning));
+    throw Refused(Outcome::refused(kRollRemeasured.arg(sn).arg(db::numberText(q.value(3)), numberText(loaded)),
+                                   kRollChangedTitle, Prompter::Icon::Warning));
 }
 
 void bookRolls(const ShipmentDraft& d, qint64 id)
@@ -340,7 +320,7 @@ qint64 writeInvoice(const ShipmentDraft& d, qint64 id, const QDate& today)
              haveTerm ? QVariant(db::integer(discountDays)) : QVariant(QMetaType(QMetaType::Int)))
         .set(QStringLiteral("TermDiscount"), haveTerm ? QVariant(db::number(discount)) : QVariant(QMetaType(QMetaType::Double)))
         .set(QStringLiteral("OrderID"), d.orderId())
-        .set(QStringLiteral("MemoField"), plain(h.memo))
+        .set(QStringLiteral("MemoField"), db::textOrEmpty(h.memo))
         .set(QStringLiteral("TotalCost"), moneyOf(h.totalCost).toVariant())
         .set(QStringLiteral("Revision"), d.revision.isEmpty() ? 0 : static_cast<int>(LeadingNumber(d.revision)) + 1)
         .set(QStringLiteral("Printed"), 0);
@@ -429,20 +409,14 @@ SaveResult saveShipment(const ShipmentDraft& d, const QDate& today)
         // The order row first: two saves of the same order meet here, one after the other. The order is
         // shipped as it is stored now: not once it is void, its reservation where it is now.
         if (!db::touchRow(db::Document::Order, order))
-            throw Refusal{Outcome::refused(kOrderGone.arg(order), kSaveFailedTitle, Prompter::Icon::Warning)};
+            throw Refused(Outcome::refused(kOrderGone.arg(order), kSaveFailedTitle, Prompter::Icon::Warning));
         if (db::text(db::scalar(QStringLiteral("SELECT Status FROM Orders WHERE ID = ?"), {order})) == orderstatus::kVoid)
-            throw Refusal{Outcome::refused(kOrderVoided.arg(order), kSaveFailedTitle, Prompter::Icon::Warning)};
+            throw Refused(Outcome::refused(kOrderVoided.arg(order), kSaveFailedTitle, Prompter::Icon::Warning));
         db::execute(QStringLiteral("UPDATE Orders SET ShipDate = ? WHERE ID = ?"), {ShortDate(h.shipDate), order});
         StoredLines before;
         if (!d.id.isEmpty()) {
             const qint64 opened = static_cast<qint64>(LeadingNumber(d.id));
-            switch (db::claimRow(db::Document::Shipment, opened, d.rowVersion)) {
-            case db::Claim::Claimed: break;
-            case db::Claim::Gone:
-                throw Refusal{Outcome::refused(kShipmentGone.arg(opened), kSaveFailedTitle, Prompter::Icon::Warning)};
-            case db::Claim::Changed:
-                throw Refusal{Outcome::refused(kShipmentChanged.arg(opened), kSaveFailedTitle, Prompter::Icon::Warning)};
-            }
+            db::claimForSave(db::Document::Shipment, opened, d.rowVersion, {kShipmentChanged, kShipmentGone, kSaveFailedTitle});
             before = storedLines(opened);
         }
         const stock::Reserved reservedBefore = stock::orderReservation(order);
@@ -458,8 +432,9 @@ SaveResult saveShipment(const ShipmentDraft& d, const QDate& today)
         t.commit();
         result.shipmentId = id;
         result.invoiceId = invoice;
-    } catch (const Refusal& r) {
-        result.outcome = r.outcome;
+    } catch (const Refused& r) {
+        // A refusal found in the middle of the save: the transaction is rolled back and the outcome told.
+        result.outcome = r.outcome();
     }
     return result;
 }

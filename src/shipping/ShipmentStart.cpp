@@ -13,12 +13,6 @@ QString orderText(const QVariant& number, const QVariant& date)
     return db::text(number) + QStringLiteral(" - ") + ShortDate(db::toDate(date));
 }
 
-QString zeroIfEmpty(const QVariant& v)
-{
-    const QString t = db::numberText(v);
-    return t.isEmpty() ? QStringLiteral("0") : t;
-}
-
 } // namespace
 
 std::vector<OrderChoice> openOrdersOf(const QString& customer)
@@ -97,33 +91,19 @@ void fillOrder(ShipmentDraft& d, qint64 orderId)
             }
             if (!db::text(q.value(1)).isEmpty())
                 h.fob = db::text(q.value(1));
-            QString* const blocks[] = {&h.shipTo,  &h.shipAddress1, &h.shipAddress2, &h.shipCity,
-                                       &h.shipState, &h.shipZip,   &h.billTo,      &h.billAddress1,
-                                       &h.billAddress2, &h.billCity, &h.billState,  &h.billZip};
-            for (int i = 0; i < 12; ++i)
-                *blocks[i] = db::text(q.value(2 + i));
-            h.discount = zeroIfEmpty(q.value(14));
-            h.tax = zeroIfEmpty(q.value(15));
+            detail::readAddresses(h, q, 2);
+            h.discount = detail::zeroIfEmpty(q.value(14));
+            h.tax = detail::zeroIfEmpty(q.value(15));
             if (!db::text(q.value(16)).isEmpty())
                 h.shipMethod = db::text(q.value(16));
             h.terms = db::text(q.value(17));
-            h.orderFreight = zeroIfEmpty(q.value(18));
-            h.orderMisc = zeroIfEmpty(q.value(19));
+            h.orderFreight = detail::zeroIfEmpty(q.value(18));
+            h.orderMisc = detail::zeroIfEmpty(q.value(19));
             if (!db::text(q.value(20)).isEmpty())
                 h.memo = db::text(q.value(20));
         }
     }
-    Money prevFreight, prevMisc;
-    {
-        db::Query q(QStringLiteral("SELECT Freight, Miscellaneous FROM Shipment WHERE OrderID = ?"), {orderId});
-        q.exec();
-        while (q.next()) {
-            prevFreight += db::money(q.value(0));
-            prevMisc += db::money(q.value(1));
-        }
-    }
-    h.prevFreight = numberText(prevFreight.toDouble());
-    h.prevMisc = numberText(prevMisc.toDouble());
+    detail::readPreviousCharges(h, orderId, 0);
     const double freight = LeadingNumber(h.orderFreight) - LeadingNumber(h.prevFreight);
     const double misc = LeadingNumber(h.orderMisc) - LeadingNumber(h.prevMisc);
     h.freight = freight > 0 ? numberText(freight) : QStringLiteral("0");
@@ -149,7 +129,7 @@ void refreshGrid(ShipmentDraft& d)
         r[Col::PartPo] = db::text(q.value(2));
         r[Col::Category] = db::text(q.value(3));
         r[Col::Ordered] = db::numberText(q.value(4));
-        r[Col::TotalShipped] = zeroIfEmpty(q.value(5));
+        r[Col::TotalShipped] = detail::zeroIfEmpty(q.value(5));
         r[Col::Rolls] = QStringLiteral("0");
         r[Col::YardsPerRoll] = db::numberText(q.value(6));
         r[Col::ThisShipment] = QStringLiteral("0");
@@ -175,5 +155,40 @@ bool itemOnPurchaseOrder(const QString& po, const QString& itemId)
     return db::exists(QStringLiteral("SELECT Item FROM PurchaseOrderItems WHERE PO = ? AND Item = ?"),
                       {static_cast<qint64>(number), static_cast<qint64>(LeadingNumber(itemId))});
 }
+
+namespace detail {
+
+QString zeroIfEmpty(const QVariant& v)
+{
+    const QString t = db::numberText(v);
+    return t.isEmpty() ? QStringLiteral("0") : t;
+}
+
+void readAddresses(ShipmentHeader& h, const db::Query& q, int first)
+{
+    QString* const blocks[] = {&h.shipTo,       &h.shipAddress1, &h.shipAddress2, &h.shipCity,
+                               &h.shipState,    &h.shipZip,      &h.billTo,       &h.billAddress1,
+                               &h.billAddress2, &h.billCity,     &h.billState,    &h.billZip};
+    for (int i = 0; i < 12; ++i)
+        *blocks[i] = db::text(q.value(first + i));
+}
+
+void readPreviousCharges(ShipmentHeader& h, qint64 orderId, qint64 except)
+{
+    Money prevFreight, prevMisc;
+    db::Query q = except == 0
+                      ? db::Query(QStringLiteral("SELECT Freight, Miscellaneous FROM Shipment WHERE OrderID = ?"), {orderId})
+                      : db::Query(QStringLiteral("SELECT Freight, Miscellaneous FROM Shipment WHERE OrderID = ? AND ID <> ?"),
+                                  {orderId, except});
+    q.exec();
+    while (q.next()) {
+        prevFreight += db::money(q.value(0));
+        prevMisc += db::money(q.value(1));
+    }
+    h.prevFreight = numberText(prevFreight.toDouble());
+    h.prevMisc = numberText(prevMisc.toDouble());
+}
+
+} // namespace detail
 
 } // namespace shipping

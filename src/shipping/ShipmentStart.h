@@ -5,8 +5,14 @@
 
 #include "ShipmentDraft.h"
 
+#include <QVariant>
+
 #include <utility>
 #include <vector>
+
+namespace db {
+class Query;
+}
 
 namespace shipping {
 
@@ -30,5 +36,16 @@ void fillOrder(ShipmentDraft& d, qint64 orderId);
 void refreshGrid(ShipmentDraft& d);
 // Whether purchase order `po` has a line for the item (CheckIfItemOnPO).
 bool itemOnPurchaseOrder(const QString& po, const QString& itemId);
+
+// What starting a shipment and opening a stored one read alike.
+namespace detail {
+// A stored number as a box's text; "0" for null.
+QString zeroIfEmpty(const QVariant& v);
+// The ship-to and bill-to blocks, from twelve columns of the row from `first` on (name, two lines, city,
+// state, zip of each).
+void readAddresses(ShipmentHeader& h, const db::Query& q, int first);
+// The freight and miscellaneous charges the order's shipments carry, but `except`'s (0: every shipment).
+void readPreviousCharges(ShipmentHeader& h, qint64 orderId, qint64 except);
+} // namespace detail
 
 } // namespace shipping

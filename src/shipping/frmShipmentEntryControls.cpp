@@ -128,18 +128,7 @@ QTabWidget* frmShipmentEntry::buildTabs()
         state = ui::pickList(page, n4, true);
         zip = ui::textBox(page, n5);
         auto* l = new QGridLayout(page);
-        l->addWidget(caption(nameCaption, page), 0, 0);
-        l->addWidget(name, 0, 1, 1, 3);
-        l->addWidget(caption(QStringLiteral("Address 1"), page), 1, 0);
-        l->addWidget(a1, 1, 1, 1, 3);
-        l->addWidget(caption(QStringLiteral("Address 2"), page), 2, 0);
-        l->addWidget(a2, 2, 1, 1, 3);
-        l->addWidget(caption(QStringLiteral("City"), page), 3, 0);
-        l->addWidget(city, 3, 1, 1, 3);
-        l->addWidget(caption(QStringLiteral("State/Zip"), page), 4, 0);
-        l->addWidget(state, 4, 1);
-        l->addWidget(zip, 4, 2, 1, 2);
-        zip->setAccessibleName(QStringLiteral("Zip"));
+        ui::layAddress(l, page, 0, 3, nameCaption, {name, a1, a2, city, state, zip});
         SSTab1->addTab(page, title);
     };
     addressTab(QStringLiteral("Shipping Address"), QStringLiteral("Ship To"), txtShipto, txtShipAddress1, txtShipAddress2,

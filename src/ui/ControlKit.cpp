@@ -6,8 +6,11 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <utility>
 
 namespace ui {
 
@@ -34,6 +37,24 @@ CurrencyBox* moneyBox(QWidget* parent, const char* name, Entry entry, int minimu
 QLabel* caption(const QString& text, QWidget* parent)
 {
     return new QLabel(text, parent);
+}
+
+void layAddress(QGridLayout* l, QWidget* parent, int firstRow, int span, const QString& nameCaption,
+                const AddressBoxes& boxes)
+{
+    const std::pair<QString, QLineEdit*> lines[] = {{nameCaption, boxes.name},
+                                                    {QStringLiteral("Address 1"), boxes.line1},
+                                                    {QStringLiteral("Address 2"), boxes.line2},
+                                                    {QStringLiteral("City"), boxes.city}};
+    int row = firstRow;
+    for (const auto& [text, box] : lines) {
+        l->addWidget(caption(text, parent), row, 0);
+        l->addWidget(box, row++, 1, 1, span);
+    }
+    l->addWidget(caption(QStringLiteral("State/Zip"), parent), row, 0);
+    l->addWidget(boxes.state, row, 1);
+    l->addWidget(boxes.zip, row, 2, 1, span - 1);
+    boxes.zip->setAccessibleName(QStringLiteral("Zip"));
 }
 
 QLabel* valueLabel(QWidget* parent, const char* name, int minimumWidth)

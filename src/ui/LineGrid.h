@@ -5,6 +5,7 @@
 #include "ControlKit.h"
 #include "Grid.h"
 
+#include <QLineEdit>
 #include <QStringList>
 
 #include <vector>
@@ -31,6 +32,24 @@ void showLines(Grid* grid, const std::vector<Line>& lines, LayColumns layColumns
     grid->fitWidths();
     if (current >= 0 && current < grid->rowCount())
         grid->selectRow(current);
+}
+
+// The quantity and price boxes of the line entry: a typed quantity, or a price left, is worked into `entry`
+// by the document's rule for it, between the window reading its boxes (`read`) and showing the entry again
+// (`show`); nothing runs while the window fills its boxes itself (`showing`).
+template <class Entry, class Read, class Show>
+void wireEntryFigures(QObject* window, const bool& showing, QLineEdit* qty, QLineEdit* price, Entry& entry,
+                      void (*quantityRule)(Entry&), void (*priceRule)(Entry&), Read read, Show show)
+{
+    const auto work = [&entry, read, show](void (*rule)(Entry&)) {
+        return [&entry, read, show, rule] {
+            read();
+            rule(entry);
+            show();
+        };
+    };
+    whenTyped(qty, &QLineEdit::textEdited, window, showing, work(quantityRule));
+    whenTyped(price, &QLineEdit::editingFinished, window, showing, work(priceRule));
 }
 
 } // namespace ui

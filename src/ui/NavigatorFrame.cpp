@@ -193,6 +193,8 @@ void NavigatorFrame::printGrid(Grid* grid, const QString& title, QPageLayout::Or
 std::vector<int> NavigatorFrame::selectedRows() const
 {
     std::vector<int> rows;
+    if (!upper_)
+        return rows; // a navigator whose results are not the frame's grids
     for (const QModelIndex& i : upper_->selectionModel()->selectedRows())
         rows.push_back(i.row());
     std::sort(rows.begin(), rows.end());
@@ -201,5 +203,5 @@ std::vector<int> NavigatorFrame::selectedRows() const
 
 int NavigatorFrame::currentRow() const
 {
-    return upper_->currentRowIndex();
+    return upper_ ? upper_->currentRowIndex() : -1;
 }

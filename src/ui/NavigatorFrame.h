@@ -27,7 +27,8 @@ class NavigatorFrame : public QWidget {
 public:
     // Exit: closes the window as its close box does.
     void btnExit_Click();
-    // The upper grid's selected rows in grid order, and its current row (-1 for none).
+    // The upper grid's selected rows in grid order, and its current row (-1 for none); none of either when the
+    // navigator shows its results in grids of its own.
     std::vector<int> selectedRows() const;
     int currentRow() const;
 

@@ -2,7 +2,9 @@
 
 #include "ComboTypeAhead.h"
 #include "CurrencyBox.h"
+#include "Grid.h"
 #include "MessageBoxPrompter.h"
+#include "NavigatorFrame.h"
 #include "TestDb.h"
 
 #include <QApplication>
@@ -17,6 +19,20 @@
 namespace {
 qint64 g_now = 0;
 qint64 fakeClock() { return g_now; }
+
+// A navigator with result grids of the frame's own, or (like the item navigators) none.
+class TestNavigator : public NavigatorFrame {
+public:
+    explicit TestNavigator(bool grids) : NavigatorFrame(nullptr, QStringLiteral("Test Navigator"), 800)
+    {
+        if (!grids)
+            return;
+        upper = resultGrid(this, "vsfgUpper");
+        upper->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        fillGrid(upper, {QStringLiteral("ID")}, {{QStringLiteral("1")}, {QStringLiteral("2")}, {QStringLiteral("3")}});
+    }
+    Grid* upper = nullptr;
+};
 } // namespace
 
 class UiTest : public QObject {
@@ -119,6 +135,20 @@ private slots:
         box.setRawText(raw);
         QCOMPARE(box.text(), shown);
         QCOMPARE(box.rawText(), raw);
+    }
+
+    void navigatorRowsWithAndWithoutTheFramesGrids()
+    {
+        TestNavigator none(false);
+        QVERIFY(none.selectedRows().empty());
+        QCOMPARE(none.currentRow(), -1);
+
+        TestNavigator listed(true);
+        listed.upper->selectRow(2);
+        listed.upper->selectionModel()->select(listed.upper->model()->index(0, 0),
+                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QCOMPARE(listed.selectedRows(), (std::vector<int>{0, 2})); // in grid order, not the order chosen
+        QCOMPARE(listed.currentRow(), 2);
     }
 };
 

@@ -105,6 +105,7 @@ void addMissingColumns(const std::vector<const Table*>& existing)
 {
     for (const Table* t : existing) {
         // The columns as a query reads them: the same on every engine, whatever case the server keeps names in.
+        // The table name is the schema's own constant, quoted by the dialect; the text holds no value.
         QSqlQuery probe(db::connection());
         if (!probe.exec(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(db::dialect().quote(QString::fromUtf8(t->name)))))
             continue;

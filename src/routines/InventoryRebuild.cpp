@@ -140,7 +140,7 @@ std::vector<Statement> statements()
                  QStringLiteral("UPDATE ItemLocation SET Quantity = %1 "
                                 "WHERE (Quantity IS NULL OR Quantity <> %1) "
                                 "AND (NOT %2 OR EXISTS %3)")
-                     .arg(onHand, rollitems::keptWithoutRolls(QStringLiteral("ItemLocation.Item")),
+                     .arg(onHand, rollitems::keptWithoutRolls("ItemLocation.Item"),
                           lookup(kOnHand, QStringLiteral("1"))),
                  {}});
 

@@ -39,9 +39,10 @@ QStringList stockedRollItems(const QList<int>& items)
 
 } // namespace
 
-QString keptWithoutRolls(const QString& itemId)
+QString keptWithoutRolls(const char* itemColumn)
 {
-    return QStringLiteral("EXISTS (SELECT 1 FROM Item WHERE Item.ID = %1 AND %2)").arg(itemId, kMarkedNonRoll);
+    return QStringLiteral("EXISTS (SELECT 1 FROM Item WHERE Item.ID = %1 AND %2)")
+        .arg(QString::fromLatin1(itemColumn), kMarkedNonRoll);
 }
 
 Outcome refuseStockedRollItems(const QList<int>& items, const QString& message, const QString& field)

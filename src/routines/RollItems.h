@@ -13,9 +13,10 @@
 
 namespace rollitems {
 
-// SQL condition: true when the item whose ID is the SQL expression `itemId` is kept without rolls. An item
-// that is not there counts as a roll item, as the rebuild counts it.
-QString keptWithoutRolls(const QString& itemId);
+// SQL condition: true when the item whose ID is in the column `itemColumn` (a column name of the program's own
+// query, such as "ItemLocation.Item"; never a value) is kept without rolls. An item that is not there counts as a
+// roll item, as the rebuild counts it.
+QString keptWithoutRolls(const char* itemColumn);
 
 inline const QString kStockedInRollsTitle = QStringLiteral("Stocked In Rolls");
 

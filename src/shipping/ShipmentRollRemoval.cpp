@@ -19,10 +19,6 @@ namespace shipping {
 
 namespace {
 
-struct Refusal {
-    Outcome outcome;
-};
-
 // The stored shipment, as far as the removal needs it.
 struct Shipment {
     qint64 order = 0;
@@ -38,7 +34,7 @@ Shipment readShipment(qint64 id)
                 {id});
     q.exec();
     if (!q.next())
-        throw Refusal{Outcome::refused(kShipmentGone.arg(id), kRemoveRollsTitle, Prompter::Icon::Warning)};
+        throw Refused(Outcome::refused(kShipmentGone.arg(id), kRemoveRollsTitle, Prompter::Icon::Warning));
     Shipment s;
     s.order = q.value(0).toLongLong();
     s.location = db::text(q.value(1));
@@ -57,8 +53,8 @@ std::map<int, double> takeRollsOff(qint64 id, const QList<qint64>& rolls)
 {
     std::map<int, double> yards;
     for (qint64 sn : rolls) {
-        const Refusal notOnShipment{
-            Outcome::refused(kRollNotOnShipment.arg(sn).arg(id), kRemoveRollsTitle, Prompter::Icon::Warning)};
+        const Refused notOnShipment(
+            Outcome::refused(kRollNotOnShipment.arg(sn).arg(id), kRemoveRollsTitle, Prompter::Icon::Warning));
         if (db::execute(QStringLiteral("UPDATE RollSN SET Shipped = 0, ShipmentID = NULL, ShipDate = NULL, "
                                        "RowVersion = RowVersion + 1 WHERE ID = ? AND ShipmentID = ? AND Shipped <> 0"),
                         {sn, id})
@@ -98,16 +94,16 @@ Outcome removeShipmentRolls(qint64 shipmentId, const QStringList& given, const Q
         // The order row first, as the shipment's save takes it: a save and a removal meet here.
         const QVariant order = db::scalar(QStringLiteral("SELECT OrderID FROM Shipment WHERE ID = ?"), {shipmentId});
         if (db::isNull(order))
-            throw Refusal{Outcome::refused(kShipmentGone.arg(shipmentId), kRemoveRollsTitle, Prompter::Icon::Warning)};
+            throw Refused(Outcome::refused(kShipmentGone.arg(shipmentId), kRemoveRollsTitle, Prompter::Icon::Warning));
         // Both rows' versions are raised: a window that opened the order or the shipment before cannot save
         // over the removal; one that opened the shipment at another version is refused here.
         if (!db::touchRow(db::Document::Order, order.toLongLong()))
-            throw Refusal{Outcome::refused(kOrderGone.arg(order.toLongLong()), kRemoveRollsTitle, Prompter::Icon::Warning)};
+            throw Refused(Outcome::refused(kOrderGone.arg(order.toLongLong()), kRemoveRollsTitle, Prompter::Icon::Warning));
         if (openedVersion < 0)
             db::touchRow(db::Document::Shipment, shipmentId);
         else if (db::claimRow(db::Document::Shipment, shipmentId, openedVersion)
                  != db::Claim::Claimed)
-            throw Refusal{Outcome::refused(kShipmentChanged.arg(shipmentId), kRemoveRollsTitle, Prompter::Icon::Warning)};
+            throw Refused(Outcome::refused(kShipmentChanged.arg(shipmentId), kRemoveRollsTitle, Prompter::Icon::Warning));
         Shipment s = readShipment(shipmentId);
         const QString orderLocation =
             db::text(db::scalar(QStringLiteral("SELECT Location FROM Orders WHERE ID = ?"), {s.order}));
@@ -120,8 +116,8 @@ Outcome removeShipmentRolls(qint64 shipmentId, const QStringList& given, const Q
                               {shipmentId, line});
             shipped.exec();
             if (!shipped.next())
-                throw Refusal{Outcome::refused(kRollNotOnShipment.arg(rolls.first()).arg(shipmentId), kRemoveRollsTitle,
-                                               Prompter::Icon::Warning)};
+                throw Refused(Outcome::refused(kRollNotOnShipment.arg(rolls.first()).arg(shipmentId), kRemoveRollsTitle,
+                                               Prompter::Icon::Warning));
             const double qty = db::number(shipped.value(0));
             const Money costExt = db::money(shipped.value(1));
             db::Query ordered(QStringLiteral("SELECT Item, PriceEach, WeightEach, CostEach FROM OrderItems "
@@ -173,8 +169,8 @@ Outcome removeShipmentRolls(qint64 shipmentId, const QStringList& given, const Q
             db::execute(QStringLiteral("UPDATE Invoice SET Subtotal = ?, Total = ?, TotalCost = ? WHERE ID = ?"), v);
         UpdateOrderStatus(static_cast<int>(s.order));
         t.commit();
-    } catch (const Refusal& r) {
-        return r.outcome;
+    } catch (const Refused& r) {
+        return r.outcome();
     }
     return {};
 }

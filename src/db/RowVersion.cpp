@@ -11,6 +11,7 @@ struct Statements {
     QString claim;  // raises the version from the one bound second
     QString exists; // reads the key back
     QString touch;  // raises the version whatever it is
+    QString lock;   // writes the version as it is: the row's lock, nothing changed
 };
 
 const Statements& statementsOf(Document document)
@@ -18,15 +19,18 @@ const Statements& statementsOf(Document document)
     static const Statements order{
         QStringLiteral("UPDATE Orders SET RowVersion = RowVersion + 1 WHERE ID = ? AND RowVersion = ?"),
         QStringLiteral("SELECT ID FROM Orders WHERE ID = ?"),
-        QStringLiteral("UPDATE Orders SET RowVersion = RowVersion + 1 WHERE ID = ?")};
+        QStringLiteral("UPDATE Orders SET RowVersion = RowVersion + 1 WHERE ID = ?"),
+        QStringLiteral("UPDATE Orders SET RowVersion = RowVersion WHERE ID = ?")};
     static const Statements shipment{
         QStringLiteral("UPDATE Shipment SET RowVersion = RowVersion + 1 WHERE ID = ? AND RowVersion = ?"),
         QStringLiteral("SELECT ID FROM Shipment WHERE ID = ?"),
-        QStringLiteral("UPDATE Shipment SET RowVersion = RowVersion + 1 WHERE ID = ?")};
+        QStringLiteral("UPDATE Shipment SET RowVersion = RowVersion + 1 WHERE ID = ?"),
+        QStringLiteral("UPDATE Shipment SET RowVersion = RowVersion WHERE ID = ?")};
     static const Statements purchaseOrder{
         QStringLiteral("UPDATE PurchaseOrder SET RowVersion = RowVersion + 1 WHERE PO = ? AND RowVersion = ?"),
         QStringLiteral("SELECT PO FROM PurchaseOrder WHERE PO = ?"),
-        QStringLiteral("UPDATE PurchaseOrder SET RowVersion = RowVersion + 1 WHERE PO = ?")};
+        QStringLiteral("UPDATE PurchaseOrder SET RowVersion = RowVersion + 1 WHERE PO = ?"),
+        QStringLiteral("UPDATE PurchaseOrder SET RowVersion = RowVersion WHERE PO = ?")};
     switch (document) {
     case Document::Order: return order;
     case Document::Shipment: return shipment;
@@ -57,6 +61,11 @@ void claimForSave(Document document, qint64 id, qint64 opened, const ClaimRefusa
 bool touchRow(Document document, qint64 id)
 {
     return execute(statementsOf(document).touch, {id}) > 0;
+}
+
+bool lockRow(Document document, qint64 id)
+{
+    return execute(statementsOf(document).lock, {id}) > 0;
 }
 
 } // namespace db

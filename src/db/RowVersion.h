@@ -36,4 +36,8 @@ void claimForSave(Document document, qint64 id, qint64 opened, const ClaimRefusa
 // shipment moving its order's shipped yards), taking the row's lock; false when the row is missing.
 bool touchRow(Document document, qint64 id);
 
+// Takes the row's lock for the rest of the transaction without raising its version (a writer that must not
+// cross a save of the document, but changes nothing a window of it holds); false when the row is missing.
+bool lockRow(Document document, qint64 id);
+
 } // namespace db

@@ -90,6 +90,9 @@ void appendOrderShippingBillingTables(std::vector<Table>& out)
             {"PickTicketPrinted", Type::Flag, 0, true, "0"},
             // Raised by every save, void and close of the order and every shipment of it
             {"RowVersion", Type::Int, 0, true, "0"},
+            // Raised by every save that gives a stored line another number (a line removed above it): a window
+            // that holds the order's lines by number refuses its save once it has moved
+            {"LineVersion", Type::Int, 0, true, "0"},
         },
         {
             {"IX_Orders_OrderNumber", {"OrderNumber"}},

@@ -7,6 +7,7 @@
 #include "Guard.h"
 #include "Helpers.h"
 #include "MainMod.h"
+#include "OrderLineNumbers.h"
 #include "OrderDocuments.h"
 #include "Permissions.h"
 #include "Prompter.h"
@@ -28,6 +29,10 @@ namespace {
 const QString kNoPermission = QStringLiteral("You do not have permission to run this report.");
 const QString kNoPermissionTitle = QStringLiteral("Invalid Permission");
 const QString kInvalidSelection = QStringLiteral("Invalid Selection");
+const QString kLinesMoved = QStringLiteral(
+    "The lines of order %1 were changed on another workstation after they were listed here. They are listed again: "
+    "choose the lines once more.");
+const QString kLinesMovedTitle = QStringLiteral("Order Lines Changed");
 const QString kBadCount = QStringLiteral("The number of copies must be a whole number from 1.");
 const QString kBadCountTitle = QStringLiteral("Invalid Entry");
 
@@ -277,6 +282,7 @@ void frmPickTicketRpt::cmbOrders_Click()
     cmbRow->clear();
     rowIds_.clear();
     guarded([&] {
+        lineVersion_ = orderlines::lineVersion(id.toLongLong());
         db::Query q(QStringLiteral("SELECT ItemNumber, ItemName, Quantity FROM OrderItems WHERE OrderID = ? "
                                    "ORDER BY ItemNumber"),
                     {id.toLongLong()});
@@ -308,6 +314,15 @@ void frmPickTicketRpt::btnOK_Click()
     for (int i = 0; i < cmbRow->count() && i < rowIds_.size(); ++i)
         if (cmbRow->item(i)->isSelected())
             chosen << rowIds_[i];
+    // The lines are chosen by number: once a line moved, the numbers chosen name other lines.
+    bool moved = false;
+    if (!chosen.isEmpty() && !guarded([&] { moved = orderlines::lineVersion(id.toLongLong()) != lineVersion_; }))
+        return;
+    if (moved) {
+        cmbOrders_Click();
+        prompter().tell(kLinesMoved.arg(id), kLinesMovedTitle);
+        return;
+    }
     // No line chosen: every stocked line.
     PrintPickTicketForOrder(id, -1, 1, chosen.join(QLatin1Char(',')));
 }

@@ -75,4 +75,5 @@ public:
 
 private:
     QStringList rowIds_; // the line number of each entry of cmbRow
+    qint64 lineVersion_ = 0; // the order's line version read with them: moved lines are listed again
 };

@@ -7,6 +7,7 @@
 #include "MainMod.h"
 #include "Money.h"
 #include "OrderStatus.h"
+#include "OrderLineNumbers.h"
 #include "OrderText.h"
 #include "Permissions.h"
 #include "Row.h"
@@ -157,6 +158,46 @@ void claimOrder(const OrderDraft& d)
                      {kOrderChanged, kOrderGone, kSaveFailedTitle});
 }
 
+// The stored line numbers as opened, and the number each stored line the save keeps is written under.
+struct LineMoves {
+    std::vector<int> stored;
+    orderlines::Renumbering kept;
+};
+
+LineMoves lineMoves(const OrderDraft& d)
+{
+    LineMoves out;
+    for (const OrderLine& l : d.loaded)
+        out.stored.push_back(static_cast<int>(l.number(Col::Line)));
+    for (const OrderLine& l : d.lines)
+        if (l.origin >= 0 && l.origin < static_cast<int>(d.loaded.size()))
+            out.kept[out.stored[static_cast<size_t>(l.origin)]] = static_cast<int>(l.number(Col::Line));
+    return out;
+}
+
+// A stored line removed while a shipment or a scan still names it is refused: those rows would name another
+// line, or none.
+void refuseRemovedLineInUse(const OrderDraft& d, const LineMoves& moves)
+{
+    if (d.isNew())
+        return;
+    const qint64 id = d.header.id.toLongLong();
+    if (const int line = orderlines::removedLineInUse(id, moves.stored, moves.kept); line != 0)
+        throw Refused(Outcome::refused(kLineInUse.arg(line).arg(id), kSaveFailedTitle, Prompter::Icon::Warning));
+}
+
+// The requisition the order is made from is approved once: when it was converted or denied meanwhile on
+// another workstation, nothing is saved.
+void approveRequisition(const OrderDraft& d)
+{
+    if (d.requisitionId.isEmpty())
+        return;
+    if (db::execute(QStringLiteral("UPDATE OrderReqs SET Status = ? WHERE ID = ? AND Status = ?"),
+                    {kApproved, d.requisitionId.toLongLong(), kRequisitionStatus})
+        == 0)
+        throw Refused(Outcome::refused(kRequisitionSettled.arg(d.requisitionId), kSaveFailedTitle, Prompter::Icon::Warning));
+}
+
 void writeLines(const OrderDraft& d, qint64 id, const std::map<int, double>& shipped, bool shipsInFull)
 {
     db::execute(QStringLiteral("DELETE FROM OrderItems WHERE OrderID = ?"), {id});
@@ -261,10 +302,16 @@ SaveResult saveOrder(const OrderDraft& given, bool shipNow, const QDate& today)
         // order save and a shipment of it, meet here one after the other. What it reserves is read as
         // stored, before and after: the figures move by that difference, whatever the window loaded.
         claimOrder(d);
+        // The requisition next: two workstations converting it meet here, and the second is refused.
+        approveRequisition(d);
+        const LineMoves moves = lineMoves(d);
+        refuseRemovedLineInUse(d, moves);
         const Reserved before = wasNew ? Reserved{} : stock::orderReservation(d.header.id.toLongLong());
         const qint64 id = writeHeader(d, status, today);
         const std::map<int, double> shipped = shippedNow(d, id);
         writeLines(d, id, shipped, directSale);
+        if (!wasNew && !orderlines::keepsEveryLine(moves.stored, moves.kept))
+            orderlines::renumber(id, moves.kept);
         if (afterLinesHook)
             afterLinesHook();
         stock::post(stock::reservationMoves(before, stock::orderReservation(id), (wasNew ? kNoteEntry : kNoteEdit).arg(id)), today);
@@ -272,9 +319,6 @@ SaveResult saveOrder(const OrderDraft& given, bool shipNow, const QDate& today)
             result.invoiceId = postDirectSale(d, id, today).invoiceId;
         else
             writeDownPayment(d, id);
-        if (!d.requisitionId.isEmpty())
-            db::execute(QStringLiteral("UPDATE OrderReqs SET Status = ? WHERE ID = ?"),
-                        {kApproved, d.requisitionId.toLongLong()});
         if (status != kVoid)
             UpdateOrderStatus(static_cast<int>(id));
         RecalcOrderInvoices(static_cast<int>(id));

@@ -52,6 +52,7 @@ inline const QString kRequisitionItemMissing =
     QStringLiteral("The requisition's item \"%1\" was not found among the items. Its line was not added.");
 inline const QString kRequisitionItemMissingTitle = QStringLiteral("Item Not Found");
 inline const QString kApproved = QStringLiteral("Approved");
+inline const QString kRequisitionStatus = QStringLiteral("Requisition"); // a requisition not yet converted or denied
 
 // Item choice.
 inline const QString kNoSaleType = QStringLiteral("You must select a sale type before adding items.");
@@ -107,6 +108,13 @@ inline const QString kSaveFailedTitle = QStringLiteral("Order Not Saved");
 inline const QString kOrderChanged = QStringLiteral(
     "Order %1 was changed on another workstation after you opened it (saved, shipped, voided or closed there). "
     "Nothing was saved. Close the order, open it again and make your change once more.");
+inline const QString kLineInUse = QStringLiteral(
+    "Line %1 of order %2 cannot be removed: it is on a shipment of the order, or rolls were scanned for it at the "
+    "shipping station. Nothing was saved. Close the order, open it again and keep the line; rolls scanned for it "
+    "are taken off by scanning them again at the shipping station.");
+inline const QString kRequisitionSettled = QStringLiteral(
+    "Requisition %1 was converted to an order or denied on another workstation after you loaded it. Nothing was "
+    "saved. Close the order without saving it.");
 inline const QString kVoidShipped = QStringLiteral(
     "Order %1 has shipments now. It was shipped on another workstation after you opened it, and cannot be voided.");
 

@@ -3,6 +3,7 @@
 #include "Db.h"
 #include "MainMod.h"
 #include "NumberReading.h"
+#include "RowVersion.h"
 #include "Values.h"
 
 namespace shipping {
@@ -96,9 +97,15 @@ ScanOutcome ScanStation::scanRoll(const QString& rest)
 
     ScanOutcome out;
     {
-        // The roll's row is locked first (as the shipment save locks it), so that two stations scanning the
-        // same roll at once take turns: the second sees the first one's scan and is refused.
+        // The order's row is locked first, as every save of the order and its shipments takes it: the roll is
+        // matched to the order's lines as stored while no save can move them, never as the station listed them
+        // when the order was scanned. Then the roll's row, as the shipment save locks it, so that two stations
+        // scanning the same roll at once take turns: the second sees the first one's scan and is refused.
         db::Transaction t;
+        if (mine != 0) {
+            db::lockRow(db::Document::Order, mine);
+            lines_ = orderLines(mine);
+        }
         db::execute(QStringLiteral("UPDATE RollSN SET Deleted = Deleted WHERE ID = ?"), {*sn});
         const qint64 current = db::integer(db::scalar(
             QStringLiteral("SELECT COALESCE(OrderID, 0) FROM BCScanShipment WHERE SN = ? AND Deleted = 0 ORDER BY OrderID"),

@@ -59,6 +59,7 @@ struct ShipmentDraft {
     QString id;                     // txtID: the saved shipment; empty for a new one or a reversal
     QString revision;               // txtRevision
     qint64 rowVersion = 0;          // Shipment.RowVersion as opened: an edit refuses when another save raised it
+    qint64 lineVersion = 0;         // Orders.LineVersion read with the lines: the save refuses once a line moved
     QString reversedFrom;           // the shipment a pending reversal reverses
     bool opened = false;            // txtNewShipment "no": a saved shipment was opened
     bool edit = false;              // txtEdit "True"

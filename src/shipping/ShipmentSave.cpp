@@ -6,6 +6,7 @@
 #include "InvoiceTotals.h"
 #include "MainMod.h"
 #include "Money.h"
+#include "OrderLineNumbers.h"
 #include "OrderStatus.h"
 #include "Permissions.h"
 #include "OrderReservation.h"
@@ -412,6 +413,9 @@ SaveResult saveShipment(const ShipmentDraft& d, const QDate& today)
             throw Refused(Outcome::refused(kOrderGone.arg(order), kSaveFailedTitle, Prompter::Icon::Warning));
         if (db::text(db::scalar(QStringLiteral("SELECT Status FROM Orders WHERE ID = ?"), {order})) == orderstatus::kVoid)
             throw Refused(Outcome::refused(kOrderVoided.arg(order), kSaveFailedTitle, Prompter::Icon::Warning));
+        // The lines are named by number: once one moved, the grid's numbers name other lines.
+        if (orderlines::lineVersion(order) != d.lineVersion)
+            throw Refused(Outcome::refused(kOrderLinesMoved.arg(order), kSaveFailedTitle, Prompter::Icon::Warning));
         db::execute(QStringLiteral("UPDATE Orders SET ShipDate = ? WHERE ID = ?"), {ShortDate(h.shipDate), order});
         StoredLines before;
         if (!d.id.isEmpty()) {

@@ -2,6 +2,7 @@
 
 #include "Db.h"
 #include "Helpers.h"
+#include "OrderLineNumbers.h"
 #include "Prompter.h"
 #include "Values.h"
 
@@ -13,6 +14,9 @@ Outcome loadScans(ShipmentDraft& d)
         d.rolls.clear();
         return Outcome::refused(kNoOrder, kNoOrderTitle);
     }
+    // The scans name the order's lines by their numbers as stored now; the grid holds them as they were read.
+    if (orderlines::lineVersion(d.orderId()) != d.lineVersion)
+        return Outcome::refused(kOrderLinesMoved.arg(d.orderId()), kOrderLinesMovedTitle, Prompter::Icon::Warning);
     // The rolls already on roll rows stay listed; their scans are not loaded a second time.
     QStringList onGrid;
     for (const ShipRow& r : d.rows)

@@ -2,6 +2,7 @@
 
 #include "Db.h"
 #include "Helpers.h"
+#include "OrderLineNumbers.h"
 #include "Values.h"
 
 namespace shipping {
@@ -58,10 +59,13 @@ void clearShipment(ShipmentDraft& d)
     d.reversed = false;
 }
 
-void fillOrder(ShipmentDraft& d, qint64 orderId)
+void fillOrder(ShipmentDraft& shown, qint64 orderId)
 {
-    if (d.opened)
+    if (shown.opened)
         return;
+    // Filled aside and taken over whole at the end: a read that fails on the way leaves the draft as it was,
+    // never another order's lines under this order's number.
+    ShipmentDraft d = shown;
     // Nothing of another order stays: its rolls are never booked on this one, its memo, FOB, tracking number
     // and charges are not carried over.
     {
@@ -110,6 +114,7 @@ void fillOrder(ShipmentDraft& d, qint64 orderId)
     h.misc = misc > 0 ? numberText(misc) : QStringLiteral("0");
     refreshGrid(d);
     updateTotals(d);
+    shown = std::move(d);
 }
 
 void refreshGrid(ShipmentDraft& d)
@@ -117,6 +122,9 @@ void refreshGrid(ShipmentDraft& d)
     d.rows.clear();
     if (d.header.orderId.isEmpty())
         return;
+    // The version before the lines: a line moved between the two reads makes the save refuse, never post
+    // against a line the grid does not show.
+    d.lineVersion = orderlines::lineVersion(d.orderId());
     db::Query q(QStringLiteral("SELECT ItemNumber, ItemName, VendorPartNumber, Category, Quantity, Shipped, "
                                "YardsPerRoll, PriceEach, WeightEach, Item, ItemDescription, CostEach "
                                "FROM OrderItems WHERE OrderID = ? ORDER BY ItemNumber"),

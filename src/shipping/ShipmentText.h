@@ -72,6 +72,11 @@ inline const QString kOrderGone = QStringLiteral("Order %1 is no longer in the d
 inline const QString kShipmentGone = QStringLiteral("Shipment %1 is no longer in the database.");
 inline const QString kOrderVoided = QStringLiteral(
     "Order %1 was voided on another workstation. Nothing was saved: a void order cannot be shipped.");
+inline const QString kOrderLinesMoved = QStringLiteral(
+    "The lines of order %1 were changed on another workstation after this shipment was started: a line was removed "
+    "and the lines below it took new numbers. Nothing was saved. Close this shipment without saving and start it "
+    "again from the order; rolls already scanned for the order are loaded again with \"Load Scans\".");
+inline const QString kOrderLinesMovedTitle = QStringLiteral("Order Lines Changed");
 inline const QString kShipmentChanged = QStringLiteral(
     "Shipment %1 was changed on another workstation after you opened it. Nothing was saved. Close the shipment, "
     "open it again and make your change once more.");

@@ -273,10 +273,15 @@ void frmShipmentEntry::cmbOrder_Click()
     const int i = cmbOrder->currentIndex();
     if (i < 0 || i >= cmbOrderID->count())
         return;
+    // The order shown stays until the chosen one is read whole: a start that fails leaves the window as it was.
+    const QString shownOrder = d_.header.orderId;
     cmbOrderID->setCurrentIndex(i);
-    d_.header.orderId = cmbOrderID->itemText(i);
-    txtOrderID->setText(d_.header.orderId);
-    fillChosenOrder(static_cast<qint64>(LeadingNumber(d_.header.orderId)));
+    if (fillChosenOrder(static_cast<qint64>(LeadingNumber(cmbOrderID->itemText(i)))))
+        return;
+    const int back = shownOrder.isEmpty() ? -1 : cmbOrderID->findText(shownOrder);
+    cmbOrder->setCurrentIndex(back);
+    cmbOrderID->setCurrentIndex(back);
+    d_.header.orderText = ui::chosenText(cmbOrder);
 }
 
 void frmShipmentEntry::chooseOrderEntry(const QString& text, qint64 id)
@@ -300,25 +305,26 @@ void frmShipmentEntry::FillOrder(const QString& orderId)
     unsaved::markClean(this);
 }
 
-void frmShipmentEntry::fillChosenOrder(qint64 id)
+bool frmShipmentEntry::fillChosenOrder(qint64 id)
 {
     if (d_.opened)
-        return;
+        return false;
     if (cmbOrder->currentIndex() < 0 || cmbOrderID->currentText() != QString::number(id)) {
         // Handed over from order entry: choose the order's customer and the order first.
         OrderChoice choice;
         QString customer;
         bool found = false;
         if (!guarded([&] { found = orderChoice(id, &choice, &customer); }) || !found)
-            return;
+            return false;
         ui::choosePick(cmbCustomer, customer, Qt::CaseInsensitive, true);
         cmbCustomer_Click();
         chooseOrderEntry(choice.text, id);
     }
     readControls();
     BusyCursor busy;
-    guarded([this, id] { fillOrder(d_, id); });
+    const bool filled = guarded([this, id] { fillOrder(d_, id); });
     showDraft();
+    return filled;
 }
 
 void frmShipmentEntry::NewShipment(const QString& orderId)

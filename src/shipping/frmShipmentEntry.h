@@ -101,7 +101,7 @@ private:
     void lockForViewing();
     void unlockForEditing();
     void chooseOrderEntry(const QString& text, qint64 id);
-    void fillChosenOrder(qint64 id);
+    bool fillChosenOrder(qint64 id); // false when the order could not be read: the window is as it was
     // Makes room for a handed-over document: false when the user kept the shipment the window holds.
     bool startOver();
     bool saveShipment();

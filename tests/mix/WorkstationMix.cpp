@@ -69,6 +69,7 @@ const QString kNewOrder = QStringLiteral("new order");
 const QString kOrderChange = QStringLiteral("order change");
 const QString kOrderMove = QStringLiteral("order location move");
 const QString kOrderVoid = QStringLiteral("order void");
+const QString kLineChange = QStringLiteral("order line removed or added");
 const QString kShipment = QStringLiteral("shipment of scanned rolls");
 const QString kReceipt = QStringLiteral("purchase order receipt");
 const QString kPoChange = QStringLiteral("purchase order change");
@@ -376,6 +377,7 @@ public:
         const std::vector<Choice> choices = {
             {kNewOrder, 10, &Workstation::newOrder},      {kOrderChange, 14, &Workstation::changeOrder},
             {kOrderMove, 5, &Workstation::moveOrder},     {kOrderVoid, 5, &Workstation::voidOrder},
+            {kLineChange, 8, &Workstation::removeOrAddLine},
             {kShipment, 24, &Workstation::ship},          {kReceipt, 12, &Workstation::receive},
             {kPoChange, 5, &Workstation::changePurchaseOrder}, {kNewPo, 5, &Workstation::newPurchaseOrder},
             {kSplit, 8, &Workstation::split},             {kRollEdit, 7, &Workstation::editRoll},
@@ -486,6 +488,32 @@ private:
         d.entry.qty = orders::numberText(std::max(std::ceil(shipped), qty + uniform(-10, 15) * 10));
         orders::quantityChanged(d.entry);
         orders::insertLine(d);
+        pause();
+        return orderSaved(orders::saveOrder(d));
+    }
+
+    // A line removed (while nothing of the order has shipped; the lines below it take new numbers), or a line
+    // added, while shipments of the order may be on other workstations' screens.
+    Result removeOrAddLine()
+    {
+        const std::optional<qint64> id = openOrderId(false);
+        if (!id)
+            return Result::skipped();
+        orders::OrderDraft d = orders::openOrder(*id, false);
+        if (d.readOnly || d.lines.empty())
+            return Result::skipped();
+        if (!d.shippedLock && d.lines.size() > 1 && uniform(0, 2) != 0) {
+            const int index = uniform(0, static_cast<int>(d.lines.size()) - 1);
+            orders::selectLine(d, index);
+            if (!orders::removeLine(d, index))
+                return refusedAsTold(QStringLiteral("line not removed"));
+        } else {
+            orders::chooseItem(d, pickFrom(kItems), true);
+            d.entry.qty = QString::number(uniform(2, 20) * 10);
+            orders::quantityChanged(d.entry);
+            if (!orders::insertLine(d))
+                return refusedAsTold(QStringLiteral("line not added"));
+        }
         pause();
         return orderSaved(orders::saveOrder(d));
     }
@@ -902,6 +930,29 @@ Findings check()
             sums(QStringLiteral("SELECT PO, ItemNumber, Received FROM PurchaseOrderItems")),
             sums(QStringLiteral("SELECT PO, ItemNumber, Received FROM PurchaseOrderReceiptHistory")),
             line(QStringLiteral("purchase order")));
+
+    // Rows that name an order line by its number: each names a line that is there, of the item it carries.
+    const auto misnamed = [&](const QString& what, const QString& sql) {
+        db::Query q(sql);
+        q.exec();
+        while (q.next())
+            f.contradictions << QStringLiteral("%1 %2 names order %3 line %4, missing or of another item")
+                                    .arg(what, db::numberText(q.value(0)), db::numberText(q.value(1)), db::numberText(q.value(2)));
+    };
+    misnamed(QStringLiteral("shipment"),
+             QStringLiteral("SELECT s.ShipmentID, s.OrderID, s.OrderLineItem FROM ShipmentItems s LEFT JOIN OrderItems l "
+                            "ON l.OrderID = s.OrderID AND l.ItemNumber = s.OrderLineItem "
+                            "WHERE l.OrderID IS NULL OR l.Item <> s.Item ORDER BY s.ShipmentID, s.OrderLineItem"));
+    misnamed(QStringLiteral("roll detail of shipment"),
+             QStringLiteral("SELECT s.ShipmentID, s.OrderID, s.OrderLineItem FROM ShipmentItemsDetail s LEFT JOIN OrderItems l "
+                            "ON l.OrderID = s.OrderID AND l.ItemNumber = s.OrderLineItem "
+                            "LEFT JOIN RollSN r ON s.RollNumber = CAST(r.ID AS VARCHAR(20)) "
+                            "WHERE l.OrderID IS NULL OR (r.ID IS NOT NULL AND r.ItemID <> l.Item) "
+                            "ORDER BY s.ShipmentID, s.OrderLineItem"));
+    misnamed(QStringLiteral("active scan of roll"),
+             QStringLiteral("SELECT s.SN, s.OrderID, s.OrderRow FROM BCScanShipment s JOIN RollSN r ON r.ID = s.SN "
+                            "LEFT JOIN OrderItems l ON l.OrderID = s.OrderID AND l.ItemNumber = s.OrderRow "
+                            "WHERE s.Deleted = 0 AND (l.OrderID IS NULL OR l.Item <> r.ItemID) ORDER BY s.SN"));
 
     // Rolls shipped and deleted at once.
     for (const QString& roll : db::column(QStringLiteral("SELECT ID FROM RollSN WHERE Shipped = 1 AND Deleted = 1 ORDER BY ID")))

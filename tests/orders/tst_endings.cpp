@@ -420,8 +420,18 @@ void EndingsTest::requisitionApprovedBySave()
     d.header.freightTerms = QStringLiteral("Prepay");
     d.header.freight = QStringLiteral("0");
     d.header.location = kMain;
+    // A second workstation converts the same requisition at the same time: its save comes second.
+    OrderDraft other = d;
     save(d);
     QCOMPARE(value(QStringLiteral("SELECT Status FROM OrderReqs WHERE ID = ?"), {req}), kApproved);
+    const int orders = value(QStringLiteral("SELECT COUNT(*) FROM Orders")).toInt();
+    const SaveResult second = saveOrder(other, false, QDate::currentDate());
+    QCOMPARE(second.outcome.text, kRequisitionSettled.arg(req));
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM Orders")).toInt(), orders);
+    QVERIFY(agreesWithRebuild());
+    // Denied meanwhile: refused the same way.
+    db::execute(QStringLiteral("UPDATE OrderReqs SET Status = 'Denied' WHERE ID = ?"), {req});
+    QCOMPARE(saveOrder(other, false, QDate::currentDate()).outcome.text, kRequisitionSettled.arg(req));
     QVERIFY(!loadRequisition(d, 999).found);
 }
 

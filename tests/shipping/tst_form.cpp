@@ -18,6 +18,7 @@
 #include "ShipmentText.h"
 #include "ShippingFixture.h"
 #include "ShippingTests.h"
+#include "TableAway.h"
 #include "TestDb.h"
 #include "Viewer.h"
 #include "frmCustomerPastDue.h"
@@ -233,6 +234,36 @@ void FormTest::handOverFromOrderEntry()
     QCOMPARE(child<Grid>(w, "vsfgItems")->rowCount(), 2);
     QCOMPARE(child<QLineEdit>(w, "txtFOB")->text(), QStringLiteral("Charlotte"));
     QCOMPARE(child<QLineEdit>(w, "txtMemo")->text(), QStringLiteral("Dock 3"));
+}
+
+// Another order chosen while its charges already billed cannot be read: the window keeps the order it shows,
+// its lines and its number, so that a save still posts them to that order.
+void FormTest::orderThatCannotBeReadLeavesTheWindowAsItWas()
+{
+    const qint64 first = addOrder();
+    const qint64 second = addOrder({{QStringLiteral("Canvas"), 10}});
+    auto* f = forms::open<frmShipmentEntry>();
+    pick(f, "cmbCustomer", kCustomer);
+    auto* orders = child<QComboBox>(f, "cmbOrder");
+    auto* ids = child<QComboBox>(f, "cmbOrderID");
+    const auto textOf = [&](qint64 order) { return orders->itemText(ids->findText(QString::number(order))); };
+    pick(f, "cmbOrder", textOf(first));
+    QCOMPARE(child<Grid>(f, "vsfgItems")->rowCount(), 2);
+    {
+        fixture::TableAway away(QStringLiteral("Shipment"));
+        pick(f, "cmbOrder", textOf(second));
+    }
+    QCOMPARE(prompter_->lastTitle(), QStringLiteral("Database Error"));
+    QCOMPARE(child<QLineEdit>(f, "txtOrderID")->text(), QString::number(first));
+    QCOMPARE(ids->currentText(), QString::number(first));
+    QCOMPARE(orders->currentText(), textOf(first));
+    QCOMPARE(child<Grid>(f, "vsfgItems")->rowCount(), 2);
+    QCOMPARE(child<Grid>(f, "vsfgItems")->text(0, static_cast<int>(Col::ItemRoll)), QStringLiteral("Twill"));
+
+    // Readable again, the other order is taken whole.
+    pick(f, "cmbOrder", textOf(second));
+    QCOMPARE(child<QLineEdit>(f, "txtOrderID")->text(), QString::number(second));
+    QCOMPARE(child<Grid>(f, "vsfgItems")->rowCount(), 1);
 }
 
 void FormTest::messagesOfTheBoxes()

@@ -25,6 +25,7 @@
 #include "ShipmentRollRemoval.h"
 #include "ShipmentSave.h"
 #include "ShipmentScans.h"
+#include "ShipScan.h"
 #include "ShipmentText.h"
 #include "ShippingFixture.h"
 #include "TestDb.h"
@@ -108,6 +109,45 @@ shipping::ShipmentDraft shipmentWithScan(qint64 order, qint64 roll)
     return d;
 }
 
+// Removes the order's line at `index` and saves, as a second window does; returns the save's outcome.
+Outcome removeLineAndSave(qint64 order, int index)
+{
+    orders::OrderDraft d = openOrder(order);
+    orders::selectLine(d, index);
+    if (!orders::removeLine(d, index))
+        return Outcome::refused(QStringLiteral("line not removed"), {});
+    return orders::saveOrder(d, false, kToday).outcome;
+}
+
+// Every stored row that names an order line names one that is there, of the item it carries: the shipment
+// lines (by item), their roll detail and the scans (by their roll's item).
+void rowsNameTheirOwnLines()
+{
+    QCOMPARE(shipfix::count(QStringLiteral(
+                 "SELECT COUNT(*) FROM ShipmentItems s LEFT JOIN OrderItems l ON l.OrderID = s.OrderID "
+                 "AND l.ItemNumber = s.OrderLineItem WHERE l.OrderID IS NULL OR l.Item <> s.Item")),
+             0);
+    QCOMPARE(shipfix::count(QStringLiteral(
+                 "SELECT COUNT(*) FROM ShipmentItemsDetail s LEFT JOIN OrderItems l ON l.OrderID = s.OrderID "
+                 "AND l.ItemNumber = s.OrderLineItem WHERE l.OrderID IS NULL")),
+             0);
+    QCOMPARE(shipfix::count(QStringLiteral(
+                 "SELECT COUNT(*) FROM BCScanShipment s JOIN RollSN r ON r.ID = s.SN LEFT JOIN OrderItems l "
+                 "ON l.OrderID = s.OrderID AND l.ItemNumber = s.OrderRow WHERE s.OrderRow IS NOT NULL "
+                 "AND (l.OrderID IS NULL OR l.Item <> r.ItemID)")),
+             0);
+    // Each line's shipped yards are what its shipment lines ship.
+    QCOMPARE(shipfix::count(QStringLiteral(
+                 "SELECT COUNT(*) FROM OrderItems l WHERE ABS(COALESCE(l.Shipped, 0) - (SELECT COALESCE(SUM(s.Qty), 0) "
+                 "FROM ShipmentItems s WHERE s.OrderID = l.OrderID AND s.OrderLineItem = l.ItemNumber)) > 0.0001")),
+             0);
+}
+
+qint64 lineVersion(qint64 order)
+{
+    return db::integer(db::scalar(QStringLiteral("SELECT LineVersion FROM Orders WHERE ID = ?"), {order}));
+}
+
 struct PurchaseFixture {
     qint64 po = 0;
 };
@@ -187,6 +227,12 @@ private slots:
     void shippedRollEditedFromItsListingIsRefused();
     void orderShippedMeanwhileIsNotVoided();
     void rollsTakenOffAShipmentChangedMeanwhileAreRefused();
+    void shipmentOfLinesMovedMeanwhileIsRefused_data();
+    void shipmentOfLinesMovedMeanwhileIsRefused();
+    void scanMatchesTheLinesAsStoredNow();
+    void lineNamedByAShipmentOrAScanIsNotRemoved_data();
+    void lineNamedByAShipmentOrAScanIsNotRemoved();
+    void movedLinesTakeTheirShipmentRowsAlong();
 
 private:
     std::unique_ptr<ScriptedPrompter> prompter_;
@@ -450,6 +496,135 @@ void StaleDocumentTest::rollsTakenOffAShipmentChangedMeanwhileAreRefused()
     QCOMPARE(onHand(QStringLiteral("Twill")), 55.28);
     QCOMPARE(spokenFor(QStringLiteral("Twill")), 100.0);
     verifyFiguresFollowDocuments();
+}
+
+// Order of Canvas (line 1, kept without rolls) and Twill (line 2). A roll of Twill was scanned for line 2 and
+// loaded into a shipment (with typed yards of Canvas on line 1, or without); meanwhile line 1 is removed on
+// another workstation, so that Twill is line 1 now.
+void StaleDocumentTest::shipmentOfLinesMovedMeanwhileIsRefused_data()
+{
+    QTest::addColumn<bool>("typedCanvas");
+    QTest::newRow("scanned roll") << false;
+    QTest::newRow("typed yards and a scanned roll") << true;
+}
+
+void StaleDocumentTest::shipmentOfLinesMovedMeanwhileIsRefused()
+{
+    QFETCH(bool, typedCanvas);
+    const qint64 order = shipfix::addOrder({{QStringLiteral("Canvas"), 100}, {QStringLiteral("Twill"), 100}});
+    shipfix::settleStock();
+    const double canvas = onHand(QStringLiteral("Canvas"));
+    shipfix::addScan(order, 2, roll_);
+    shipping::ShipmentDraft a = shipfix::startShipment(order);
+    QVERIFY(shipping::loadScans(a).ok);
+    if (typedCanvas)
+        shipfix::typeRolls(a, 1, 1, 15);
+
+    QVERIFY(removeLineAndSave(order, 0).ok);
+    QCOMPARE(shipfix::value(QStringLiteral("SELECT ItemName FROM OrderItems WHERE OrderID = ? AND ItemNumber = 1"), {order}),
+             QStringLiteral("Twill"));
+    // The scan follows its line.
+    QCOMPARE(shipfix::value(QStringLiteral("SELECT OrderRow FROM BCScanShipment WHERE SN = ?"), {roll_}), QStringLiteral("1"));
+
+    const shipping::SaveResult r = shipping::saveShipment(a, kToday);
+    QCOMPARE(r.outcome.text, shipping::kOrderLinesMoved.arg(order));
+    QCOMPARE(shipfix::count(QStringLiteral("SELECT COUNT(*) FROM Shipment")), 0);
+    QCOMPARE(shipfix::count(QStringLiteral("SELECT COUNT(*) FROM RollSN WHERE Shipped <> 0")), 0);
+    QCOMPARE(onHand(QStringLiteral("Canvas")), canvas);
+    // Loading the scans into the stale grid is refused the same way.
+    QCOMPARE(shipping::loadScans(a).text, shipping::kOrderLinesMoved.arg(order));
+    rowsNameTheirOwnLines();
+    verifyFiguresFollowDocuments();
+
+    // Started again, the roll ships on the Twill line.
+    shipping::ShipmentDraft again = shipfix::startShipment(order);
+    QVERIFY(shipping::loadScans(again).ok);
+    const qint64 shipment = shipfix::save(again);
+    QCOMPARE(shipfix::value(QStringLiteral("SELECT OrderLineItem FROM ShipmentItems WHERE ShipmentID = ?"), {shipment}),
+             QStringLiteral("1"));
+    QCOMPARE(shipfix::value(QStringLiteral("SELECT Shipped FROM OrderItems WHERE OrderID = ? AND ItemNumber = 1"), {order}),
+             QStringLiteral("55.28"));
+    QCOMPARE(onHand(QStringLiteral("Twill")), 0.0);
+    rowsNameTheirOwnLines();
+    verifyFiguresFollowDocuments();
+}
+
+// The station listed the order's lines when its pick ticket was scanned; a roll scanned after the lines moved
+// is matched to its item's line as stored now.
+void StaleDocumentTest::scanMatchesTheLinesAsStoredNow()
+{
+    const qint64 order = shipfix::addOrder({{QStringLiteral("Canvas"), 100}, {QStringLiteral("Twill"), 100}});
+    shipfix::settleStock();
+    shipping::ScanStation station;
+    station.scan(QStringLiteral("PT%1").arg(order));
+    QVERIFY(removeLineAndSave(order, 0).ok);
+
+    const shipping::ScanOutcome o = station.scan(QStringLiteral("SN%1").arg(roll_));
+    QCOMPARE(o.kind, shipping::ScanOutcome::Kind::Booked);
+    QCOMPARE(o.line, 1);
+    QCOMPARE(shipfix::value(QStringLiteral("SELECT OrderRow FROM BCScanShipment WHERE SN = ?"), {roll_}), QStringLiteral("1"));
+    rowsNameTheirOwnLines();
+}
+
+// A line that a stored row names cannot be removed: the rows would name another line after the renumbering.
+void StaleDocumentTest::lineNamedByAShipmentOrAScanIsNotRemoved_data()
+{
+    QTest::addColumn<bool>("shippedAndReversed");
+    QTest::newRow("roll scanned for the line") << false;
+    QTest::newRow("shipped and reversed") << true;
+}
+
+void StaleDocumentTest::lineNamedByAShipmentOrAScanIsNotRemoved()
+{
+    QFETCH(bool, shippedAndReversed);
+    const qint64 order = shipfix::addOrder({{QStringLiteral("Twill"), 100}, {QStringLiteral("Canvas"), 100}});
+    shipfix::settleStock();
+    if (shippedAndReversed) {
+        shipping::ShipmentDraft reversal = shipfix::open(shipfix::save(shipmentWithScan(order, roll_)));
+        shipping::reverse(reversal);
+        shipfix::save(reversal);
+        QCOMPARE(shipfix::value(QStringLiteral("SELECT Shipped FROM OrderItems WHERE OrderID = ? AND ItemNumber = 1"), {order}),
+                 QStringLiteral("0"));
+    } else {
+        shipfix::addScan(order, 1, roll_);
+    }
+    const qint64 version = lineVersion(order);
+
+    QCOMPARE(removeLineAndSave(order, 0).text, orders::kLineInUse.arg(1).arg(order));
+    QCOMPARE(shipfix::count(QStringLiteral("SELECT COUNT(*) FROM OrderItems WHERE OrderID = ?"), {order}), 2);
+    QCOMPARE(lineVersion(order), version);
+    rowsNameTheirOwnLines();
+    verifyFiguresFollowDocuments();
+}
+
+// Line 1 removed once nothing is shipped: the shipment and its reversal of the Twill line, and the scan they
+// used, name Twill's new number.
+void StaleDocumentTest::movedLinesTakeTheirShipmentRowsAlong()
+{
+    const qint64 order = shipfix::addOrder({{QStringLiteral("Canvas"), 100}, {QStringLiteral("Twill"), 100}});
+    shipfix::settleStock();
+    shipfix::addScan(order, 2, roll_);
+    shipping::ShipmentDraft first = shipfix::startShipment(order);
+    QVERIFY(shipping::loadScans(first).ok);
+    shipping::ShipmentDraft reversal = shipfix::open(shipfix::save(first));
+    shipping::reverse(reversal);
+    shipfix::save(reversal);
+    const qint64 version = lineVersion(order);
+
+    QVERIFY(removeLineAndSave(order, 0).ok);
+    QCOMPARE(lineVersion(order), version + 1);
+    QCOMPARE(shipfix::count(QStringLiteral("SELECT COUNT(*) FROM ShipmentItems WHERE OrderID = ? AND OrderLineItem = 1"), {order}), 2);
+    QCOMPARE(shipfix::count(QStringLiteral("SELECT COUNT(*) FROM ShipmentItemsDetail WHERE OrderID = ? AND OrderLineItem = 1"),
+                            {order}),
+             2);
+    rowsNameTheirOwnLines();
+    verifyFiguresFollowDocuments();
+
+    // A save that moves no line leaves the version as it is.
+    orders::OrderDraft d = openOrder(order);
+    setQuantity(d, 0, 90);
+    QVERIFY(orders::saveOrder(d, false, kToday).outcome.ok);
+    QCOMPARE(lineVersion(order), version + 1);
 }
 
 INVDESK_TEST(StaleDocumentTest)

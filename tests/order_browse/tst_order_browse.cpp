@@ -493,6 +493,16 @@ private slots:
         QCOMPARE(dialog->cmbRow->count(), 3);
         QCOMPARE(dialog->cmbRow->item(0)->text(), QStringLiteral("1 - Twill - 100"));
         drive::shoot(dialog, QStringLiteral("pick-ticket-dialog"));
+        // Line 1 removed on another workstation after the lines were listed: the numbers chosen would name
+        // other lines, so nothing is shown and the lines are listed again.
+        dialog->cmbRow->item(1)->setSelected(true);
+        db::execute(QStringLiteral("DELETE FROM OrderItems WHERE OrderID = ? AND ItemNumber = 1"), {w.a1});
+        db::execute(QStringLiteral("UPDATE OrderItems SET ItemNumber = ItemNumber - 1 WHERE OrderID = ?"), {w.a1});
+        db::execute(QStringLiteral("UPDATE Orders SET LineVersion = LineVersion + 1 WHERE ID = ?"), {w.a1});
+        dialog->btnOK_Click();
+        QCOMPARE(prompter_->lastTitle(), QStringLiteral("Order Lines Changed"));
+        QCOMPARE(dialog->cmbRow->count(), 2);
+        QVERIFY(!db::flag(db::scalar(QStringLiteral("SELECT PickTicketPrinted FROM Orders WHERE ID = ?"), {w.a1})));
         drive::shoot(forms::open<frmSalesOrderRpt>(), QStringLiteral("sales-order-dialog"));
         drive::shoot(forms::open<frmSalesOrderBORpt>(), QStringLiteral("back-order-dialog"));
         // The dialog tests the permission; the pick ticket itself leaves it to its callers.

@@ -525,6 +525,8 @@ void DocumentJobsTest::receiptPrintsOnTheDefaultPrinterAfterTheSave()
     qint64 po = 0;
     frmPurchaseOrderEntry* entry = openPurchaseOrder(&po);
     QVERIFY(entry);
+    // Its yards are typed as received: the item is kept without rolls here (a roll item receives its rolls).
+    db::execute(QStringLiteral("UPDATE Item SET NonRoll = 1 WHERE Name = ?"), {item_});
     choosePrinter(printer);
     const QString target = printer.isEmpty() ? documents_.name() : printer;
     const QList<int> before = jobs(target);

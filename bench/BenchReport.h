@@ -18,7 +18,7 @@ class PdfPrinter : public report::PrintService {
 public:
     QString path;
     int pages = 0;
-    void setup() override {}
+    bool setup() override { return true; }
     void print(const report::Report& r, int) override;
     bool printWithDialog(const report::Report&, QWidget*) override { return false; }
 };

@@ -68,7 +68,7 @@ Request salesOrder(const QString& orderId, int copies, int previewFlag, const QS
     const qint64 id = keyOf(orderId);
     Request r;
     r.layout = layouts::crptSalesOrderReport;
-    r.companyLines = report::CompanyLines::Four;
+    r.companyLines = report::CompanyLines::None;
     // One row per line: the down payments are summed apart, so several of them never repeat a line.
     r.query = Sql(QStringLiteral("SELECT ") + kOrderHeader
                   + QStringLiteral(", OrderItems.Shipped, (SELECT SUM(SODownPayment.Amount) FROM SODownPayment "
@@ -81,6 +81,7 @@ Request salesOrder(const QString& orderId, int copies, int previewFlag, const QS
     r.fieldDefinitionFile = QStringLiteral("SalesOrderReport.ttx");
     r.output = report::outputFor(previewFlag);
     r.copies = copies;
+    r.printerSetup = true;
     const bool acknowledgement = !title.isEmpty();
     const QString shown = acknowledgement ? title : kSalesOrderTitle;
     r.fill = [shown, acknowledgement](report::Report& rep) {
@@ -102,7 +103,7 @@ Request pickTicket(const QString& orderId, int previewFlag, int copies, const QS
     const qint64 id = keyOf(orderId);
     Request r;
     r.layout = layouts::crptPickTicketReport;
-    r.companyLines = report::CompanyLines::Four;
+    r.companyLines = report::CompanyLines::None;
     Sql q(QStringLiteral("SELECT ") + kOrderHeader + QStringLiteral(", ") + kShippedOverShipments
           + QStringLiteral(" AS Shipped, Item.BinLocation "
                            "FROM ((((Orders INNER JOIN OrderItems ON Orders.ID = OrderItems.OrderID) "
@@ -118,6 +119,7 @@ Request pickTicket(const QString& orderId, int previewFlag, int copies, const QS
     r.query = q;
     r.output = report::outputFor(previewFlag);
     r.copies = copies;
+    r.printerSetup = true;
     r.after = [id] {
         if (id > 0)
             MarkPickTicketPrinted(static_cast<int>(id));
@@ -130,7 +132,7 @@ Request backOrder(const QString& orderId)
     const qint64 id = keyOf(orderId);
     Request r;
     r.layout = layouts::crptSalesOrderBOReport;
-    r.companyLines = report::CompanyLines::Four;
+    r.companyLines = report::CompanyLines::None;
     r.query = Sql(QStringLiteral("SELECT ") + kOrderHeader + QStringLiteral(", ") + kShippedOverShipments
                   + QStringLiteral(" AS Shipped, OrderItems.Quantity - COALESCE(") + kShippedOverShipments
                   + QStringLiteral(", 0) AS BackOrdered "
@@ -287,8 +289,9 @@ void addOrderHeading(Layout& l, const std::vector<parts::Heading>& headings,
                                        {QStringLiteral("Ship From"), QStringLiteral("Location")}};
     facts.insert(facts.end(), ownFacts.begin(), ownFacts.end());
     l.formulas.push_back(parts::labelledLines(QStringLiteral("OrderFacts"), facts));
-    // The page header carries the company and the title; the column headings stand right above the lines,
-    // under the order's own block, and again at the top of each further page of the order.
+    // The page header carries the title under the company lines' place, which the order documents leave
+    // empty; the column headings stand right above the lines, under the order's own block, and again at the
+    // top of each further page of the order.
     Section page = parts::pageHeader(l, QString(), {});
     page.height = parts::kTitleBlockHeight + 4;
     page.objects.erase(std::remove_if(page.objects.begin(), page.objects.end(),

@@ -3,7 +3,9 @@
 // and the order browser's two list reports. Every value is bound; an order key that is not a whole number
 // finds no order.
 //
-// previewFlag: any non-zero value previews, 0 prints `copies` copies without a print prompt.
+// previewFlag: any non-zero value previews; 0 offers the printer choice (printer setup) and then prints `copies`
+// copies without a further prompt. A cancelled printer choice prints nothing.
+// The order documents write no company lines: their header shows the title and the order's own blocks.
 
 #include "ReportFrame.h"
 
@@ -18,12 +20,12 @@
 bool PrintSalesOrder(const QString& orderId, int copies, int previewFlag, QString& title);
 // The pick ticket of the order's stocked lines, in line order, with each item's bin location and what has
 // shipped of each line over all the order's shipments; afterwards the order's pick ticket is marked printed
-// (a preview counts).
+// (a preview counts; a cancelled printer choice does not).
 bool PrintPickTicket(const QString& orderId, int previewFlag, int copies);
 // The same for the lines whose numbers are listed ("1,3,4"); an empty list takes every stocked line.
 bool PrintPickTicketForOrder(const QString& orderId, int previewFlag, int copies, const QString& lineList);
 // The order's lines with ordered and shipped quantities (shipped summed over the shipments), always
-// previewed.
+// previewed: it is never printed from here, so it never offers the printer choice.
 void ShowSalesOrderBOReport(const QString& orderId);
 
 // The order browser's list reports, from the filters as they stand: orders with their lines (long) or with

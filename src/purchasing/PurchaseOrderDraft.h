@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <vector>
 
 namespace purchasing {
@@ -85,6 +86,9 @@ struct RollReceiving {
     bool unreceiveDone = false;     // "UNRECEIVE Rolls" has taken its rolls off
     QList<qint64> counted;          // rolls whose yards were added to the lines
     QList<qint64> uncounted;        // rolls whose yards were taken off the lines
+    // The yards those rolls moved, by line number: added by the counted ones, taken off by the uncounted. A
+    // stored order's line numbers do not move while it has rolls (a line is not removed then).
+    std::map<int, double> rollYards;
 };
 
 struct PurchaseOrderDraft {

@@ -7,6 +7,7 @@
 #include "Permissions.h"
 #include "PurchaseOrderStock.h"
 #include "PurchaseOrderText.h"
+#include "Receiving.h"
 #include "Row.h"
 #include "RowVersion.h"
 
@@ -189,6 +190,11 @@ SaveResult savePurchaseOrder(const PurchaseOrderDraft& d, const QDate& today)
     }
     if (d.lines.empty() || d.header.location.isEmpty() || d.header.vendor.isEmpty()) {
         result.outcome = Outcome::refused(kRequired, kRequiredTitle);
+        return result;
+    }
+    // A roll item's yards come in with its rolls only: typed yards would be on hand in no roll.
+    if (Outcome rolls = checkRollReceipts(d); !rolls) {
+        result.outcome = rolls;
         return result;
     }
 

@@ -25,7 +25,8 @@ struct SaveResult {
     std::optional<ReceiptKey> receipt;  // when the save wrote one; it is printed after the save
 };
 
-// Refuses without "Purchase Order Entry" and without a vendor, a location or a line; otherwise writes
+// Refuses without "Purchase Order Entry", without a vendor, a location or a line, and when a line of an item
+// stocked in rolls received yards that no counted roll brought (checkRollReceipts); otherwise writes
 // everything in one transaction (a database failure throws db::DbError and nothing stays written).
 SaveResult savePurchaseOrder(const PurchaseOrderDraft& d, const QDate& today = QDate::currentDate());
 

@@ -61,6 +61,12 @@ inline const QString kRollsExceedTitle = QStringLiteral("Qty Ordered Exceeded");
 inline const QString kExcessReceipt = QStringLiteral(
     "Qty received is greater than qty ordered.  Would you like to adjust the qty ordered to match the qty received?");
 inline const QString kExcessReceiptTitle = QStringLiteral("Excess Quantity Received");
+// %1: the names of the items stocked in rolls whose lines carry received yards that no counted roll brought
+// (titled rollitems::kStockedInRollsTitle).
+inline const QString kTypedRollReceipt = QStringLiteral(
+    "These items are stocked in rolls: %1. Their yards are received only with their rolls: print the rolls' labels "
+    "with \"Print Roll Labels\" and receive them by their receiver number with \"Receive Rolls\", in place of the "
+    "yards typed as received on their lines.");
 inline const QString kNotSaved = QStringLiteral("You must save the Purchase Order before printing Box Labels.");
 inline const QString kNotSavedTitle = QStringLiteral("PO Not Saved");
 

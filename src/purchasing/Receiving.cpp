@@ -5,7 +5,10 @@
 #include "Prompter.h"
 #include "PurchaseOrderLines.h"
 #include "PurchaseOrderText.h"
+#include "RollItems.h"
 #include "Values.h"
+
+#include <cmath>
 
 namespace purchasing {
 
@@ -39,6 +42,11 @@ PoLine* lineOf(PurchaseOrderDraft& d, const Roll& r)
     return nullptr;
 }
 
+int lineNumberOf(const PoLine& l)
+{
+    return static_cast<int>(ValueOrZero(l[Col::Line]));
+}
+
 } // namespace
 
 void receiveAll(PurchaseOrderDraft& d)
@@ -60,6 +68,7 @@ bool receiveRolls(PurchaseOrderDraft& d)
         PoLine& line = *l;
         line[Col::Received] = numberText(ValueOrZero(line[Col::Received]) + r.yards);
         d.rolls.counted << r.id;
+        d.rolls.rollYards[lineNumberOf(line)] += r.yards;
         if (ValueOrZero(line[Col::Qty]) < ValueOrZero(line[Col::Received])) {
             line[Col::Qty] = line[Col::Received];
             recomputeExtensions(line);
@@ -83,6 +92,7 @@ bool unreceiveRolls(PurchaseOrderDraft& d)
             continue;
         (*l)[Col::Received] = numberText(ValueOrZero((*l)[Col::Received]) - r.yards);
         d.rolls.uncounted << r.id;
+        d.rolls.rollYards[lineNumberOf(*l)] -= r.yards;
     }
     d.rolls.unreceiveDone = true;
     return true;
@@ -104,6 +114,29 @@ void checkExcessReceipt(PurchaseOrderDraft& d, int index)
     }
     recomputeExtensions(l);
     updateTotals(d);
+}
+
+Outcome checkRollReceipts(const PurchaseOrderDraft& d)
+{
+    bool received = false;
+    QList<int> items;
+    for (const PoLine& l : d.lines) {
+        double before = 0;
+        if (l.origin >= 0 && l.origin < static_cast<int>(d.loaded.size()))
+            before = d.loaded[static_cast<size_t>(l.origin)].number(Col::Received);
+        const double change = l.number(Col::Received) - before;
+        if (change != 0)
+            received = true;
+        const auto rolled = d.rolls.rollYards.find(lineNumberOf(l));
+        const double byRolls = rolled != d.rolls.rollYards.end() ? rolled->second : 0.0;
+        // Yards are kept to four places: what is left beyond them is the arithmetic's.
+        if (std::abs(change - byRolls) > 0.00005)
+            items << l.itemId();
+    }
+    // No receipt: nothing moves on hand, and no roll is flagged.
+    if (!received)
+        return {};
+    return rollitems::refuseStockedRollItems(items, kTypedRollReceipt, QStringLiteral("vsfgItems"));
 }
 
 } // namespace purchasing

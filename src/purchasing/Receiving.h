@@ -3,6 +3,7 @@
 // taking back the rolls of one receiver number, or a received quantity typed into a line. Each only changes
 // the lines; the save journals the receipt, flags the rolls counted here and moves the stock.
 
+#include "Outcome.h"
 #include "PurchaseOrderDraft.h"
 
 namespace purchasing {
@@ -18,5 +19,11 @@ bool unreceiveRolls(PurchaseOrderDraft& d);
 // A received quantity typed into line `index`: above the ordered quantity, asks whether to raise the order
 // (Yes) or to receive only what was ordered (No); the extensions and totals follow in every case.
 void checkExcessReceipt(PurchaseOrderDraft& d, int index);
+// The save's check of the received quantities. The on hand of an item stocked in rolls is the yards of its
+// rolls, so its lines receive only what the rolls counted into them bring ("Receive Rolls", "UNRECEIVE
+// Rolls"): received yards typed on such a line (or set by "Receive All") are refused, naming the items, and
+// nothing is saved. Items kept without rolls (NonRoll) and non-inventory items take typed receipts. Nothing is
+// refused while no line's received quantity changed since the order was opened.
+Outcome checkRollReceipts(const PurchaseOrderDraft& d);
 
 } // namespace purchasing

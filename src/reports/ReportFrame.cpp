@@ -99,8 +99,9 @@ bool run(const Request& request)
         if (request.output == Output::Preview) {
             preview(report);
         } else {
-            if (request.printerSetup)
-                printService().setup();
+            // A cancelled printer choice prints nothing and leaves the document as it was (not marked printed).
+            if (request.printerSetup && !printService().setup())
+                return false;
             printService().print(*report, request.copies);
         }
         if (request.after)

@@ -43,7 +43,7 @@ printing::Document documentOf(const Report& report, int from = 0, int to = 0)
 
 class WorkstationPrinter : public PrintService {
 public:
-    void setup() override
+    bool setup() override
     {
         QPrinter p(QPrinter::HighResolution);
         const QString current = printing::currentPrinter();
@@ -52,8 +52,11 @@ public:
         QPrintDialog dialog(&p);
         dialog.setWindowTitle(QStringLiteral("Printer Setup"));
         dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
-        if (dialog.exec() == QDialog::Accepted && p.outputFormat() == QPrinter::NativeFormat)
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        if (p.outputFormat() == QPrinter::NativeFormat)
             printing::choosePrinter(p.printerName());
+        return true;
     }
 
     void print(const Report& report, int copies) override

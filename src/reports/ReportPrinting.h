@@ -14,9 +14,9 @@ class Report;
 class PrintService {
 public:
     virtual ~PrintService() = default;
-    // Offers the choice of printer; the choice stays for the later prints of this run. A cancelled choice
-    // keeps the printer as it was.
-    virtual void setup() = 0;
+    // Offers the choice of printer; the choice stays for the later prints of this run. False when the user
+    // cancelled it: the printer stays as it was and the document that asked is not printed.
+    virtual bool setup() = 0;
     // Prints every page `copies` times (collated), asking nothing; 0 or fewer copies print nothing. Throws
     // PrintError, with the printer's own reason, when the printer cannot take the job.
     virtual void print(const Report& report, int copies) = 0;

@@ -45,12 +45,16 @@ int firstRowOf(const Grid* g, int column, const QString& text)
     return -1;
 }
 
-// Records what would reach the printer: the layout's name and the copy count.
+// Records what would reach the printer: the printer choice, the layout's name and the copy count.
 class RecordingPrinter : public report::PrintService {
 public:
     RecordingPrinter() { report::setPrintService(this); }
     ~RecordingPrinter() override { report::setPrintService(nullptr); }
-    void setup() override {}
+    bool setup() override
+    {
+        calls << QStringLiteral("printer setup");
+        return true;
+    }
     void print(const report::Report& r, int copies) override
     {
         calls << QStringLiteral("%1 x%2 rows%3").arg(r.name()).arg(copies).arg(r.rows().rowCount());
@@ -233,7 +237,8 @@ void FormsTest::printsOnEmptyGrids()
 
 void FormsTest::printPickTicket()
 {
-    // "Print PT" prints the pick ticket of the order under the cursor, one copy without a preview, and marks it.
+    // "Print PT" prints the pick ticket of the order under the cursor, one copy without a preview after the
+    // printer choice, and marks it.
     RecordingPrinter printer;
     auto* nav = forms::open<frmItemNavigator>();
     nav->UpdateItemGrid();
@@ -242,7 +247,7 @@ void FormsTest::printPickTicket()
     const QString order = nav->vsfgSalesOrders->text(0, SalesLineColumn::OrderId);
     nav->btnPrintPickTicket_Click();
     QVERIFY2(prompter_->messages.isEmpty(), qPrintable(prompter_->lastText()));
-    QCOMPARE(printer.calls, QStringList{QStringLiteral("crptPickTicketReport x1 rows1")});
+    QCOMPARE(printer.calls, (QStringList{QStringLiteral("printer setup"), QStringLiteral("crptPickTicketReport x1 rows1")}));
     QVERIFY(db::flag(db::scalar(QStringLiteral("SELECT PickTicketPrinted FROM Orders WHERE ID = ?"), {order.toLongLong()})));
 }
 

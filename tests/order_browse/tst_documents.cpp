@@ -2,9 +2,12 @@
 // ticket, the back-order report, the order browser's two listings, the item navigator's open sales orders and
 // the invoice of a direct sale. The order has a discount, tax, freight, two lines (one of an item with a bin
 // location), a line shipped in two shipments and a down payment; the totals are checked against figures worked
-// out by hand. The company's header lines leave out the separators of parts the settings leave empty.
+// out by hand. The order documents write none of the company's lines, and a printed one offers the printer
+// choice first; the company's header lines of the listings leave out the separators of parts the settings leave
+// empty.
 
 #include "Db.h"
+#include "Forms.h"
 #include "Values.h"
 #include "ItemReports.h"
 #include "MainMod.h"
@@ -17,6 +20,7 @@
 #include "ShipmentDocuments.h"
 #include "ShippingFixture.h"
 #include "TestDb.h"
+#include "Viewer.h"
 
 #include <QLocale>
 #include <QProcess>
@@ -29,18 +33,23 @@
 namespace {
 
 // A printer that keeps each printed report as a PDF file (and a copy for looking at, when pictures are
-// asked for).
+// asked for), and records the printer choice offered before it.
 class PdfPrinter : public report::PrintService {
 public:
     PdfPrinter() { report::setPrintService(this); }
     ~PdfPrinter() override { report::setPrintService(nullptr); }
-    void setup() override {}
+    bool setup() override
+    {
+        calls << QStringLiteral("printer setup");
+        return !cancelSetup;
+    }
     void print(const report::Report& r, int copies) override
     {
         const QString path = dir.filePath(QStringLiteral("%1-%2.pdf").arg(r.name()).arg(pdfs.size()));
         r.writePdf(path);
         pdfs << path;
         names << QStringLiteral("%1 x%2").arg(r.name()).arg(copies);
+        calls << names.last();
         const QString keep = qEnvironmentVariable("INVDESK_SCREENSHOTS");
         if (!keep.isEmpty())
             QFile::copy(path, QDir(keep).filePath(QFileInfo(path).fileName()));
@@ -58,7 +67,9 @@ public:
 
     QTemporaryDir dir;
     QStringList pdfs;
-    QStringList names;
+    QStringList names;          // the documents printed: "LAYOUT xCOPIES"
+    QStringList calls;          // the printer choices and the documents, in the order asked
+    bool cancelSetup = false;   // the user cancels the printer choice
 };
 
 // Prints a request and reads its text back.
@@ -128,6 +139,37 @@ QString id(qint64 n)
     return QString::number(n);
 }
 
+// An order document run as its callers run it, 2 copies when printed; true when it was previewed or printed.
+bool runDocument(const QString& document, const QString& order, int previewFlag)
+{
+    if (document == QLatin1String("sales order")) {
+        QString title;
+        return PrintSalesOrder(order, 2, previewFlag, title);
+    }
+    if (document == QLatin1String("acknowledgement")) {
+        QString title = QStringLiteral("ACKNOWLEDGEMENT");
+        return PrintSalesOrder(order, 2, previewFlag, title);
+    }
+    if (document == QLatin1String("pick ticket"))
+        return PrintPickTicket(order, previewFlag, 2);
+    if (document == QLatin1String("pick ticket of chosen lines"))
+        return PrintPickTicketForOrder(order, previewFlag, 2, QStringLiteral("1,2"));
+    ShowSalesOrderBOReport(order);
+    return true;
+}
+
+bool pickTicketMarked(qint64 order)
+{
+    return db::flag(db::scalar(QStringLiteral("SELECT PickTicketPrinted FROM Orders WHERE ID = ?"), {order}));
+}
+
+// The report the viewer window shows, or nullptr.
+std::shared_ptr<const report::Report> shown()
+{
+    auto* viewer = forms::find<Viewer>();
+    return viewer ? viewer->report() : nullptr;
+}
+
 } // namespace
 
 class OrderDocumentsTest : public PromptedTest {
@@ -158,7 +200,7 @@ private slots:
         PdfPrinter printer;
         const QString so = printed(printer, orderdocs::salesOrder(id(f.order), 1, 0, QString()));
         EXPECT_IN(so, (QStringList{
-                          QStringLiteral("SALES ORDER"), QStringLiteral("Carolina Textile Supply"),
+                          QStringLiteral("SALES ORDER"),
                           // The sold-to block is the customer as the customer list holds it.
                           QStringLiteral("Sold To"), QStringLiteral("5 Harbor Way"), QStringLiteral("Suite 4"),
                           QStringLiteral("910-555-0100"), QStringLiteral("Bill To"), QStringLiteral("Ship To"),
@@ -170,6 +212,7 @@ private slots:
                           QStringLiteral("Freight $20.00"), QStringLiteral("Misc. $0.00"), QStringLiteral("Tax (5%) $77.50"),
                           QStringLiteral("Total $1,627.50"), QStringLiteral("Down Payment $100.00"),
                           QStringLiteral("Memo"), QStringLiteral("Dock 3"), gSalesOrderFooter}));
+        EXPECT_NOT_IN(so, (QStringList{gCompanyName}));
 
         const QString ack = printed(printer, orderdocs::salesOrder(id(f.order), 1, 0, QStringLiteral("ACKNOWLEDGEMENT")));
         EXPECT_IN(ack, (QStringList{QStringLiteral("ACKNOWLEDGEMENT"), QStringLiteral("Sub Total $1,700.00"),
@@ -208,6 +251,86 @@ private slots:
         EXPECT_IN(text, (QStringList{QStringLiteral("Twill 60in 300.00 150.00 150.00"),
                                      QStringLiteral("Canvas 60in 50.00 20.00 30.00"),
                                      QStringLiteral("Totals 350.00 170.00 180.00")}));
+    }
+
+    void printedDocumentsOfferThePrinterChoiceFirst_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<int>("previewFlag");
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<QString>("layout");
+        const std::pair<const char*, const char*> documents[] = {
+            {"sales order", "crptSalesOrderReport"},
+            {"acknowledgement", "crptSalesOrderReport"},
+            {"pick ticket", "crptPickTicketReport"},
+            {"pick ticket of chosen lines", "crptPickTicketReport"}};
+        for (const auto& [document, layout] : documents) {
+            QTest::addRow("%s printed", document) << document << 0 << false << layout;
+            QTest::addRow("%s, printer choice cancelled", document) << document << 0 << true << layout;
+        }
+        QTest::newRow("sales order previewed") << "sales order" << -1 << true << "crptSalesOrderReport";
+        QTest::newRow("pick ticket previewed") << "pick ticket" << 1 << true << "crptPickTicketReport";
+        // The back-order report only previews, whatever its caller wanted.
+        QTest::newRow("back-order report") << "back-order report" << 0 << true << "crptSalesOrderBOReport";
+    }
+
+    // A printed order document offers the printer choice first, once, and is printed after it; a previewed one
+    // never offers it. A cancelled choice prints nothing, tells nothing and leaves the pick ticket unmarked.
+    void printedDocumentsOfferThePrinterChoiceFirst()
+    {
+        QFETCH(QString, document);
+        QFETCH(int, previewFlag);
+        QFETCH(bool, cancel);
+        QFETCH(QString, layout);
+        const Fixture f = buildOrder();
+        PdfPrinter printer;
+        printer.cancelSetup = cancel;
+        const bool ran = runDocument(document, id(f.order), previewFlag);
+        QVERIFY2(prompter_->messages.isEmpty(), qPrintable(prompter_->lastText()));
+        const bool previewed = previewFlag != 0 || document == QLatin1String("back-order report");
+        if (previewed) {
+            QVERIFY(ran);
+            QCOMPARE(printer.calls, QStringList{});
+            QVERIFY(shown());
+            QCOMPARE(shown()->name(), layout);
+        } else if (cancel) {
+            QVERIFY(!ran);
+            QCOMPARE(printer.calls, QStringList{QStringLiteral("printer setup")});
+            QVERIFY(!shown());
+        } else {
+            QVERIFY(ran);
+            QCOMPARE(printer.calls, (QStringList{QStringLiteral("printer setup"), layout + QStringLiteral(" x2")}));
+            QVERIFY(!shown());
+        }
+        if (document.startsWith(QLatin1String("pick ticket")))
+            QCOMPARE(pickTicketMarked(f.order), previewed || !cancel);
+    }
+
+    void orderDocumentsWriteNoCompanyLines_data()
+    {
+        QTest::addColumn<QString>("document");
+        for (const char* document :
+             {"sales order", "acknowledgement", "pick ticket", "pick ticket of chosen lines", "back-order report"})
+            QTest::newRow(document) << QString::fromLatin1(document);
+    }
+
+    // The order documents show what their rows and footer carry: none of the company's lines.
+    void orderDocumentsWriteNoCompanyLines()
+    {
+        QFETCH(QString, document);
+        const Fixture f = buildOrder();
+        QVERIFY(runDocument(document, id(f.order), -1));
+        const auto report = shown();
+        QVERIFY(report);
+        for (const QString& name : report::companyLineObjects())
+            if (report->hasObject(name))
+                QCOMPARE(report->text(name), QString());
+        QStringList pages;
+        for (int p = 0; p < report->pageCount(); ++p)
+            pages << report->pageText(p);
+        const QString text = pages.join(QLatin1Char(' ')).simplified();
+        QVERIFY2(text.contains(QStringLiteral("Harbor Upholstery")), qPrintable(text));
+        EXPECT_NOT_IN(text, (QStringList{gCompanyName, gCompanyAddress1, gCompanyZip, gCompanyPhone, gCompanyWebsite}));
     }
 
     // The callers test the permissions: the documents themselves print for a user who holds none, as the item
@@ -380,18 +503,19 @@ private slots:
         QCOMPARE(lines.value(3), contactLine);
     }
 
-    // On a new database the documents' header shows no stray separators.
+    // On a new database the company's header over the order browser's listing shows no stray separators.
     void headerOfANewCompanyHasNoStrayMarks()
     {
-        const Fixture f = buildOrder();
+        buildOrder();
         gCompanyCity.clear();
         gCompanyState.clear();
         gCompanyZip.clear();
         gCompanyPhone.clear();
         gCompanyWebsite.clear();
         PdfPrinter printer;
-        const QString text = printed(printer, orderdocs::pickTicket(id(f.order), 0, 1, QString()));
-        QVERIFY2(text.startsWith(QStringLiteral("Carolina Textile Supply 400 Loom Street PICK TICKET")), qPrintable(text));
+        const QString text = printed(printer, orderdocs::orderNav(false, shipfix::kCustomer, QString(), QString(), QString(),
+                                                                  QString(), 0, {}, {}, QString(), QString(), QString()));
+        QVERIFY2(text.startsWith(QStringLiteral("Carolina Textile Supply 400 Loom Street Sales Orders")), qPrintable(text));
     }
 };
 

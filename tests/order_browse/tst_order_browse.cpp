@@ -25,6 +25,7 @@
 
 #include <QCheckBox>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QtTest>
@@ -37,7 +38,11 @@ class RecordingPrinter : public report::PrintService {
 public:
     RecordingPrinter() { report::setPrintService(this); }
     ~RecordingPrinter() override { report::setPrintService(nullptr); }
-    void setup() override {}
+    bool setup() override
+    {
+        calls << QStringLiteral("printer setup");
+        return !cancelSetup;
+    }
     void print(const report::Report& r, int copies) override
     {
         if (!failWith.isEmpty())
@@ -52,8 +57,9 @@ public:
             r.writePdf(QDir(dir).filePath(QStringLiteral("%1-%2.pdf").arg(r.name()).arg(calls.size())));
     }
     bool printWithDialog(const report::Report&, QWidget*) override { return false; }
-    QStringList calls;
-    QString failWith; // when set, every print fails with this text
+    QStringList calls;         // the printer choices and the documents, in the order asked
+    QString failWith;          // when set, every print fails with this text
+    bool cancelSetup = false;  // the user cancels the printer choice
 };
 
 struct World {
@@ -456,11 +462,37 @@ private slots:
         drive::shoot(dialog, QStringLiteral("order-print"));
         drive::shoot(form, QStringLiteral("order-navigator-paid"));
         dialog->btnPrint_Click();
+        // Each document after its own printer choice.
         QCOMPARE(printer.calls,
-                 (QStringList{"crptSalesOrderReport x2 rows3 SALES ORDER", "crptSalesOrderReport x2 rows1 SALES ORDER",
-                              "crptSalesOrderReport x1 rows3 ACKNOWLEDGEMENT", "crptSalesOrderReport x1 rows1 ACKNOWLEDGEMENT",
-                              "crptPickTicketReport x1 rows2 PICK TICKET", "crptPickTicketReport x1 rows0 PICK TICKET"}));
+                 (QStringList{"printer setup", "crptSalesOrderReport x2 rows3 SALES ORDER",
+                              "printer setup", "crptSalesOrderReport x2 rows1 SALES ORDER",
+                              "printer setup", "crptSalesOrderReport x1 rows3 ACKNOWLEDGEMENT",
+                              "printer setup", "crptSalesOrderReport x1 rows1 ACKNOWLEDGEMENT",
+                              "printer setup", "crptPickTicketReport x1 rows2 PICK TICKET",
+                              "printer setup", "crptPickTicketReport x1 rows0 PICK TICKET"}));
         QVERIFY(db::flag(db::scalar(QStringLiteral("SELECT PickTicketPrinted FROM Orders WHERE ID = ?"), {w.a1})));
+    }
+
+    // Cancelling the printer choice ends the run untold: nothing printed, no pick ticket marked, the dialog
+    // open as it was for another try.
+    void printDialogCancelledPrinterChoice()
+    {
+        const World w = buildWorld();
+        RecordingPrinter printer;
+        printer.cancelSetup = true;
+        auto* form = forms::open<frmOrderNavigator>();
+        drive::click(form, "btnFind");
+        selectRows(drive::child<Grid>(form, "vsfgOrders"), {0, 2});
+        auto* dialog = forms::open<frmOrderPrint>();
+        drive::child<QCheckBox>(dialog, "chkPickTicket")->setChecked(true);
+        drive::type(dialog, "txtPickTicketQty", QStringLiteral("3"));
+        dialog->btnPrint_Click();
+        QCOMPARE(printer.calls, QStringList{QStringLiteral("printer setup")});
+        QVERIFY2(prompter_->messages.isEmpty(), qPrintable(prompter_->lastText()));
+        QVERIFY(forms::find(QStringLiteral("frmOrderPrint")));
+        QVERIFY(drive::child<QCheckBox>(dialog, "chkPickTicket")->isChecked());
+        QCOMPARE(drive::child<QLineEdit>(dialog, "txtPickTicketQty")->text(), QStringLiteral("3"));
+        QVERIFY(!db::flag(db::scalar(QStringLiteral("SELECT PickTicketPrinted FROM Orders WHERE ID = ?"), {w.a1})));
     }
 
     void printDialogTellsAFailureOnce()

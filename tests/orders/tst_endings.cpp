@@ -47,7 +47,7 @@ class CountingPrinter : public report::PrintService {
 public:
     CountingPrinter() { report::setPrintService(this); }
     ~CountingPrinter() override { report::setPrintService(nullptr); }
-    void setup() override {}
+    bool setup() override { return true; }
     void print(const report::Report& r, int copies) override { jobs << QStringLiteral("%1 x%2").arg(r.name()).arg(copies); }
     bool printWithDialog(const report::Report&, QWidget*) override { return false; }
     QStringList jobs;

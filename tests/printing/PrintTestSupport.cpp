@@ -69,17 +69,34 @@ bool waitFinished(int id)
     return QTest::qWaitFor([id] { return printing::jobInfo(id).finished(); }, 60000);
 }
 
-void acceptDialogWhenShown(std::function<void(QDialog*)> adjust)
+namespace {
+
+void closeDialogWhenShown(bool accept, std::function<void(QDialog*)> before)
 {
-    QTimer::singleShot(50, [adjust] {
+    QTimer::singleShot(50, [accept, before] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            if (adjust)
-                adjust(dialog);
-            dialog->accept();
+            if (before)
+                before(dialog);
+            if (accept)
+                dialog->accept();
+            else
+                dialog->reject();
         } else {
-            acceptDialogWhenShown(adjust);
+            closeDialogWhenShown(accept, before);
         }
     });
+}
+
+} // namespace
+
+void acceptDialogWhenShown(std::function<void(QDialog*)> adjust)
+{
+    closeDialogWhenShown(true, std::move(adjust));
+}
+
+void cancelDialogWhenShown(std::function<void(QDialog*)> seen)
+{
+    closeDialogWhenShown(false, std::move(seen));
 }
 
 DocumentsQueue::DocumentsQueue(const QString& role)

@@ -30,6 +30,8 @@ bool waitFinished(int id);
 
 // Accepts the print dialog as soon as it shows; `adjust` may set its choices first.
 void acceptDialogWhenShown(std::function<void(QDialog*)> adjust = {});
+// Cancels the print dialog as soon as it shows; `seen` is told which dialog it was first.
+void cancelDialogWhenShown(std::function<void(QDialog*)> seen = {});
 
 // A documents printer of a test class's own (a PDF printer printing into a file of its own), made the
 // system's default printer for the tests: runs side by side do not print into one file.

@@ -1,12 +1,13 @@
 // The documents and labels of the program's own screens printed on the test print server: a shipment's
 // invoice of three pages with its copy count reaches the documents printer as one job of collated copies that
 // holds the invoice's text; a copy count of 0 prints nothing; a stopped or missing printer is told and the
-// invoice is not marked printed. Purchase order entry's "Print Roll Labels" opens roll creation, whose labels
-// reach the raw label queue byte for byte; a pick ticket of 2 copies likewise, and a pick ticket the printer
-// cannot print is told and not marked printed; a stopped or missing label queue is told, and the form carries on
-// as it was. Purchase order entry's save prints the receipt on the default printer; order entry's direct sale
-// prints its invoice with the company's copy count after the printer setup. A customer's statement printed
-// straight to the default printer holds the customer's invoice.
+// invoice is not marked printed. A pick ticket of 2 copies likewise, after the printer setup; a pick ticket the
+// printer cannot print is told and not marked printed, a cancelled setup prints nothing, and the setup offers
+// the default printer when the one chosen before is gone. Purchase order entry's "Print Roll Labels" opens roll
+// creation, whose labels reach the raw label queue byte for byte; a stopped or missing label queue is told, and
+// the form carries on as it was. Purchase order entry's save prints the receipt on the default printer; order
+// entry's direct sale prints its invoice with the company's copy count after the printer setup. A customer's
+// statement printed straight to the default printer holds the customer's invoice.
 
 #include "CurrencyBox.h"
 #include "Db.h"
@@ -44,6 +45,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -162,6 +165,8 @@ private slots:
     void pickTicketPrintsAsOneJobOfCollatedCopies();
     void pickTicketOnAPrinterThatCannotPrint_data();
     void pickTicketOnAPrinterThatCannotPrint();
+    void pickTicketAfterItsPrinterWentAway();
+    void pickTicketPrinterSetupCancelled();
     void rollLabelsFromPurchaseOrderEntry();
     void rollLabelOnAQueueThatCannotPrint_data();
     void rollLabelOnAQueueThatCannotPrint();
@@ -328,8 +333,12 @@ void DocumentJobsTest::pickTicketPrintsAsOneJobOfCollatedCopies()
     const qint64 order = shipfix::addOrder(); // Twill and Canvas
     const QString number = shipfix::value(QStringLiteral("SELECT OrderNumber FROM Orders WHERE ID = ?"), {order});
     const QList<int> before = jobs(documents_.name());
-    // As the order browser's print dialog prints it: the copy count given, no preview, no printer setup.
+    // As the order browser's print dialog prints it: the copy count given, no preview, after the printer setup
+    // (accepted with the default printer).
+    bool setupShown = false;
+    acceptDialogWhenShown([&](QDialog* dialog) { setupShown = dialog->windowTitle() == QStringLiteral("Printer Setup"); });
     PrintPickTicket(QString::number(order), 0, 2);
+    QVERIFY(setupShown);
     QVERIFY2(prompter_->messages.isEmpty(), qPrintable(prompter_->lastText()));
 
     checkCompletedJob(documents_.name(), before, 2);
@@ -347,9 +356,13 @@ void DocumentJobsTest::pickTicketPrintsAsOneJobOfCollatedCopies()
     QCOMPARE(pickTicketPrinted(order), QStringLiteral("1"));
 }
 
+// A pick ticket always offers the printer setup first, so it is never sent to a printer that is gone: that
+// case is pickTicketAfterItsPrinterWentAway.
 void DocumentJobsTest::pickTicketOnAPrinterThatCannotPrint_data()
 {
-    printersThatCannotPrint();
+    QTest::addColumn<QString>("printer");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("stopped") << kStopped << stoppedText(kStopped, QStringLiteral("Out of paper"));
 }
 
 void DocumentJobsTest::pickTicketOnAPrinterThatCannotPrint()
@@ -360,11 +373,48 @@ void DocumentJobsTest::pickTicketOnAPrinterThatCannotPrint()
     const qint64 order = shipfix::addOrder();
     choosePrinter(printer);
     const QList<int> before = jobs(printer);
+    // The printer setup offers the printer chosen earlier in this run; it is accepted as it stands.
+    acceptDialogWhenShown();
     PrintPickTicket(QString::number(order), 0, 1);
     QCOMPARE(prompter_->texts(), QStringList{message});
     QCOMPARE(prompter_->lastTitle(), kPrintErrorTitle);
     QCOMPARE(jobs(printer), before);
     // The warehouse still sees the order's pick ticket as not printed.
+    QCOMPARE(pickTicketPrinted(order), QStringLiteral("0"));
+}
+
+// The printer chosen earlier in this run is gone: the printer setup offers the default printer in its place,
+// and the pick ticket prints there once that is accepted.
+void DocumentJobsTest::pickTicketAfterItsPrinterWentAway()
+{
+    shipfix::addStandardRows();
+    const qint64 order = shipfix::addOrder();
+    choosePrinter(kMissing);
+    const QList<int> before = jobs(documents_.name());
+    QString offered;
+    acceptDialogWhenShown([&](QDialog* dialog) {
+        if (auto* setup = qobject_cast<QPrintDialog*>(dialog))
+            offered = setup->printer()->printerName();
+    });
+    QVERIFY(PrintPickTicket(QString::number(order), 0, 1));
+    QCOMPARE(offered, documents_.name());
+    QVERIFY2(prompter_->messages.isEmpty(), qPrintable(prompter_->lastText()));
+    checkCompletedJob(documents_.name(), before, 1);
+    QCOMPARE(pickTicketPrinted(order), QStringLiteral("1"));
+}
+
+// Cancelling the printer setup prints nothing, tells nothing, and leaves the pick ticket unmarked.
+void DocumentJobsTest::pickTicketPrinterSetupCancelled()
+{
+    shipfix::addStandardRows();
+    const qint64 order = shipfix::addOrder();
+    const QList<int> before = jobs(documents_.name());
+    bool setupShown = false;
+    cancelDialogWhenShown([&](QDialog* dialog) { setupShown = dialog->windowTitle() == QStringLiteral("Printer Setup"); });
+    QVERIFY(!PrintPickTicket(QString::number(order), 0, 2));
+    QVERIFY(setupShown);
+    QVERIFY2(prompter_->messages.isEmpty(), qPrintable(prompter_->lastText()));
+    QCOMPARE(jobs(documents_.name()), before);
     QCOMPARE(pickTicketPrinted(order), QStringLiteral("0"));
 }
 
@@ -475,6 +525,8 @@ void DocumentJobsTest::receiptPrintsOnTheDefaultPrinterAfterTheSave()
     qint64 po = 0;
     frmPurchaseOrderEntry* entry = openPurchaseOrder(&po);
     QVERIFY(entry);
+    // Its yards are typed as received: the item is kept without rolls here (a roll item receives its rolls).
+    db::execute(QStringLiteral("UPDATE Item SET NonRoll = 1 WHERE Name = ?"), {item_});
     choosePrinter(printer);
     const QString target = printer.isEmpty() ? documents_.name() : printer;
     const QList<int> before = jobs(target);

@@ -18,7 +18,8 @@ private slots:
     void otherWorkstationMeanwhile();
 };
 
-// Saving: refusals, header and line columns, receipt counts and rounding, the automatic close, roll flags.
+// Saving: refusals, header and line columns, receipt counts and rounding, the automatic close, roll flags, and
+// a roll item received only by its rolls.
 class SaveTest : public PromptedTest {
     Q_OBJECT
 private slots:
@@ -32,6 +33,8 @@ private slots:
     void closesWhenReceivedInFullAsNumbers_data();
     void closesWhenReceivedInFullAsNumbers();
     void rollsFlaggedOnlyWhenCountedAndReceived();
+    void receiptOfARollItemOnlyByItsRolls_data();
+    void receiptOfARollItemOnlyByItsRolls();
 };
 
 // The lines on screen: insert, update, kits, remove, ETAs, totals; opening and copying; receiving.
@@ -66,6 +69,7 @@ private slots:
     void receiptPrintRefusedAfterSave();
     void purchaseOrderDocument();
     void failedSaveKeepsWindow();
+    void typedRollReceiptRefusedKeepsWindow();
 };
 
 // The two conversions: a container sales order from a saved purchase order, a purchase order from a sales

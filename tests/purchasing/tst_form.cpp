@@ -1,6 +1,7 @@
 // The purchase order window driven through its controls: a new user's road (order, receive part by receiver
 // number, print the receipt, close the rest), the hand-back of a new item, the declined location change,
-// a void order shown read-only, a user without "Item Entry", a save that fails, and the documents as PDF.
+// a void order shown read-only, a user without "Item Entry", a save that fails, a receipt typed on a roll
+// item's line, and the documents as PDF.
 
 #include "CurrencyBox.h"
 #include "Db.h"
@@ -16,6 +17,7 @@
 #include "PurchasingTests.h"
 #include "Report.h"
 #include "ReportTestSupport.h"
+#include "RollItems.h"
 #include "TableAway.h"
 #include "TestDb.h"
 #include "frmItemEntry.h"
@@ -407,4 +409,41 @@ void FormTest::failedSaveKeepsWindow()
     click(f, "btnSave");
     QVERIFY2(prompter_->messages.isEmpty(), qPrintable(prompter_->lastText()));
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM PurchaseOrder")), 1);
+}
+
+// A receipt typed on a roll item's line is refused at the save: told once, the window stays open with every
+// line as typed, nothing is saved and no receipt printed. With the roll item's yards taken back out, the typed
+// receipt of the item kept without rolls is saved and printed.
+void FormTest::typedRollReceiptRefusedKeepsWindow()
+{
+    PdfPrinter printer;
+    PurchaseOrderDraft d = newOrder();
+    QVERIFY(addLine(d, QStringLiteral("Twill"), QStringLiteral("300")));
+    QVERIFY(addLine(d, QStringLiteral("Canvas"), QStringLiteral("100")));
+    const qint64 po = save(d);
+    auto* f = openOrder(po);
+    QVERIFY(f);
+    auto* grid = child<Grid>(f, "vsfgItems");
+    typeCell(grid, 0, int(Col::Received), QStringLiteral("50"));
+    typeCell(grid, 1, int(Col::Received), QStringLiteral("10"));
+    click(f, "btnSave");
+    QCOMPARE(prompter_->texts(), QStringList{kTypedRollReceipt.arg(QStringLiteral("Twill"))});
+    QCOMPARE(prompter_->lastTitle(), rollitems::kStockedInRollsTitle);
+    QVERIFY(forms::find<frmPurchaseOrderEntry>() == f);
+    QCOMPARE(grid->text(0, int(Col::Received)), QStringLiteral("50"));
+    QCOMPARE(grid->text(1, int(Col::Received)), QStringLiteral("10"));
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM PurchaseOrderReceiptHistory")), 0);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM PurchaseOrderItems WHERE PO = ? AND Received <> 0"), {po}), 0);
+    QCOMPARE(figures(QStringLiteral("Twill"), kMain).quantity, 0.0);
+    QCOMPARE(figures(QStringLiteral("Canvas"), kMain).quantity, 0.0);
+    QVERIFY(printer.calls.isEmpty());
+
+    prompter_->clear();
+    typeCell(grid, 0, int(Col::Received), QStringLiteral("0"));
+    click(f, "btnSave");
+    QVERIFY2(prompter_->messages.isEmpty(), qPrintable(prompter_->lastText()));
+    QTRY_VERIFY(!forms::find<frmPurchaseOrderEntry>());
+    QCOMPARE(figures(QStringLiteral("Canvas"), kMain).quantity, 10.0);
+    QCOMPARE(figures(QStringLiteral("Twill"), kMain).quantity, 0.0);
+    QCOMPARE(printer.calls, QStringList{QStringLiteral("print crptPurchaseOrderReceiptReport 1")});
 }

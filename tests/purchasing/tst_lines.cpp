@@ -200,7 +200,8 @@ void LinesTest::removeRefusals()
     QFETCH(int, removeIndex);
     QFETCH(bool, removed);
     PurchaseOrderDraft d = newOrder();
-    for (const char* item : {"Canvas", "Denim", "Twill"})
+    // Items kept without rolls: their receipts are typed.
+    for (const char* item : {"Canvas", "Denim", "Canvas"})
         QVERIFY(addLine(d, QString::fromLatin1(item), QStringLiteral("10")));
     const qint64 po = save(d);
     if (!receivedLine.isEmpty()) {

@@ -1,8 +1,9 @@
 // Saving a purchase order: refusals, the stored header and lines, receipt counts and rounding, the
-// automatic close, and which rolls the save flags.
+// automatic close, which rolls the save flags, and the receipt of a roll item, which only its rolls make.
 
 #include "Db.h"
 #include "Helpers.h"
+#include "InventoryRebuild.h"
 #include "MainMod.h"
 #include "Permissions.h"
 #include "PurchaseOrderChoice.h"
@@ -12,6 +13,7 @@
 #include "PurchasingFixture.h"
 #include "PurchasingTests.h"
 #include "Receiving.h"
+#include "RollItems.h"
 #include "TestDb.h"
 #include "Values.h"
 
@@ -280,4 +282,78 @@ void SaveTest::rollsFlaggedOnlyWhenCountedAndReceived()
     QCOMPARE(prompter_->lastTitle(), kNoReceiverTitle);
     QVERIFY(d.rolls.uncounted.isEmpty());
     QVERIFY(!d.rolls.unreceiveDone);
+}
+
+void SaveTest::receiptOfARollItemOnlyByItsRolls_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("receipt"); // "typed", "Receive All", "rolls", "rolls and typed"
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<double>("onHand"); // at Main after the save
+    QTest::newRow("roll item, yards typed") << "Twill" << "typed" << true << 0.0;
+    QTest::newRow("roll item, Receive All") << "Twill" << "Receive All" << true << 0.0;
+    QTest::newRow("roll item, its rolls") << "Twill" << "rolls" << false << 100.0;
+    QTest::newRow("roll item, its rolls and typed yards") << "Twill" << "rolls and typed" << true << 0.0;
+    QTest::newRow("kept without rolls, yards typed") << "Canvas" << "typed" << false << 50.0;
+    QTest::newRow("kept without rolls, Receive All") << "Canvas" << "Receive All" << false << 300.0;
+}
+
+// A roll item's on hand is the yards of its rolls: its lines receive by receiver number only, and a receipt
+// typed on its line is refused with nothing written. An item kept without rolls takes the typed receipt. Either
+// way the rebuild of the stock figures finds nothing to change.
+void SaveTest::receiptOfARollItemOnlyByItsRolls()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, receipt);
+    QFETCH(bool, refused);
+    QFETCH(double, onHand);
+    PurchaseOrderDraft d = newOrder();
+    QVERIFY(addLine(d, item, QStringLiteral("300")));
+    const qint64 po = save(d);
+    QVERIFY(po > 0);
+    if (receipt.startsWith(QLatin1String("rolls"))) {
+        addRoll(po, 1, item, 60, QStringLiteral("R1"));
+        addRoll(po, 1, item, 40, QStringLiteral("R1"));
+    }
+    d = open(po);
+    if (receipt.startsWith(QLatin1String("rolls"))) {
+        d.rolls.receiverNumber = QStringLiteral("R1");
+        QVERIFY(receiveRolls(d));
+    }
+    if (receipt == QLatin1String("typed"))
+        typeReceived(d, 0, QStringLiteral("50"));
+    else if (receipt == QLatin1String("rolls and typed"))
+        typeReceived(d, 0, QStringLiteral("150"));
+    else if (receipt == QLatin1String("Receive All"))
+        receiveAll(d);
+    const int journal = count(QStringLiteral("SELECT COUNT(*) FROM Adjustments"));
+    const int version = count(QStringLiteral("SELECT RowVersion FROM PurchaseOrder WHERE PO = ?"), {po});
+
+    const SaveResult r = savePurchaseOrder(d);
+    QCOMPARE(r.outcome.ok, !refused);
+    if (refused) {
+        QCOMPARE(r.outcome.text, kTypedRollReceipt.arg(item));
+        QCOMPARE(r.outcome.title, rollitems::kStockedInRollsTitle);
+        QCOMPARE(r.outcome.field, QStringLiteral("vsfgItems"));
+        QVERIFY(!r.receipt);
+        // Nothing of the save is written: the line, the receipt journal, the rolls, the stock and its journal.
+        QCOMPARE(value(QStringLiteral("SELECT Received FROM PurchaseOrderItems WHERE PO = ?"), {po}), QStringLiteral("0"));
+        QCOMPARE(count(QStringLiteral("SELECT RowVersion FROM PurchaseOrder WHERE PO = ?"), {po}), version);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM PurchaseOrderReceiptHistory")), 0);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM RollSN WHERE Received <> 0")), 0);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Adjustments")), journal);
+        QCOMPARE(figures(item, kMain).onOrder, 300.0);
+    } else {
+        QVERIFY(r.receipt);
+    }
+    QCOMPARE(figures(item, kMain).quantity, onHand);
+    const double onRolls = db::number(db::scalar(
+        QStringLiteral("SELECT COALESCE(SUM(Yards), 0) FROM RollSN WHERE ItemID = ? AND Location = ? AND Received <> 0 "
+                       "AND Shipped = 0 AND Deleted = 0"),
+        {itemId(item), kMain}));
+    if (item == QLatin1String("Twill"))
+        QCOMPARE(figures(item, kMain).quantity, onRolls);
+    RecomputeInventoryNumbers();
+    QCOMPARE(figures(item, kMain).quantity, onHand);
+    QCOMPARE(figures(item, kMain).onOrder, 300.0 - onHand);
 }

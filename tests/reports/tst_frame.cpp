@@ -242,10 +242,12 @@ void FrameTest::output_data()
     QTest::addColumn<bool>("print");
     QTest::addColumn<int>("copies");
     QTest::addColumn<bool>("setup");
+    QTest::addColumn<bool>("cancel"); // the user cancels the printer choice
     QTest::addColumn<QStringList>("calls");
-    QTest::newRow("preview never asks for the printer") << false << 3 << true << QStringList{};
-    QTest::newRow("print with the printer setup first") << true << 3 << true << QStringList{"setup", "print 3"};
-    QTest::newRow("print without the setup") << true << 1 << false << QStringList{"print 1"};
+    QTest::newRow("preview never asks for the printer") << false << 3 << true << true << QStringList{};
+    QTest::newRow("print with the printer setup first") << true << 3 << true << false << QStringList{"setup", "print 3"};
+    QTest::newRow("print without the setup") << true << 1 << false << true << QStringList{"print 1"};
+    QTest::newRow("printer choice cancelled") << true << 3 << true << true << QStringList{"setup"};
 }
 
 void FrameTest::output()
@@ -253,8 +255,10 @@ void FrameTest::output()
     QFETCH(bool, print);
     QFETCH(int, copies);
     QFETCH(bool, setup);
+    QFETCH(bool, cancel);
     QFETCH(QStringList, calls);
     RecordingPrinter printer;
+    printer.cancelSetup = cancel;
     ScriptedPrompter p;
     QStringList order;
     Request r = namesRequest();
@@ -262,9 +266,11 @@ void FrameTest::output()
     r.copies = copies;
     r.printerSetup = setup;
     r.after = [&] { order << QStringLiteral("marked printed"); };
-    QVERIFY(run(r));
+    // A cancelled choice prints nothing, marks nothing and tells nothing.
+    const bool cancelled = print && setup && cancel;
+    QCOMPARE(run(r), !cancelled);
     QCOMPARE(printer.calls, calls);
-    QCOMPARE(order, QStringList{QStringLiteral("marked printed")});
+    QCOMPARE(order, cancelled ? QStringList{} : QStringList{QStringLiteral("marked printed")});
     QCOMPARE(static_cast<bool>(shownReport()), !print);
     QVERIFY(p.messages.isEmpty());
 }

@@ -40,7 +40,11 @@ class RecordingPrinter : public report::PrintService {
 public:
     RecordingPrinter() { report::setPrintService(this); }
     ~RecordingPrinter() override { report::setPrintService(nullptr); }
-    void setup() override { calls << QStringLiteral("setup"); }
+    bool setup() override
+    {
+        calls << QStringLiteral("setup");
+        return true;
+    }
     void print(const report::Report& r, int copies) override
     {
         QString call = QStringLiteral("%1 x%2").arg(r.name()).arg(copies);

@@ -21,9 +21,10 @@ RecordingPrinter::~RecordingPrinter()
     report::setPrintService(nullptr);
 }
 
-void RecordingPrinter::setup()
+bool RecordingPrinter::setup()
 {
     calls << QStringLiteral("setup");
+    return !cancelSetup;
 }
 
 void RecordingPrinter::print(const report::Report& report, int copies)
@@ -51,9 +52,10 @@ PdfPrinter::~PdfPrinter()
     report::setPrintService(nullptr);
 }
 
-void PdfPrinter::setup()
+bool PdfPrinter::setup()
 {
     calls << QStringLiteral("setup");
+    return true;
 }
 
 void PdfPrinter::print(const report::Report& report, int copies)

@@ -19,13 +19,14 @@ public:
     RecordingPrinter();   // installs itself
     ~RecordingPrinter() override;
 
-    void setup() override;
+    bool setup() override;
     void print(const report::Report& report, int copies) override;
     bool printWithDialog(const report::Report& report, QWidget* parent) override;
 
     QStringList calls;         // "setup", "print 3", "dialog"
     QString lastReport;        // layout name of the last report printed
     bool failWith = false;     // print throws PrintError(noPrinterText())
+    bool cancelSetup = false;  // the user cancels the printer choice
 };
 
 // A printer that keeps each printed report as a PDF file (a copy beside the screenshots too, when the run asks
@@ -35,7 +36,7 @@ public:
     PdfPrinter();   // installs itself
     ~PdfPrinter() override;
 
-    void setup() override;
+    bool setup() override;
     void print(const report::Report& report, int copies) override;
     bool printWithDialog(const report::Report& report, QWidget* parent) override;
 

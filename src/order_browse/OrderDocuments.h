@@ -4,7 +4,7 @@
 // finds no order.
 //
 // previewFlag: any non-zero value previews; 0 offers the printer choice (printer setup) and then prints `copies`
-// copies without a further prompt. A cancelled printer choice prints nothing.
+// copies without a further prompt. A cancelled printer choice keeps the printer as it was.
 // The order documents write no company lines: their header shows the title and the order's own blocks.
 
 #include "ReportFrame.h"
@@ -20,7 +20,7 @@
 bool PrintSalesOrder(const QString& orderId, int copies, int previewFlag, QString& title);
 // The pick ticket of the order's stocked lines, in line order, with each item's bin location and what has
 // shipped of each line over all the order's shipments; afterwards the order's pick ticket is marked printed
-// (a preview counts; a cancelled printer choice does not).
+// (a preview counts).
 bool PrintPickTicket(const QString& orderId, int previewFlag, int copies);
 // The same for the lines whose numbers are listed ("1,3,4"); an empty list takes every stocked line.
 bool PrintPickTicketForOrder(const QString& orderId, int previewFlag, int copies, const QString& lineList);

@@ -142,7 +142,7 @@ void frmOrderPrint::btnPrint_Click()
             ids << browser->orderId(row);
     // The first document that cannot be printed ends the run: the user has been told why once, not once for
     // every document of every order, and the dialog stays open for another try. Each document offers the
-    // printer choice first; cancelling it ends the run the same way, untold.
+    // printer choice first.
     for (int k = 0; k < 3; ++k) {
         const Job& j = jobs[k];
         if (!j.box->isChecked() || !j.box->isEnabled())

@@ -99,9 +99,9 @@ bool run(const Request& request)
         if (request.output == Output::Preview) {
             preview(report);
         } else {
-            // A cancelled printer choice prints nothing and leaves the document as it was (not marked printed).
-            if (request.printerSetup && !printService().setup())
-                return false;
+            // A cancelled printer choice keeps the printer as it was; the document prints there.
+            if (request.printerSetup)
+                printService().setup();
             printService().print(*report, request.copies);
         }
         if (request.after)

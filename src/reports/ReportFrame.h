@@ -9,7 +9,7 @@
 //  5. a new instance of its layout with the rows (and its sub-reports' rows);
 //  6. the company lines, then the report's own texts, formulas and suppressions, in its order;
 //  7. the preview in the one viewer window (replacing what it showed), or the print with the copy count,
-//     after the printer setup where the report asks for it (a cancelled printer choice ends the run there);
+//     after the printer setup where the report asks for it (a cancelled printer choice keeps the printer);
 //  8. the side effects that follow the output (marking documents printed).
 // A failing query, layout, file or printer stops the run with a plain message; the pointer is back to normal
 // before the message shows, and nothing after the failing step runs.
@@ -69,7 +69,7 @@ struct Request {
 Request request(std::function<Layout()> layout, Sql query, std::function<void(Report&)> fill = {});
 
 // Runs the report. True when it was previewed or printed; false when it was refused or failed (the user has
-// been told why), or when the user cancelled the printer choice (nothing is told). A print of 0 or fewer copies does nothing at all and answers false; so does a report without
+// been told why). A print of 0 or fewer copies does nothing at all and answers false; so does a report without
 // rows whose request names the text to tell for that.
 bool run(const Request& request);
 

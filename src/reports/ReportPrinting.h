@@ -15,7 +15,7 @@ class PrintService {
 public:
     virtual ~PrintService() = default;
     // Offers the choice of printer; the choice stays for the later prints of this run. False when the user
-    // cancelled it: the printer stays as it was and the document that asked is not printed.
+    // cancelled it: the printer stays as it was (the document that asked still prints there).
     virtual bool setup() = 0;
     // Prints every page `copies` times (collated), asking nothing; 0 or fewer copies print nothing. Throws
     // PrintError, with the printer's own reason, when the printer cannot take the job.

@@ -473,14 +473,24 @@ private:
         return orderSaved(orders::saveOrder(d));
     }
 
-    Result changeOrder()
+    // An order with lines, open and not shipped in full, as its window opens it for change.
+    std::optional<orders::OrderDraft> orderToChange()
     {
         const std::optional<qint64> id = openOrderId(false);
         if (!id)
-            return Result::skipped();
+            return std::nullopt;
         orders::OrderDraft d = orders::openOrder(*id, false);
         if (d.readOnly || d.lines.empty())
+            return std::nullopt;
+        return d;
+    }
+
+    Result changeOrder()
+    {
+        std::optional<orders::OrderDraft> opened = orderToChange();
+        if (!opened)
             return Result::skipped();
+        orders::OrderDraft& d = *opened;
         const int index = uniform(0, static_cast<int>(d.lines.size()) - 1);
         orders::selectLine(d, index);
         const double shipped = d.lines[static_cast<size_t>(index)].number(orders::Col::Shipped);
@@ -496,12 +506,10 @@ private:
     // added, while shipments of the order may be on other workstations' screens.
     Result removeOrAddLine()
     {
-        const std::optional<qint64> id = openOrderId(false);
-        if (!id)
+        std::optional<orders::OrderDraft> opened = orderToChange();
+        if (!opened)
             return Result::skipped();
-        orders::OrderDraft d = orders::openOrder(*id, false);
-        if (d.readOnly || d.lines.empty())
-            return Result::skipped();
+        orders::OrderDraft& d = *opened;
         if (!d.shippedLock && d.lines.size() > 1 && uniform(0, 2) != 0) {
             const int index = uniform(0, static_cast<int>(d.lines.size()) - 1);
             orders::selectLine(d, index);

@@ -275,7 +275,7 @@ private slots:
     }
 
     // A printed order document offers the printer choice first, once, and is printed after it; a previewed one
-    // never offers it. A cancelled choice prints nothing, tells nothing and leaves the pick ticket unmarked.
+    // never offers it. A cancelled choice keeps the printer as it was: the document prints there.
     void printedDocumentsOfferThePrinterChoiceFirst()
     {
         QFETCH(QString, document);
@@ -293,17 +293,13 @@ private slots:
             QCOMPARE(printer.calls, QStringList{});
             QVERIFY(shown());
             QCOMPARE(shown()->name(), layout);
-        } else if (cancel) {
-            QVERIFY(!ran);
-            QCOMPARE(printer.calls, QStringList{QStringLiteral("printer setup")});
-            QVERIFY(!shown());
         } else {
             QVERIFY(ran);
             QCOMPARE(printer.calls, (QStringList{QStringLiteral("printer setup"), layout + QStringLiteral(" x2")}));
             QVERIFY(!shown());
         }
         if (document.startsWith(QLatin1String("pick ticket")))
-            QCOMPARE(pickTicketMarked(f.order), previewed || !cancel);
+            QVERIFY(pickTicketMarked(f.order));
     }
 
     void orderDocumentsWriteNoCompanyLines_data()

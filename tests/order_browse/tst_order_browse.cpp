@@ -473,8 +473,8 @@ private slots:
         QVERIFY(db::flag(db::scalar(QStringLiteral("SELECT PickTicketPrinted FROM Orders WHERE ID = ?"), {w.a1})));
     }
 
-    // Cancelling the printer choice ends the run untold: nothing printed, no pick ticket marked, the dialog
-    // open as it was for another try.
+    // Cancelling the printer choice keeps the printer as it was: each pick ticket still prints there, after
+    // its own offer of the choice, and is marked printed.
     void printDialogCancelledPrinterChoice()
     {
         const World w = buildWorld();
@@ -487,12 +487,13 @@ private slots:
         drive::child<QCheckBox>(dialog, "chkPickTicket")->setChecked(true);
         drive::type(dialog, "txtPickTicketQty", QStringLiteral("3"));
         dialog->btnPrint_Click();
-        QCOMPARE(printer.calls, QStringList{QStringLiteral("printer setup")});
+        QCOMPARE(printer.calls.size(), 4);
+        QCOMPARE(printer.calls[0], QStringLiteral("printer setup"));
+        QVERIFY(printer.calls[1].startsWith(QStringLiteral("crptPickTicketReport x3")));
+        QCOMPARE(printer.calls[2], QStringLiteral("printer setup"));
+        QVERIFY(printer.calls[3].startsWith(QStringLiteral("crptPickTicketReport x3")));
         QVERIFY2(prompter_->messages.isEmpty(), qPrintable(prompter_->lastText()));
-        QVERIFY(forms::find(QStringLiteral("frmOrderPrint")));
-        QVERIFY(drive::child<QCheckBox>(dialog, "chkPickTicket")->isChecked());
-        QCOMPARE(drive::child<QLineEdit>(dialog, "txtPickTicketQty")->text(), QStringLiteral("3"));
-        QVERIFY(!db::flag(db::scalar(QStringLiteral("SELECT PickTicketPrinted FROM Orders WHERE ID = ?"), {w.a1})));
+        QVERIFY(db::flag(db::scalar(QStringLiteral("SELECT PickTicketPrinted FROM Orders WHERE ID = ?"), {w.a1})));
     }
 
     void printDialogTellsAFailureOnce()

@@ -2,7 +2,7 @@
 // invoice of three pages with its copy count reaches the documents printer as one job of collated copies that
 // holds the invoice's text; a copy count of 0 prints nothing; a stopped or missing printer is told and the
 // invoice is not marked printed. A pick ticket of 2 copies likewise, after the printer setup; a pick ticket the
-// printer cannot print is told and not marked printed, a cancelled setup prints nothing, and the setup offers
+// printer cannot print is told and not marked printed, a cancelled setup prints on the printer chosen before, and the setup offers
 // the default printer when the one chosen before is gone. Purchase order entry's "Print Roll Labels" opens roll
 // creation, whose labels reach the raw label queue byte for byte; a stopped or missing label queue is told, and
 // the form carries on as it was. Purchase order entry's save prints the receipt on the default printer; order
@@ -403,19 +403,20 @@ void DocumentJobsTest::pickTicketAfterItsPrinterWentAway()
     QCOMPARE(pickTicketPrinted(order), QStringLiteral("1"));
 }
 
-// Cancelling the printer setup prints nothing, tells nothing, and leaves the pick ticket unmarked.
+// Cancelling the printer setup keeps the printer chosen before: the pick ticket prints there and is marked.
 void DocumentJobsTest::pickTicketPrinterSetupCancelled()
 {
     shipfix::addStandardRows();
     const qint64 order = shipfix::addOrder();
+    choosePrinter(documents_.name());
     const QList<int> before = jobs(documents_.name());
     bool setupShown = false;
     cancelDialogWhenShown([&](QDialog* dialog) { setupShown = dialog->windowTitle() == QStringLiteral("Printer Setup"); });
-    QVERIFY(!PrintPickTicket(QString::number(order), 0, 2));
+    QVERIFY(PrintPickTicket(QString::number(order), 0, 2));
     QVERIFY(setupShown);
     QVERIFY2(prompter_->messages.isEmpty(), qPrintable(prompter_->lastText()));
-    QCOMPARE(jobs(documents_.name()), before);
-    QCOMPARE(pickTicketPrinted(order), QStringLiteral("0"));
+    checkCompletedJob(documents_.name(), before, 2);
+    QCOMPARE(pickTicketPrinted(order), QStringLiteral("1"));
 }
 
 frmPurchaseOrderEntry* DocumentJobsTest::openPurchaseOrder(qint64* po)

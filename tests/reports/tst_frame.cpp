@@ -247,7 +247,8 @@ void FrameTest::output_data()
     QTest::newRow("preview never asks for the printer") << false << 3 << true << true << QStringList{};
     QTest::newRow("print with the printer setup first") << true << 3 << true << false << QStringList{"setup", "print 3"};
     QTest::newRow("print without the setup") << true << 1 << false << true << QStringList{"print 1"};
-    QTest::newRow("printer choice cancelled") << true << 3 << true << true << QStringList{"setup"};
+    // A cancelled choice keeps the printer as it was, and the document prints there.
+    QTest::newRow("printer choice cancelled") << true << 3 << true << true << QStringList{"setup", "print 3"};
 }
 
 void FrameTest::output()
@@ -266,11 +267,9 @@ void FrameTest::output()
     r.copies = copies;
     r.printerSetup = setup;
     r.after = [&] { order << QStringLiteral("marked printed"); };
-    // A cancelled choice prints nothing, marks nothing and tells nothing.
-    const bool cancelled = print && setup && cancel;
-    QCOMPARE(run(r), !cancelled);
+    QVERIFY(run(r));
     QCOMPARE(printer.calls, calls);
-    QCOMPARE(order, cancelled ? QStringList{} : QStringList{QStringLiteral("marked printed")});
+    QCOMPARE(order, QStringList{QStringLiteral("marked printed")});
     QCOMPARE(static_cast<bool>(shownReport()), !print);
     QVERIFY(p.messages.isEmpty());
 }

@@ -42,6 +42,10 @@ inline const QString kNoteEdit = QStringLiteral("Roll Edit:");
 inline const QString kRollChanged = QStringLiteral(
     "Roll %1 was changed after it was listed here (shipped, received, split, moved, measured again or deleted on "
     "another workstation). Nothing was saved. Find the roll again and make your change once more.");
+// The same for several rolls of one operation: %1 is their numbers, separated by commas.
+inline const QString kRollsChanged = QStringLiteral(
+    "Rolls %1 were changed after they were listed here (shipped, received, split, moved, measured again or deleted "
+    "on another workstation). Nothing was saved. Find the rolls again and make your change once more.");
 inline const QString kRollChangedTitle = QStringLiteral("Roll Changed");
 inline const QString kNoteDeleted = QStringLiteral("Roll Deleted: ");
 inline const QString kNoteDeletedMass = QStringLiteral("Roll Deleted Mass: ");

@@ -61,6 +61,20 @@ private slots:
     void printSelectedRows();
 };
 
+// The mass operations on rolls changed after they were listed: refused as a whole, naming the rolls, with
+// nothing written; another workstation's shipment waited for; the window's buttons.
+class MassUpdateTest : public PromptedTest {
+    Q_OBJECT
+private slots:
+    void changedSinceListed_data();
+    void changedSinceListed();
+    void severalChangedNamedInOneRefusal();
+    void shippedWhileWaiting_data();
+    void shippedWhileWaiting();
+    void formRefusesChangedRolls_data();
+    void formRefusesChangedRolls();
+};
+
 // A new user's session: rolls of a received purchase order line labelled on a socket printer, found in the
 // roll browser opened from the menu, one changed, three moved to another item.
 class WalkthroughTest : public PromptedTest {

@@ -102,6 +102,11 @@ inline const QString kAdjustRollItems = QStringLiteral(
 inline const QString kNoteAdjustment = QStringLiteral("INV. ADJ: ");
 inline const QString kNotListedHead = QStringLiteral("The following Serial Numbers are not in the list: ");
 inline const QString kNotListedTitle = QStringLiteral("Serial Numbers Not Found");
+// After a count's save, the rolls not ticked that it left alone: %1 is how many.
+inline const QString kCountLeftChanged = QStringLiteral(
+    "%1 of the rolls not scanned had been shipped, moved or deleted since they were listed and were left as they are.");
+inline const QString kCountLeftScanned = QStringLiteral(
+    "%1 of the rolls not ticked had been scanned in the count after \"Load Scans\" was pressed and were not deleted.");
 
 // Leaving a roll whose changes are not saved.
 inline const QString kSaveRollChanges = QStringLiteral("Save changes to roll %1?");

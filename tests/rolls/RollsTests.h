@@ -126,7 +126,8 @@ private slots:
 };
 
 // Roll count reconciliation: matching scans to the listed rolls, the save on a fixture with rolls shipped,
-// moved and deleted during the count, the filter, the refusals, the form.
+// moved and deleted during the count, the filter, the refusals, the form; rolls scanned after "Load Scans"
+// (before the save, and while it runs) kept on hand.
 class ReconcileTest : public PromptedTest {
     Q_OBJECT
 private slots:
@@ -134,6 +135,9 @@ private slots:
     void rollsChangedDuringTheCount();
     void filterAndRefusals();
     void form();
+    void scannedSinceLoadScans();
+    void scanWhileSaving();
+    void formTellsRollsKept();
 };
 
 // A new user splits a roll and labels both parts, counts a location (one roll missing, one extra), prints

@@ -90,7 +90,8 @@ int main(int argc, char** argv)
                 if (grid->text(r, rolls::CountColumn::Scanned).isEmpty())
                     unticked << grid->text(r, rolls::CountColumn::SN).toLongLong();
             rolls::CountResult result;
-            rolls::RollCountReconcile::save(kHall, QDate::currentDate(), QStringLiteral("Bench count"), unticked, &result);
+            rolls::RollCountReconcile::save(kHall, QDate::currentDate(), QStringLiteral("Bench count"), unticked, {},
+                                            &result);
             const qint64 t3 = bench::nowNs();
             RecomputeInventoryNumbers();
             const qint64 t4 = bench::nowNs();

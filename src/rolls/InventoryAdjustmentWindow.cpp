@@ -351,6 +351,7 @@ void InventoryAdjustmentWindow::FillRollCountGrid()
         vsfgItems->setRows(std::move(rows));
         vsfgItems->fitWidths();
         listedLocation_ = location;
+        shownScans_.clear();
         if (!location.isEmpty())
             lblCount->setText(QStringLiteral("Count: ") + QString::number(n));
     });
@@ -366,6 +367,7 @@ void InventoryAdjustmentWindow::btnLoadBCInventoryCount_Click()
             for (int r = 0; r < vsfgItems->rowCount(); ++r)
                 rows.push_back(vsfgItems->rowCells(r));
             m = RollCountReconcile::match(rows, RollCountReconcile::activeScans());
+            shownScans_ = m.shown;
             for (const int r : m.rows)
                 vsfgItems->setText(r, CountColumn::Scanned, kTicked);
             if (!m.rows.empty())
@@ -403,7 +405,7 @@ Outcome InventoryAdjustmentWindow::post(const QString& description, CountResult*
     for (int r = 0; r < vsfgItems->rowCount(); ++r)
         if (vsfgItems->text(r, CountColumn::Scanned) != kTicked)
             unticked << vsfgItems->text(r, CountColumn::SN).toLongLong();
-    return RollCountReconcile::save(listedLocation_, dtDate->date(), description, unticked, result);
+    return RollCountReconcile::save(listedLocation_, dtDate->date(), description, unticked, shownScans_, result);
 }
 
 void InventoryAdjustmentWindow::btnSave_Click()
@@ -426,11 +428,8 @@ void InventoryAdjustmentWindow::btnSave_Click()
             BusyCursor busy;
             RecomputeInventoryNumbers();
         });
-        if (result.skipped > 0)
-            prompter().tell(QStringLiteral("%1 of the rolls not scanned had been shipped, moved or deleted since "
-                                           "they were listed and were left as they are.")
-                                .arg(result.skipped),
-                            kAdjustmentTitle);
+        if (const QString left = result.leftText(); !left.isEmpty())
+            prompter().tell(left, kAdjustmentTitle);
     }
     ClearForm();
 }

@@ -14,6 +14,7 @@
 
 #include "Outcome.h"
 
+#include <QHash>
 #include <QString>
 #include <QWidget>
 
@@ -79,6 +80,7 @@ private:
 
     const Mode mode_;
     QString listedLocation_; // the rolls mode: the location the rolls were listed for
+    QHash<qint64, qint64> shownScans_; // the rolls mode: the scans the last "Load Scans" ticked (ScanMatch::shown)
 
     QComboBox* cmbLocation = nullptr;
     QDateEdit* dtDate = nullptr;

@@ -74,7 +74,7 @@ QString RollBrowser::query(const RollSearch& s, QVariantList* values)
 {
     QString sql = QStringLiteral(
         "SELECT ID, ItemName, Description, CategoryName, Yards, Received, Shipped, WarehouseLocation, "
-        "ReceiverNumber, POID, PORow, PrintedBy, PrintedDate FROM RollSN WHERE Deleted = 0");
+        "ReceiverNumber, POID, PORow, PrintedBy, PrintedDate, RowVersion FROM RollSN WHERE Deleted = 0");
     if (s.onlyWithQty)
         sql += QStringLiteral(" AND Yards > 0");
     if (s.itemId != 0) {
@@ -118,8 +118,10 @@ QString RollBrowser::query(const RollSearch& s, QVariantList* values)
     return sql;
 }
 
-std::vector<QStringList> RollBrowser::rows(const RollSearch& s)
+std::vector<QStringList> RollBrowser::rows(const RollSearch& s, QHash<qint64, qint64>* versions)
 {
+    if (versions)
+        versions->clear();
     QVariantList values;
     const QString sql = query(s, &values);
     const QString dash = QStringLiteral("-");
@@ -134,6 +136,8 @@ std::vector<QStringList> RollBrowser::rows(const RollSearch& s)
           << (db::flag(q.value(6)) ? one : zero) << db::text(q.value(7)) << db::text(q.value(8))
           << db::numberText(q.value(9)) + dash + db::numberText(q.value(10))
           << db::text(q.value(11)) + spacedDash + dateTimeCell(q.value(12));
+        if (versions)
+            versions->insert(db::integer(q.value(0)), db::integer(q.value(13)));
         return r;
     });
 }

@@ -2,6 +2,7 @@
 // The roll browser's search: the filters its fields make, the query they build (every value bound), and
 // the rows of its grid.
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -51,8 +52,9 @@ public:
     static QStringList headings();
     static RollLists lists();
     // The rolls the filters find, not deleted, by item name, warehouse location and roll number; one row of
-    // texts per roll (flags as "1"/"0").
-    static std::vector<QStringList> rows(const RollSearch& search);
+    // texts per roll (flags as "1"/"0"). When asked, `versions` receives each listed roll's RollSN.RowVersion
+    // by roll number: what the mass operations compare with the roll as stored when they run.
+    static std::vector<QStringList> rows(const RollSearch& search, QHash<qint64, qint64>* versions = nullptr);
     // The item of that name; nothing when there is none.
     static std::optional<ItemDefaults> itemDefaults(const QString& itemName);
     // The query and its values (the benchmark runs it bare).

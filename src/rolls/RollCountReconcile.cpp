@@ -10,6 +10,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace rolls {
 
 namespace {
@@ -75,17 +77,28 @@ std::vector<QStringList> RollCountReconcile::rolls(const QString& location, cons
     return out;
 }
 
-QList<qint64> RollCountReconcile::activeScans()
+QString CountResult::leftText() const
 {
-    QList<qint64> out;
-    db::Query q(QStringLiteral("SELECT SN FROM InventoryCountRoll WHERE Deleted = 0 ORDER BY SN"));
+    QStringList parts;
+    if (skipped > 0)
+        parts << kCountLeftChanged.arg(skipped);
+    if (scanned > 0)
+        parts << kCountLeftScanned.arg(scanned);
+    return parts.join(QStringLiteral("\n\n"));
+}
+
+QList<CountScan> RollCountReconcile::activeScans()
+{
+    QList<CountScan> out;
+    db::Query q(QStringLiteral("SELECT c.SN, r.RowVersion FROM InventoryCountRoll c LEFT JOIN RollSN r ON r.ID = c.SN "
+                               "WHERE c.Deleted = 0 ORDER BY c.SN"));
     q.exec();
     while (q.next())
-        out << db::integer(q.value(0));
+        out << CountScan{db::integer(q.value(0)), db::isNull(q.value(1)) ? -1 : db::integer(q.value(1))};
     return out;
 }
 
-ScanMatch RollCountReconcile::match(const std::vector<QStringList>& rows, const QList<qint64>& scans)
+ScanMatch RollCountReconcile::match(const std::vector<QStringList>& rows, const QList<CountScan>& scans)
 {
     // The first row of each number, looked up by hash rather than row by row.
     QHash<QString, int> rowOf;
@@ -93,12 +106,13 @@ ScanMatch RollCountReconcile::match(const std::vector<QStringList>& rows, const 
     for (int r = static_cast<int>(rows.size()) - 1; r >= 0; --r)
         rowOf.insert(rows[static_cast<size_t>(r)].value(CountColumn::SN), r);
     ScanMatch m;
-    for (const qint64 sn : scans) {
-        const auto it = rowOf.constFind(QString::number(sn));
+    for (const CountScan& scan : scans) {
+        const auto it = rowOf.constFind(QString::number(scan.sn));
         if (it == rowOf.constEnd()) {
-            m.notListed << sn;
+            m.notListed << scan.sn;
             continue;
         }
+        m.shown.insert(scan.sn, scan.rollVersion);
         m.rows.push_back(*it);
         ++m.count;
         m.yards += ValueOrZero(rows[static_cast<size_t>(*it)].value(CountColumn::Yards));
@@ -107,18 +121,23 @@ ScanMatch RollCountReconcile::match(const std::vector<QStringList>& rows, const 
 }
 
 Outcome RollCountReconcile::save(const QString& location, const QDate& day, const QString& description,
-                                 const QList<qint64>& unticked, CountResult* result)
+                                 const QList<qint64>& untickedRolls, const QHash<qint64, qint64>& shown,
+                                 CountResult* result)
 {
     *result = {};
     if (!HasPermission(kAdjustmentPermission))
         return Outcome::refused(kNoSavePermission, kInvalidPermissionTitle, Prompter::Icon::Warning);
     if (description.isEmpty())
         return Outcome::refused(kNoDescription, kRequiredFieldsTitle, Prompter::Icon::None, QStringLiteral("txtAdjDesc"));
-    if (unticked.isEmpty())
+    if (untickedRolls.isEmpty())
         return {};
     const QDateTime now = QDateTime::currentDateTime();
     const QString stamp = dateTimeText(now);
     CountResult r;
+    // In ascending roll number, as every writer of several rolls locks them.
+    QList<qint64> unticked = untickedRolls;
+    std::sort(unticked.begin(), unticked.end());
+    unticked.erase(std::unique(unticked.begin(), unticked.end()), unticked.end());
 
     db::Transaction t;
     for (qsizetype first = 0; first < unticked.size(); first += kBatch) {
@@ -128,17 +147,27 @@ Outcome RollCountReconcile::save(const QString& location, const QDate& day, cons
         for (const qint64 id : batch)
             values << id;
 
-        // Lock the rolls first, then read them: another workstation's change is either seen or waits.
+        // Lock the rolls first, then read them: another workstation's change is either seen or waits. A count
+        // scan locks its roll before it writes the scan, so a scan is seen here once its roll is locked.
         db::execute(QStringLiteral("UPDATE RollSN SET Deleted = Deleted WHERE ") + kOnHandAt + in, values);
-        db::Query q(QStringLiteral("SELECT ID, ItemID, Location, Yards FROM RollSN WHERE ") + kOnHandAt + in
-                        + QStringLiteral(" ORDER BY ID"),
+        db::Query q(QStringLiteral("SELECT ID, ItemID, Location, Yards, RowVersion, CASE WHEN EXISTS (SELECT 1 FROM "
+                                   "InventoryCountRoll c WHERE c.SN = RollSN.ID AND c.Deleted = 0) THEN 1 ELSE 0 END "
+                                   "FROM RollSN WHERE ")
+                        + kOnHandAt + in + QStringLiteral(" ORDER BY ID"),
                     values);
         q.exec();
         QVariantList ids;
         QStringList rows;
         QVariantList journal;
+        int found = 0;
         while (q.next()) {
+            ++found;
             const qint64 id = db::integer(q.value(0));
+            // Scanned, and not as "Load Scans" showed it (or not shown at all): the roll is on the shelf.
+            if (db::integer(q.value(5)) != 0 && shown.value(id, -1) != db::integer(q.value(4))) {
+                ++r.scanned;
+                continue;
+            }
             ids << id;
             rows << QStringLiteral("(?, ?, ?, ?, ?, ?)");
             const double yards = db::number(q.value(3));
@@ -146,7 +175,7 @@ Outcome RollCountReconcile::save(const QString& location, const QDate& day, cons
                     << description + QStringLiteral(" SN: ") + QString::number(id) + QStringLiteral(" Date: ") + stamp
                     << gUserName;
         }
-        r.skipped += static_cast<int>(batch.size() - ids.size());
+        r.skipped += static_cast<int>(batch.size()) - found;
         if (ids.isEmpty())
             continue;
         QVariantList update{now, gUserName};

@@ -7,6 +7,11 @@
 // still received, unshipped, undeleted and at the counted location are deleted: a roll shipped, moved or
 // deleted by another workstation since the list was loaded is left as it is. Each is journalled at its own
 // location with its stored yards.
+//
+// The warehouse may go on scanning while the list is on screen. An unticked roll that has an active count
+// scan the screen has not shown (scanned after "Load Scans" was pressed, or before it was never pressed) was
+// found on the shelf: it is not deleted. A roll whose scan "Load Scans" ticked and the user then unticked by
+// hand is deleted as the user chose, unless it was scanned again since.
 
 #include "Outcome.h"
 
@@ -25,12 +30,21 @@ namespace CountColumn {
 enum { Scanned, SN, ALU, SKU, Yards, PORow, ReceivedDate, ScannedDate, SKUID, Count };
 }
 
+// An active scan of the count: the roll number, and the roll's RollSN.RowVersion when the scans were read
+// (each scan raises it).
+struct CountScan {
+    qint64 sn = 0;
+    qint64 rollVersion = -1;
+};
+
 // What "Load Scans" found.
 struct ScanMatch {
     std::vector<int> rows;    // the grid rows that were scanned, in scan order
     QList<qint64> notListed;  // the scanned numbers that are not in the list, in scan order
     int count = 0;
     double yards = 0;
+    // The listed rolls the scans ticked, each with its version then: the scans the screen has shown.
+    QHash<qint64, qint64> shown;
     // The text "Load Scans" shows for the numbers not listed; empty when every scan was listed.
     QString notListedText() const;
 };
@@ -38,6 +52,9 @@ struct ScanMatch {
 struct CountResult {
     int deleted = 0;  // rolls marked deleted
     int skipped = 0;  // unticked rolls that had changed since they were listed and were left alone
+    int scanned = 0;  // unticked rolls with a scan the screen had not shown, left on hand
+    // What the screen tells after the save about the rolls left alone; empty when none was.
+    QString leftText() const;
 };
 
 class RollCountReconcile {
@@ -46,16 +63,17 @@ public:
     // The rolls on hand at the location, optionally only those whose item name contains `sku`, ordered
     // by item name, ALU and number; each row as the grid shows it ("Scanned" empty).
     static std::vector<QStringList> rolls(const QString& location, const QString& sku);
-    // The numbers of the active count scans, in order.
-    static QList<qint64> activeScans();
+    // The active count scans, in roll number order, read in one statement.
+    static QList<CountScan> activeScans();
     // Matches the scans against the grid's rows (the roll number in column SN, yards in column Yards).
-    static ScanMatch match(const std::vector<QStringList>& rows, const QList<qint64>& scans);
+    static ScanMatch match(const std::vector<QStringList>& rows, const QList<CountScan>& scans);
 
     // Tests the permission "Inventory Adjustment" and the description; then deletes and journals the
-    // unticked rolls of `location` in one transaction, dated `day` and noted with the description.
+    // unticked rolls of `location` in one transaction, dated `day` and noted with the description. `shown`
+    // is ScanMatch::shown of the last "Load Scans" since the rolls were listed (empty when none was pressed).
     // Throws db::DbError with nothing written. Does not rebuild: the caller runs RecomputeInventoryNumbers.
     static Outcome save(const QString& location, const QDate& day, const QString& description,
-                        const QList<qint64>& unticked, CountResult* result);
+                        const QList<qint64>& unticked, const QHash<qint64, qint64>& shown, CountResult* result);
 };
 
 } // namespace rolls

@@ -42,6 +42,10 @@ inline const QString kNoteEdit = QStringLiteral("Roll Edit:");
 inline const QString kRollChanged = QStringLiteral(
     "Roll %1 was changed after it was listed here (shipped, received, split, moved, measured again or deleted on "
     "another workstation). Nothing was saved. Find the roll again and make your change once more.");
+// The same for several rolls of one operation: %1 is their numbers, separated by commas.
+inline const QString kRollsChanged = QStringLiteral(
+    "Rolls %1 were changed after they were listed here (shipped, received, split, moved, measured again or deleted "
+    "on another workstation). Nothing was saved. Find the rolls again and make your change once more.");
 inline const QString kRollChangedTitle = QStringLiteral("Roll Changed");
 inline const QString kNoteDeleted = QStringLiteral("Roll Deleted: ");
 inline const QString kNoteDeletedMass = QStringLiteral("Roll Deleted Mass: ");
@@ -98,6 +102,11 @@ inline const QString kAdjustRollItems = QStringLiteral(
 inline const QString kNoteAdjustment = QStringLiteral("INV. ADJ: ");
 inline const QString kNotListedHead = QStringLiteral("The following Serial Numbers are not in the list: ");
 inline const QString kNotListedTitle = QStringLiteral("Serial Numbers Not Found");
+// After a count's save, the rolls not ticked that it left alone: %1 is how many.
+inline const QString kCountLeftChanged = QStringLiteral(
+    "%1 of the rolls not scanned had been shipped, moved or deleted since they were listed and were left as they are.");
+inline const QString kCountLeftScanned = QStringLiteral(
+    "%1 of the rolls not ticked had been scanned in the count after \"Load Scans\" was pressed and were not deleted.");
 
 // Leaving a roll whose changes are not saved.
 inline const QString kSaveRollChanges = QStringLiteral("Save changes to roll %1?");

@@ -291,11 +291,13 @@ void frmRollNavigator::FillRollGrid()
     s.rollNumber = txtSNSearch->text();
     guarded([&] {
         BusyCursor busy;
-        std::vector<QStringList> rows = RollBrowser::rows(s);
+        QHash<qint64, qint64> versions;
+        std::vector<QStringList> rows = RollBrowser::rows(s, &versions);
         if (vsfgItems->headings() != RollBrowser::headings())
             vsfgItems->setHeadings(RollBrowser::headings()); // after "Clear" took the heading row away
         vsfgItems->setRows(std::move(rows));
         vsfgItems->fitWidths();
+        listedVersions_ = std::move(versions);
     });
 }
 
@@ -420,6 +422,7 @@ void frmRollNavigator::btnClear_Click()
     ClearRollFields();
     vsfgItems->clearRows();
     vsfgItems->setHeadings({});
+    listedVersions_.clear();
 }
 
 void frmRollNavigator::btnClipboard_Click()
@@ -569,6 +572,21 @@ QList<qint64> frmRollNavigator::selectedRolls() const
     return out;
 }
 
+QList<ListedRoll> frmRollNavigator::selectedListed() const
+{
+    QList<ListedRoll> out;
+    for (const qint64 id : selectedRolls())
+        if (const auto it = listedVersions_.constFind(id); it != listedVersions_.constEnd())
+            out << ListedRoll{id, *it};
+    return out;
+}
+
+void frmRollNavigator::noteOwnChanges(const QList<ListedRoll>& rolls)
+{
+    for (const ListedRoll& r : rolls)
+        listedVersions_.insert(r.id, r.version);
+}
+
 void frmRollNavigator::printSelected(bool smallLabel)
 {
     if (vsfgItems->currentRowIndex() < 0) {
@@ -602,10 +620,10 @@ void frmRollNavigator::btnChangeAllSelectedSKU_Click()
     if (!prompter().ask(kChangeQuestion, kChangeTitle))
         return;
     const int itemId = chosenItemId(cmbItem2);
-    const QList<qint64> ids = selectedRolls();
+    const QList<ListedRoll> listed = selectedListed();
     guarded([&] {
         BusyCursor busy;
-        RollMassUpdate::changeItem(ids, itemId, name, chkDontAdjust->isChecked());
+        noteOwnChanges(RollMassUpdate::changeItem(listed, itemId, name, chkDontAdjust->isChecked()));
     });
 }
 
@@ -613,9 +631,9 @@ void frmRollNavigator::btnDeleteAllSelected_Click()
 {
     if (!prompter().ask(kMassDeleteQuestion, kDeleteTitle))
         return;
-    const QList<qint64> ids = selectedRolls();
+    const QList<ListedRoll> listed = selectedListed();
     guarded([&] {
         BusyCursor busy;
-        RollMassUpdate::remove(ids, chkDontAdjust->isChecked());
+        noteOwnChanges(RollMassUpdate::remove(listed, chkDontAdjust->isChecked()));
     });
 }

@@ -5,10 +5,13 @@
 
 #include "NavigatorFrame.h"
 
+#include <QHash>
+
 class QCheckBox;
 class QComboBox;
 
 namespace rolls {
+struct ListedRoll;
 struct RollFields;
 }
 
@@ -38,11 +41,16 @@ public:
     // The roll numbers of the selected grid rows (every row between the current row and the far end of the
     // selection); rows that hold no roll number are passed over.
     QList<qint64> selectedRolls() const;
+    // The selected rolls with the version each had when the search listed it.
+    QList<rolls::ListedRoll> selectedListed() const;
 
 private:
     void buildControls();
     void wireSignals();
     void printSelected(bool smallLabel);
+    // The grid keeps showing the rolls as searched, but what a mass command of this window did to them is no
+    // change made elsewhere: a further command on the same rows goes ahead.
+    void noteOwnChanges(const QList<rolls::ListedRoll>& rolls);
     // The fields of a roll that a save writes, as one text: a loaded roll whose text changed holds changes.
     QString rollState() const;
     rolls::RollFields fields() const;
@@ -60,6 +68,7 @@ private:
     qint64 loadedVersion_ = -1;
     QString LoadedLocation;
     QString shownRoll_; // rollState() of the roll loaded into the fields; empty while none is
+    QHash<qint64, qint64> listedVersions_; // the version of each roll in the grid when it was listed
 
     QLineEdit* txtSN;
     QLineEdit* txtALU;

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -50,6 +51,31 @@ qint64 addRoll(const RollSpec& r)
                                      "Deleted, PrintedBy) VALUES (?, ?, ?, 'Fabric', ?, 'R1', 0, 0, ?, ?, ?, ?, ?, 'ann')"),
                       {itemId(r.item), r.item, r.item + QStringLiteral(" 60in"), r.yards, r.location, r.warehouse,
                        r.received ? 1 : 0, r.shipped ? 1 : 0, r.deleted ? 1 : 0});
+}
+
+QList<rolls::ListedRoll> listed(const QList<qint64>& ids)
+{
+    QList<rolls::ListedRoll> out;
+    for (const qint64 id : ids)
+        out << rolls::ListedRoll{id, db::integer(db::scalar(QStringLiteral("SELECT RowVersion FROM RollSN WHERE ID = ?"), {id}))};
+    return out;
+}
+
+void shipRoll(qint64 id, qint64 shipment)
+{
+    db::Query q(QStringLiteral("SELECT ItemID, Location, Yards FROM RollSN WHERE ID = ?"), {id});
+    q.exec();
+    QVERIFY(q.next());
+    const QVariantList roll{q.value(2), q.value(0), q.value(1)};
+    db::execute(QStringLiteral("UPDATE RollSN SET Shipped = 1, ShipmentID = ?, ShipDate = ?, RowVersion = RowVersion + 1 "
+                               "WHERE ID = ?"),
+                {shipment, QDate::currentDate(), id});
+    db::execute(QStringLiteral("UPDATE ItemLocation SET Quantity = Quantity - ? WHERE Item = ? AND Location = ?"), roll);
+}
+
+int shippedAndDeleted()
+{
+    return count(QStringLiteral("SELECT COUNT(*) FROM RollSN WHERE Shipped = 1 AND Deleted = 1"));
 }
 
 qint64 addPurchaseOrder(const QList<QPair<QString, double>>& lines, const QString& location)

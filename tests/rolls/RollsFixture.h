@@ -3,6 +3,8 @@
 // a purchase order with lines, a file label printer, and the stock figures next to what the inventory
 // rebuild makes of them.
 
+#include "RollMassUpdate.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -33,6 +35,14 @@ struct RollSpec {
     QString warehouse;
 };
 qint64 addRoll(const RollSpec& r);
+
+// The rolls with the versions they have now, as the roll browser lists them.
+QList<rolls::ListedRoll> listed(const QList<qint64>& ids);
+// Books the roll on a shipment as the shipment save does: shipped, its version raised, its yards taken off on
+// hand at its item and location.
+void shipRoll(qint64 id, qint64 shipment = 77);
+// Rolls that are both shipped and deleted: none, whatever ran.
+int shippedAndDeleted();
 
 // A purchase order of "Acme Mills" to `location` with the lines (item name, yards ordered), numbered 1..n.
 qint64 addPurchaseOrder(const QList<QPair<QString, double>>& lines, const QString& location = kMain);

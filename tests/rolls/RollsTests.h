@@ -61,6 +61,20 @@ private slots:
     void printSelectedRows();
 };
 
+// The mass operations on rolls changed after they were listed: refused as a whole, naming the rolls, with
+// nothing written; another workstation's shipment waited for; the window's buttons.
+class MassUpdateTest : public PromptedTest {
+    Q_OBJECT
+private slots:
+    void changedSinceListed_data();
+    void changedSinceListed();
+    void severalChangedNamedInOneRefusal();
+    void shippedWhileWaiting_data();
+    void shippedWhileWaiting();
+    void formRefusesChangedRolls_data();
+    void formRefusesChangedRolls();
+};
+
 // A new user's session: rolls of a received purchase order line labelled on a socket printer, found in the
 // roll browser opened from the menu, one changed, three moved to another item.
 class WalkthroughTest : public PromptedTest {
@@ -112,7 +126,8 @@ private slots:
 };
 
 // Roll count reconciliation: matching scans to the listed rolls, the save on a fixture with rolls shipped,
-// moved and deleted during the count, the filter, the refusals, the form.
+// moved and deleted during the count, the filter, the refusals, the form; rolls scanned after "Load Scans"
+// (before the save, and while it runs) kept on hand.
 class ReconcileTest : public PromptedTest {
     Q_OBJECT
 private slots:
@@ -120,6 +135,9 @@ private slots:
     void rollsChangedDuringTheCount();
     void filterAndRefusals();
     void form();
+    void scannedSinceLoadScans();
+    void scanWhileSaving();
+    void formTellsRollsKept();
 };
 
 // A new user splits a roll and labels both parts, counts a location (one roll missing, one extra), prints

@@ -186,12 +186,12 @@ void PostingsTest::postings()
         QVERIFY(RollMaintenance::remove(ids[0], dontAdjust));
     } else if (a.startsWith(QLatin1String("move"))) {
         const QString item = a.mid(4);
-        QCOMPARE(RollMassUpdate::changeItem(ids, fixture::itemId(item), item, dontAdjust), ids.size());
+        QCOMPARE(RollMassUpdate::changeItem(fixture::listed(ids), fixture::itemId(item), item, dontAdjust).size(), ids.size());
         QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM RollSN WHERE ItemName = ? AND ItemID = ?"),
                                 {item, fixture::itemId(item)}),
                  ids.size());
     } else if (a == QLatin1String("deleteAll")) {
-        QCOMPARE(RollMassUpdate::remove(ids, dontAdjust), ids.size());
+        QCOMPARE(RollMassUpdate::remove(fixture::listed(ids), dontAdjust).size(), ids.size());
         QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM RollSN WHERE Deleted = 0")), 0);
     } else {
         QFAIL("unknown action");
@@ -215,7 +215,7 @@ void PostingsTest::failedSaveWritesNothing()
         const fixture::TableAway away(QStringLiteral("Adjustments"));
         QVERIFY_THROWS_EXCEPTION(db::DbError, RollMaintenance::save(f, 3, false));
         QVERIFY_THROWS_EXCEPTION(db::DbError, RollMaintenance::remove(id, false));
-        QVERIFY_THROWS_EXCEPTION(db::DbError, RollMassUpdate::changeItem({id}, fixture::itemId("Yarrow"), "Yarrow", false));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, RollMassUpdate::changeItem(fixture::listed({id}), fixture::itemId("Yarrow"), "Yarrow", false));
     }
     QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM RollSN")), 1);
     QCOMPARE(fixture::value(QStringLiteral("SELECT Yards FROM RollSN WHERE ID = ?"), {id}).toDouble(), 100.0);

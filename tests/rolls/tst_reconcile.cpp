@@ -54,13 +54,15 @@ void ReconcileTest::matching()
         {"", "7", "7", "Xena", "40.5", "1-1", "", "", "1"},
         {"", "30", "30", "Yarrow", "", "1-2", "", "", "2"},
     };
-    const ScanMatch m = RollCountReconcile::match(rows, {3, 7, 12, 30, 44});
+    const ScanMatch m = RollCountReconcile::match(rows, {{3, 1}, {7, 2}, {12, 5}, {30, 1}, {44, -1}});
     QCOMPARE(m.rows, (std::vector<int>{1, 0, 2}));
     QCOMPARE(m.count, 3);
     QCOMPARE(m.yards, 140.5);
     QCOMPARE(m.notListed, (QList<qint64>{3, 44}));
     QCOMPARE(m.notListedText(), QStringLiteral("The following Serial Numbers are not in the list: 3,44,"));
-    QCOMPARE(RollCountReconcile::match(rows, {7}).notListedText(), QString());
+    // The scans shown are the listed rolls' own, with their versions.
+    QCOMPARE(m.shown, (QHash<qint64, qint64>{{7, 2}, {12, 5}, {30, 1}}));
+    QCOMPARE(RollCountReconcile::match(rows, QList<CountScan>{CountScan{7, 0}}).notListedText(), QString());
 }
 
 void ReconcileTest::rollsChangedDuringTheCount()
@@ -109,7 +111,7 @@ void ReconcileTest::rollsChangedDuringTheCount()
              {QStringLiteral("UPDATE RollSN SET Location = 'North' WHERE ID = ?"), {movedMeanwhile}}});
         other.start();
         QVERIFY(RollCountReconcile::save(fixture::kMain, QDate(2026, 6, 30), QStringLiteral("June count"), unticked,
-                                         &result));
+                                         m.shown, &result));
         other.join();
         QCOMPARE(other.error(), QString());
     }
@@ -146,17 +148,17 @@ void ReconcileTest::filterAndRefusals()
     QCOMPARE(rows[0][CountColumn::SKUID], QString::number(fixture::itemId(QStringLiteral("Yarrow"))));
 
     CountResult r;
-    Outcome ok = RollCountReconcile::save(fixture::kMain, QDate::currentDate(), QString(), {y}, &r);
+    Outcome ok = RollCountReconcile::save(fixture::kMain, QDate::currentDate(), QString(), {y}, {}, &r);
     QCOMPARE(ok.text, kNoDescription);
     testdb::loginAs(QStringLiteral("clerk"), QStringLiteral("Clerk"));
-    ok = RollCountReconcile::save(fixture::kMain, QDate::currentDate(), QStringLiteral("count"), {y}, &r);
+    ok = RollCountReconcile::save(fixture::kMain, QDate::currentDate(), QStringLiteral("count"), {y}, {}, &r);
     QCOMPARE(ok.text, kNoSavePermission);
     QCOMPARE(ok.title, kInvalidPermissionTitle);
     QCOMPARE(deletedRolls(), QList<qint64>{});
 
     // Filtered by "arr": the Xena roll is neither listed nor deleted.
     testdb::loginAs(QStringLiteral("ann"));
-    QVERIFY(RollCountReconcile::save(fixture::kMain, QDate::currentDate(), QStringLiteral("count"), {y}, &r));
+    QVERIFY(RollCountReconcile::save(fixture::kMain, QDate::currentDate(), QStringLiteral("count"), {y}, {}, &r));
     QCOMPARE(deletedRolls(), QList<qint64>{y});
     Q_UNUSED(x);
 }
@@ -224,4 +226,101 @@ void ReconcileTest::form()
     prompter_->clear();
     QVERIFY(form->close()); // saved: nothing left to ask about
     QVERIFY(prompter_->messages.isEmpty());
+}
+
+void ReconcileTest::scannedSinceLoadScans()
+{
+    const auto roll = [](double yards) { return fixture::addRoll({QStringLiteral("Xena"), yards}); };
+    const qint64 untickedByHand = roll(100);
+    const qint64 scannedAfter = roll(40);
+    const qint64 neverScanned = roll(30);
+    const qint64 scannedAgain = roll(20);
+    const qint64 ticked = roll(10);
+    RecomputeInventoryNumbers();
+    ClearPreviousInventoryScans();
+    for (const qint64 id : {untickedByHand, scannedAgain, ticked})
+        scanRoll(id);
+
+    // "Load Scans" ticks three rolls; two of them are unticked by hand. Then the warehouse scans one roll
+    // for the first time and one of the unticked rolls again.
+    const std::vector<QStringList> rows = RollCountReconcile::rolls(fixture::kMain, QString());
+    const ScanMatch m = RollCountReconcile::match(rows, RollCountReconcile::activeScans());
+    QCOMPARE(m.count, 3);
+    scanRoll(scannedAfter);
+    scanRoll(scannedAgain);
+
+    CountResult result;
+    QVERIFY(RollCountReconcile::save(fixture::kMain, QDate::currentDate(), QStringLiteral("count"),
+                                     {untickedByHand, scannedAfter, neverScanned, scannedAgain}, m.shown, &result));
+    QCOMPARE(result.deleted, 2);
+    QCOMPARE(result.scanned, 2);
+    QCOMPARE(result.skipped, 0);
+    QCOMPARE(result.leftText(), kCountLeftScanned.arg(2));
+    QCOMPARE(deletedRolls(), (QList<qint64>{untickedByHand, neverScanned}));
+    QCOMPARE(fixture::journal().size(), 2);
+    QCOMPARE(fixture::rebuiltOnHand(), (QMap<QString, double>{{QStringLiteral("Xena@Main"), 70}}));
+
+    // Saved without "Load Scans": every roll with a scan was found on the shelf and stays.
+    CountResult again;
+    QVERIFY(RollCountReconcile::save(fixture::kMain, QDate::currentDate(), QStringLiteral("count"),
+                                     {scannedAfter, scannedAgain, ticked}, {}, &again));
+    QCOMPARE(again.deleted, 0);
+    QCOMPARE(again.scanned, 3);
+    QCOMPARE(deletedRolls(), (QList<qint64>{untickedByHand, neverScanned}));
+}
+
+void ReconcileTest::scanWhileSaving()
+{
+    // Another workstation scans a listed, unticked roll while the save runs: the save waits for the scan's
+    // commit and then leaves the roll on hand.
+    testdb::SharedDatabase shared(testdb::SharedDatabase::OnServer::Empty);
+    fixture::addStandardRows();
+    const qint64 missing = fixture::addRoll({QStringLiteral("Xena"), 60});
+    const qint64 found = fixture::addRoll({QStringLiteral("Xena"), 40});
+    RecomputeInventoryNumbers();
+    const ScanMatch m = RollCountReconcile::match(RollCountReconcile::rolls(fixture::kMain, QString()),
+                                                  RollCountReconcile::activeScans());
+    QCOMPARE(m.count, 0);
+    CountResult result;
+    {
+        // The count scan's own statements: the roll locked and stamped, then its scan row.
+        fixture::SecondWorkstation other(
+            {{QStringLiteral("UPDATE RollSN SET RowVersion = RowVersion + 1 WHERE ID = ?"), {found}},
+             {QStringLiteral("UPDATE RollSN SET WarehouseLocation = 'B4', WarehouseScannedDate = ?, "
+                             "WarehouseScannedBy = 'bob', WarehouseScanner = 'Laptop' WHERE ID = ?"),
+              {QDateTime::currentDateTime(), found}},
+             {QStringLiteral("DELETE FROM InventoryCountRoll WHERE SN = ? AND Deleted = 0"), {found}},
+             {QStringLiteral("INSERT INTO InventoryCountRoll (SN, Location, ScanDate, ScannerID, ScannedBy, Deleted) "
+                             "VALUES (?, 'B4', ?, 'Latptop', 'bob', 0)"),
+              {found, QDateTime::currentDateTime()}}});
+        other.start();
+        QVERIFY(RollCountReconcile::save(fixture::kMain, QDate::currentDate(), QStringLiteral("count"),
+                                         {missing, found}, m.shown, &result));
+        other.join();
+        QCOMPARE(other.error(), QString());
+    }
+    QCOMPARE(result.deleted, 1);
+    QCOMPARE(result.scanned, 1);
+    QCOMPARE(deletedRolls(), QList<qint64>{missing});
+    QCOMPARE(fixture::rebuiltOnHand(), (QMap<QString, double>{{QStringLiteral("Xena@Main"), 40}}));
+}
+
+void ReconcileTest::formTellsRollsKept()
+{
+    const qint64 a = fixture::addRoll({QStringLiteral("Xena"), 100});
+    const qint64 b = fixture::addRoll({QStringLiteral("Xena"), 40});
+    RecomputeInventoryNumbers();
+    scanRoll(a);
+    auto* form = forms::open<frmInventoryAdjustmentNew>();
+    drive::choose(form, "cmbLocation", fixture::kMain);
+    drive::click(form, "btnLoad");
+    drive::click(form, "btnLoadBCInventoryCount");
+    scanRoll(b); // the warehouse finds the other roll after "Load Scans"
+    drive::type(form, "txtAdjDesc", QStringLiteral("Count"));
+    prompter_->clear();
+    drive::click(form, "btnSave");
+    QCOMPARE(prompter_->texts(), QStringList{kCountLeftScanned.arg(1)});
+    QCOMPARE(prompter_->lastTitle(), kAdjustmentTitle);
+    QCOMPARE(deletedRolls(), QList<qint64>{});
+    QCOMPARE(fixture::onHand(), (QMap<QString, double>{{QStringLiteral("Xena@Main"), 140}}));
 }

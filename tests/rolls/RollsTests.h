@@ -93,6 +93,7 @@ private slots:
     void sequence();
     void unfitRollsAskInOrder();
     void formKeepsTheBin();
+    void formRefusesControlCharacters();
     void twoWorkstationsScanOneRoll();
 };
 

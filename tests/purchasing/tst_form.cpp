@@ -22,6 +22,7 @@
 #include "frmVendorEntry.h"
 #include "frmPurchaseOrderEntry.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDir>
 #include <QComboBox>
@@ -30,6 +31,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace purchasing;
 using namespace fixture;
@@ -275,6 +278,15 @@ void FormTest::receiverListFollowsPrintedLabels()
     auto* f = openOrder(po);
     auto* receivers = child<QComboBox>(f, "cmbReceiverNumber");
     QCOMPARE(receivers->count(), 0);
+    // The list is captioned beside it, and the caption names it for a screen reader.
+    const QList<QLabel*> labels = f->findChildren<QLabel*>();
+    const auto caption = std::find_if(labels.cbegin(), labels.cend(), [&](const QLabel* l) { return l->buddy() == receivers; });
+    QVERIFY(caption != labels.cend());
+    QCOMPARE((*caption)->text(), QStringLiteral("Receiver Number"));
+    QVERIFY((*caption)->isVisibleTo(f));
+    QAccessibleInterface* named = QAccessible::queryAccessibleInterface(receivers);
+    QVERIFY(named);
+    QCOMPARE(named->text(QAccessible::Name), QStringLiteral("Receiver Number"));
     addRoll(po, 1, QStringLiteral("Canvas"), 6, QStringLiteral("R7"));
     addRoll(po, 1, QStringLiteral("Canvas"), 4, QStringLiteral("R5"), true);
     f->RefreshGrid();

@@ -78,7 +78,7 @@ private:
     void printAdjustments(const QString& description);
 
     const Mode mode_;
-    QString listedLocation_; // the rolls mode: the location the rolls were listed for
+    QString listedLocation_; // the location whose items or rolls the grid lists
 
     QComboBox* cmbLocation = nullptr;
     QDateEdit* dtDate = nullptr;

@@ -60,6 +60,7 @@ private slots:
     void addNewItemHandsBack();
     void addNewVendorHandsBack();
     void declinedLocationChangeRestoresLocation();
+    void emptyWindowTabbedThroughClosesWithoutAsking();
     void receiverListFollowsPrintedLabels();
     void voidOrderReadOnlyThenCleanOpen();
     void withoutItemEntry();

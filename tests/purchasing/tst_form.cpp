@@ -268,6 +268,31 @@ void FormTest::declinedLocationChangeRestoresLocation()
     QCOMPARE(figures(QStringLiteral("Canvas"), kMain).onOrder, 10.0);
 }
 
+// A window opened empty and only tabbed through closes without a question: nothing typed or chosen would be
+// lost. Something typed is asked about.
+void FormTest::emptyWindowTabbedThroughClosesWithoutAsking()
+{
+    auto* f = forms::open<frmPurchaseOrderEntry>();
+    QVERIFY(f);
+    const QStringList passed = drive::tabThrough(f);
+    for (const char* name : {"cmbVendor", "txtQty", "txtPriceEach", "txtFreight", "txtMisc", "btnExit"})
+        QVERIFY2(passed.contains(QLatin1String(name)), name);
+    QVERIFY(f->close());
+    QVERIFY2(prompter_->messages.isEmpty(), qPrintable(prompter_->lastText()));
+
+    // A freight typed is asked about; Cancel keeps it, No lets the window go.
+    f = qobject_cast<frmPurchaseOrderEntry*>(drive::openForm("frmPurchaseOrderEntry"));
+    QVERIFY(f);
+    drive::tabThrough(f);
+    typeInto(f, "txtFreight", QStringLiteral("12.5"));
+    prompter_->answerChoices({Prompter::Choice::Cancel, Prompter::Choice::No});
+    QVERIFY(!f->close());
+    QCOMPARE(prompter_->texts(), QStringList{kSaveNewPurchaseOrder});
+    QCOMPARE(child<CurrencyBox>(f, "txtFreight")->rawText(), QStringLiteral("12.5"));
+    QVERIFY(f->close());
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM PurchaseOrder")), 0);
+}
+
 // Roll labels printed from the open order (roll creation refreshes the window when it closes): their receiver
 // number is offered beside "Receive Rolls" at once, without closing and opening the order.
 void FormTest::receiverListFollowsPrintedLabels()

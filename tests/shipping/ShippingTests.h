@@ -57,6 +57,7 @@ private slots:
     void handOverFromOrderEntry();
     void messagesOfTheBoxes();
     void typedRollYardsRefused();
+    void emptyWindowTabbedThroughClosesWithoutAsking();
     void invoiceDocumentAsPdf();
     void packingSlipAndBillOfLading();
 };

@@ -1,6 +1,8 @@
 #include "Db.h"
 
+#include "DbText.h"
 #include "Money.h"
+#include "Outcome.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -11,6 +13,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <optional>
@@ -121,11 +124,36 @@ DbError failure(const QSqlError& e, const QString& sql)
         state().lost = true;
     return DbError(text, sql, kind);
 }
-// Values as each engine wants them bound: dates as ISO text on SQLite, money as exact decimal text.
+// A control character other than a tab or a line break (NUL, escape, delete, ...).
+bool isControlCharacter(QChar c)
+{
+    return c.category() == QChar::Other_Control && c != u'\t' && c != u'\n' && c != u'\r';
+}
+
+// The refusal of a text that holds a control character, the text shown with each such character marked.
+[[noreturn]] void refuseControlCharacters(const QString& text)
+{
+    constexpr qsizetype kShown = 60;
+    QString shown = text.left(kShown);
+    for (QChar& c : shown)
+        if (isControlCharacter(c))
+            c = QChar(0xFFFD);
+    if (text.size() > kShown)
+        shown += QStringLiteral("...");
+    throw Refused(Outcome::refused(kControlCharacterText.arg(shown), kControlCharacterTitle));
+}
+
+// Values as each engine wants them bound: dates as ISO text on SQLite, money as exact decimal text. A text
+// that holds a control character is refused here, before any statement sees it.
 QVariant bindable(const QVariant& v)
 {
     if (!v.isValid())
         return QVariant();
+    if (v.typeId() == QMetaType::QString) {
+        if (!isStorableText(v.toString()))
+            refuseControlCharacters(v.toString());
+        return v;
+    }
     const Engine e = state().dialect ? state().dialect->engine() : Engine::SQLite;
     if (v.userType() == qMetaTypeId<Money>()) {
         const Money m = v.value<Money>();
@@ -383,6 +411,11 @@ QSqlDatabase connectionForStatement()
     return connection();
 }
 } // namespace
+
+bool isStorableText(const QString& text)
+{
+    return std::none_of(text.cbegin(), text.cend(), isControlCharacter);
+}
 
 Query::Query(const QString& sql) : q_(connectionForStatement()), sql_(dialect().translate(sql))
 {

@@ -76,6 +76,13 @@ QSqlDatabase connection();
 Engine engine();
 const Dialect& dialect();
 
+// Whether a text may be bound as a value: every character but NUL and the other control characters, which
+// stored text has no use for (PostgreSQL's driver cuts a statement at a NUL). Tab, line feed and carriage
+// return are text (memos keep their lines). Binding any other text throws Refused (base/Outcome.h) with a
+// plain message before the statement runs, so every road that takes a typed or scanned text into a statement
+// refuses it the same way.
+bool isStorableText(const QString& text);
+
 // A prepared statement. Text may carry "[Reserved]" identifiers; values are bound in order.
 class Query {
 public:

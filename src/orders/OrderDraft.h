@@ -99,7 +99,7 @@ struct OrderHeader {
     QString orderBalance;
     QString downPaymentId;  // txtDownPaymentID: the order's SODownPayment row as loaded
     bool directSale = false;
-    bool directSaleLocked = false; // the stored order is a direct sale: the box is shown disabled
+    bool directSaleLocked = false; // the stored order, or a copy's source, is a direct sale: box shown disabled
     bool storedDirectSale = false; // the stored DirectSale flag, kept by later saves
 
     bool priceHistory = false;   // chkPriceHistory: the customer keeps its own prices per item

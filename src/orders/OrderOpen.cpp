@@ -165,12 +165,12 @@ OrderDraft openOrder(qint64 id, bool copying, const QDate& today, bool* found)
 
     d.lines = storedLines(id);
     if (copying) {
-        // A new order: nothing of the source's identity, payment, stock or shipments comes along.
+        // A new order: nothing of the source's identity, payment, stock or shipments comes along. The copy of
+        // a direct sale keeps the direct-sale box disabled, as the source shows it.
         h.id.clear();
         h.orderDate = today;
         h.status = kOpen;
         h.storedDirectSale = false;
-        h.directSaleLocked = false;
         d.locationAsLoaded.clear();
         for (OrderLine& l : d.lines) {
             l[Col::Shipped] = QStringLiteral("0");

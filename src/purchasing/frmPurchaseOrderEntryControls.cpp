@@ -223,17 +223,18 @@ QGroupBox* frmPurchaseOrderEntry::buildBottomGroup()
     btnSave = ui::button(g, "btnSave", QStringLiteral("Save and Close"));
     btnExit = ui::button(g, "btnExit", QStringLiteral("Exit"));
 
+    // The receiver number list is captioned beside it; the caption names it for screen readers too.
     auto* left = new QGridLayout;
-    left->addWidget(cmbReceiverNumber, 0, 0);
-    cmbReceiverNumber->setAccessibleName(QStringLiteral("Receiver Number"));
-    left->addWidget(btnReceiveRolls, 0, 1);
-    left->addWidget(btnPrintRollLabels, 0, 2);
-    left->addWidget(caption(QStringLiteral("Memo"), g), 1, 0, 1, 3);
-    left->addWidget(txtMemo, 2, 0, 1, 3);
+    left->addWidget(caption(QStringLiteral("Receiver Number"), g), 0, 0);
+    left->addWidget(cmbReceiverNumber, 0, 1);
+    left->addWidget(btnReceiveRolls, 0, 2);
+    left->addWidget(btnPrintRollLabels, 0, 3);
+    left->addWidget(caption(QStringLiteral("Memo"), g), 1, 0, 1, 4);
+    left->addWidget(txtMemo, 2, 0, 1, 4);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {btnClose, btnOpenOrder, btnVoidOrder, btnReceive})
         buttons->addWidget(b);
-    left->addLayout(buttons, 3, 0, 1, 3);
+    left->addLayout(buttons, 3, 0, 1, 4);
 
     auto* totals = new QGridLayout;
     totals->addWidget(caption(QStringLiteral("Total Weight"), g), 0, 0, Qt::AlignRight);

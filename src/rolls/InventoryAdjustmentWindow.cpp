@@ -267,7 +267,19 @@ bool InventoryAdjustmentWindow::eventFilter(QObject* watched, QEvent* event)
 
 void InventoryAdjustmentWindow::cmbLocation_Click()
 {
-    FillItemGrid(); // adjustments typed so far are dropped
+    // The other location's items replace the adjustments typed so far: asked first, and on No the location
+    // goes back to the one listed, with what was typed.
+    const auto showListed = [this] {
+        const QSignalBlocker quiet(cmbLocation);
+        cmbLocation->setCurrentIndex(listedLocation_.isEmpty() ? -1 : cmbLocation->findText(listedLocation_));
+    };
+    if (unsaved::isDirty(this) && !prompter().ask(kLocationDropsAdjustments, kLocationChangeTitle)) {
+        showListed();
+        return;
+    }
+    FillItemGrid();
+    if (listedLocation_ != ui::chosenText(cmbLocation))
+        showListed(); // the items could not be read: the grid still lists the earlier location
 }
 
 void InventoryAdjustmentWindow::FillItemGrid()
@@ -280,6 +292,7 @@ void InventoryAdjustmentWindow::FillItemGrid()
             rows.push_back({i.name, i.onHand, QStringLiteral("0"), QStringLiteral("0"), QString::number(i.id),
                             i.description, i.category, i.vendor});
         vsfgItems->setRows(std::move(rows));
+        listedLocation_ = location;
         for (int r = 0; r < vsfgItems->rowCount(); ++r)
             vsfgItems->setRowHidden(r, false);
         vsfgItems->fitWidths();

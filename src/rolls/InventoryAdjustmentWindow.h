@@ -79,7 +79,7 @@ private:
     void printAdjustments(const QString& description);
 
     const Mode mode_;
-    QString listedLocation_; // the rolls mode: the location the rolls were listed for
+    QString listedLocation_; // the location whose items or rolls the grid lists
     QHash<qint64, qint64> shownScans_; // the rolls mode: the scans the last "Load Scans" ticked (ScanMatch::shown)
 
     QComboBox* cmbLocation = nullptr;

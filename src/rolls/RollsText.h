@@ -113,5 +113,11 @@ inline const QString kSaveRollChanges = QStringLiteral("Save changes to roll %1?
 inline const QString kSaveSplit = QStringLiteral("Save the split of roll %1?");
 inline const QString kSaveAdjustments = QStringLiteral("Save the inventory adjustments?");
 inline const QString kSaveRollCount = QStringLiteral("Save the roll count adjustment?");
+// Another location chosen while adjustments are typed: Yes lists the other location's items, No keeps the
+// location and what was typed.
+inline const QString kLocationDropsAdjustments = QStringLiteral(
+    "Changing the location clears the adjustments typed so far; they have not been saved. Do you want to change "
+    "the location?");
+inline const QString kLocationChangeTitle = QStringLiteral("Confirm Location Change");
 
 } // namespace rolls

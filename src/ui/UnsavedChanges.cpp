@@ -1,7 +1,9 @@
 #include "UnsavedChanges.h"
 
+#include "CurrencyBox.h"
 #include "Forms.h"
 #include "Grid.h"
+#include "Helpers.h"
 #include "Prompter.h"
 
 #include <QAbstractButton>
@@ -62,6 +64,19 @@ bool ignored(const QWidget* w)
     return false;
 }
 
+// What a money box holds: its amount as it reads ("5", "5.00" and "$5.00" alike), not the text shown, which
+// changes with the focus; an empty box holds 0, as a save takes it (the program writes "0" into a box left
+// empty). Text that is no amount counts as typed.
+QString amountOf(const QString& raw)
+{
+    if (raw.trimmed().isEmpty())
+        return QStringLiteral("0");
+    double amount = 0;
+    if (!IsNumber(raw, &amount))
+        return raw;
+    return amount == 0 ? QStringLiteral("0") : QString::number(amount, 'g', 17);
+}
+
 // What the form's named controls hold, one entry per control.
 QStringList contents(const QWidget* form)
 {
@@ -71,7 +86,9 @@ QStringList contents(const QWidget* form)
         if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || ignored(w))
             continue;
         QString value;
-        if (auto* e = qobject_cast<const QLineEdit*>(w)) {
+        if (auto* m = qobject_cast<const CurrencyBox*>(w)) {
+            value = amountOf(m->rawText());
+        } else if (auto* e = qobject_cast<const QLineEdit*>(w)) {
             if (qobject_cast<const QComboBox*>(w->parentWidget()))
                 continue; // the box's own text is read from the combo box
             value = e->text();

@@ -8,7 +8,9 @@
 // and marks what it shows as stored whenever it has loaded, started afresh or saved a document:
 //     unsaved::markClean(this);
 // What the form holds is read from its named controls (texts, choices, dates, boxes, lists and grids), so a
-// change typed and typed back counts as none. Before replacing its document the form calls
+// change typed and typed back counts as none; a money box counts by its amount, an empty one as 0, so that
+// an amount the program writes into a box the user only passed (0 for an empty freight box, a line's
+// extension) is no change. Before replacing its document the form calls
 //     if (!unsaved::settle(this)) return;        // the user chose Cancel, or the save was refused
 // and its closeEvent starts with
 //     if (!unsaved::mayClose(this, event)) return;

@@ -8,6 +8,11 @@
 #include "SharedDatabase.h"
 #include "TestDb.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -42,7 +47,26 @@ bool run(QSqlDatabase& d, const QString& sql)
     return ok;
 }
 
+// The other process of odbcLeavesNoDriverLog: opens the test database as the benchmarks do, and closes it.
+constexpr const char* kDriverLogProbe = "--open-and-close-the-test-database";
+
+bool isDriverLogProbe(int argc, char** argv)
+{
+    return argc > 1 && qstrcmp(argv[1], kDriverLogProbe) == 0;
+}
+
+int driverLogProbe(int, char**)
+{
+    bool skip = false;
+    if (!testdb::open(&skip))
+        return 1;
+    testdb::close();
+    return 0;
+}
+
 } // namespace
+
+INVDESK_TEST_OTHER_PROCESS(isDriverLogProbe, driverLogProbe)
 
 class ConnectionTest : public QObject {
     Q_OBJECT
@@ -284,6 +308,34 @@ private slots:
         QCOMPARE(db::column(QStringLiteral("SELECT Name FROM Zone ORDER BY Name")),
                  (QStringList{QStringLiteral("After"), QStringLiteral("Before")}));
         QCOMPARE(runUnprepared(QStringLiteral("SHOW lock_timeout")).toString(), QStringLiteral("15s"));
+    }
+
+    // A process that reaches the server through ODBC outside CTest (the workstations benchmark and its
+    // workstations, a test run by hand) leaves no driver log in the temporary folder: the log file psqlODBC
+    // writes, named after the process, when the driver list in use asks for it.
+    void odbcLeavesNoDriverLog()
+    {
+        if (!testdb::isOdbc())
+            QSKIP("the ODBC run only");
+        QProcess probe;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("ODBCSYSINI"));
+        probe.setProcessEnvironment(env);
+        probe.setProcessChannelMode(QProcess::ForwardedChannels);
+        probe.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kDriverLogProbe)});
+        QVERIFY(probe.waitForStarted());
+        const qint64 pid = probe.processId();
+        QVERIFY(probe.waitForFinished(120000));
+        QCOMPARE(probe.exitCode(), 0);
+        const QRegularExpression ours(QStringLiteral("^(psqlodbc|mylog)_.*\\D%1\\.log$").arg(pid));
+        QStringList written;
+        for (const QString& folder : {QDir::tempPath(), QStringLiteral("/tmp")})
+            for (const QString& name : QDir(folder).entryList({QStringLiteral("*.log")}, QDir::Files))
+                if (ours.match(name).hasMatch() && !written.contains(QDir(folder).filePath(name)))
+                    written << QDir(folder).filePath(name);
+        for (const QString& f : written)
+            QFile::remove(f);
+        QCOMPARE(written, QStringList{});
     }
 };
 

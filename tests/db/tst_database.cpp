@@ -1,11 +1,15 @@
 // The database layer and the schema, on whichever engine the run uses.
 
 #include "Db.h"
+#include "DbText.h"
 #include "Money.h"
+#include "Outcome.h"
 #include "Schema.h"
 #include "TestDb.h"
 
 #include <QtTest>
+
+#include <functional>
 
 class DatabaseTest : public QObject {
     Q_OBJECT
@@ -63,6 +67,7 @@ private slots:
         QTest::newRow("injection") << QStringLiteral("x'); DELETE FROM Zone; --");
         QTest::newRow("non-ASCII") << QStringLiteral("Tissé à Lyon – Größe ½");
         QTest::newRow("brackets") << QStringLiteral("[User] ?");
+        QTest::newRow("tab and line breaks") << QStringLiteral("Line one\r\nLine two\tend\n");
     }
 
     void parametersCarryTextUnchanged()
@@ -72,6 +77,52 @@ private slots:
         db::execute("INSERT INTO Zone (Name) VALUES (?)", {text});
         QCOMPARE(db::scalar("SELECT Name FROM Zone WHERE Name = ?", {text}).toString(), text);
         QCOMPARE(db::scalar("SELECT COUNT(*) FROM Zone").toInt(), 2);
+    }
+
+    // NUL and the other control characters never reach a statement: PostgreSQL's driver would cut the
+    // statement at a NUL. Saves and look-ups alike are refused plainly, and a transaction under way is rolled
+    // back as for any refusal.
+    void controlCharactersAreRefused_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("NUL inside") << QStringLiteral("A1") + QChar(0) + QStringLiteral("B") << QStringLiteral("A1\uFFFDB");
+        QTest::newRow("NUL last") << QStringLiteral("SN12") + QChar(0) << QStringLiteral("SN12\uFFFD");
+        QTest::newRow("escape") << QStringLiteral("\x1b[2J") << QStringLiteral("\uFFFD[2J");
+        QTest::newRow("bell and form feed") << QStringLiteral("a") + QChar(0x07) + QStringLiteral("b\f") << QStringLiteral("a\uFFFDb\uFFFD");
+        QTest::newRow("delete") << QStringLiteral("x\x7f") << QStringLiteral("x\uFFFD");
+        QTest::newRow("long text shown in part")
+            << QString(QStringLiteral("memo ")).repeated(20) + QChar(0) << QString(QStringLiteral("memo ")).repeated(12) + QStringLiteral("...");
+    }
+
+    void controlCharactersAreRefused()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QVERIFY(!db::isStorableText(text));
+        const auto refusal = [](const std::function<void()>& work) {
+            try {
+                work();
+            } catch (const Refused& r) {
+                return r.outcome();
+            }
+            return Outcome::done();
+        };
+        const Outcome saved = refusal([&] {
+            db::Transaction tx;
+            db::execute("INSERT INTO Zone (Name) VALUES (?)", {QStringLiteral("First")});
+            db::execute("INSERT INTO Zone (Name) VALUES (?)", {text});
+            tx.commit();
+        });
+        QVERIFY(!saved.ok);
+        QCOMPARE(saved.text, db::kControlCharacterText.arg(shown));
+        QCOMPARE(saved.title, db::kControlCharacterTitle);
+        QCOMPARE(db::scalar("SELECT COUNT(*) FROM Zone").toInt(), 0);
+        const Outcome looked = refusal([&] { db::exists("SELECT 1 FROM Zone WHERE Name = ?", {text}); });
+        QCOMPARE(looked.text, saved.text);
+        // The connection goes on as before.
+        db::execute("INSERT INTO Zone (Name) VALUES (?)", {QStringLiteral("Third")});
+        QCOMPARE(db::scalar("SELECT COUNT(*) FROM Zone").toInt(), 1);
     }
 
     void namesCompareWithoutRegardToCase()

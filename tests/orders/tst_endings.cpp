@@ -222,6 +222,26 @@ void EndingsTest::storedOrderBecomesDirectSale()
     QCOMPARE(value(QStringLiteral("SELECT DirectSale FROM Orders WHERE ID = ?"), {id}).toInt(), 1);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Shipment WHERE OrderID = ?"), {id}), 1);
     QCOMPARE(onHand(QStringLiteral("Canvas")), 190.0);
+
+    // Copied from the browser: a new order whose direct-sale box stays disabled and clear, as on the source;
+    // saved, it is an order like any other, and the source keeps its direct sale.
+    fixture::flushClosedWindows();
+    gCopyingOrder = true;
+    auto* f = forms::open<frmOrderEntry>();
+    f->OpenOrder(id);
+    QVERIFY(child<QLabel>(f, "lblID")->text().isEmpty());
+    auto* direct = child<QCheckBox>(f, "chkDirectSale");
+    QVERIFY(!direct->isEnabled());
+    QVERIFY(!direct->isChecked());
+    click(f, "btnSave");
+    QTRY_VERIFY(!forms::find<frmOrderEntry>());
+    const qint64 copy = db::scalar(QStringLiteral("SELECT MAX(ID) FROM Orders")).toLongLong();
+    QVERIFY(copy != id);
+    QCOMPARE(value(QStringLiteral("SELECT DirectSale FROM Orders WHERE ID = ?"), {copy}).toInt(), 0);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Shipment WHERE OrderID = ?"), {copy}), 0);
+    QCOMPARE(spokenFor(QStringLiteral("Canvas"), kMain), 10.0);
+    QCOMPARE(value(QStringLiteral("SELECT DirectSale FROM Orders WHERE ID = ?"), {id}).toInt(), 1);
+    QVERIFY(agreesWithRebuild());
 }
 
 void EndingsTest::directSaleOfRollItems()

@@ -63,6 +63,7 @@ private slots:
     void addNewItemHandsBack();
     void addNewVendorHandsBack();
     void declinedLocationChangeRestoresLocation();
+    void emptyWindowTabbedThroughClosesWithoutAsking();
     void receiverListFollowsPrintedLabels();
     void voidOrderReadOnlyThenCleanOpen();
     void withoutItemEntry();

@@ -24,6 +24,7 @@
 #include "frmVendorEntry.h"
 #include "frmPurchaseOrderEntry.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDir>
 #include <QComboBox>
@@ -32,6 +33,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace purchasing;
 using namespace fixture;
@@ -267,6 +270,31 @@ void FormTest::declinedLocationChangeRestoresLocation()
     QCOMPARE(figures(QStringLiteral("Canvas"), kMain).onOrder, 10.0);
 }
 
+// A window opened empty and only tabbed through closes without a question: nothing typed or chosen would be
+// lost. Something typed is asked about.
+void FormTest::emptyWindowTabbedThroughClosesWithoutAsking()
+{
+    auto* f = forms::open<frmPurchaseOrderEntry>();
+    QVERIFY(f);
+    const QStringList passed = drive::tabThrough(f);
+    for (const char* name : {"cmbVendor", "txtQty", "txtPriceEach", "txtFreight", "txtMisc", "btnExit"})
+        QVERIFY2(passed.contains(QLatin1String(name)), name);
+    QVERIFY(f->close());
+    QVERIFY2(prompter_->messages.isEmpty(), qPrintable(prompter_->lastText()));
+
+    // A freight typed is asked about; Cancel keeps it, No lets the window go.
+    f = qobject_cast<frmPurchaseOrderEntry*>(drive::openForm("frmPurchaseOrderEntry"));
+    QVERIFY(f);
+    drive::tabThrough(f);
+    typeInto(f, "txtFreight", QStringLiteral("12.5"));
+    prompter_->answerChoices({Prompter::Choice::Cancel, Prompter::Choice::No});
+    QVERIFY(!f->close());
+    QCOMPARE(prompter_->texts(), QStringList{kSaveNewPurchaseOrder});
+    QCOMPARE(child<CurrencyBox>(f, "txtFreight")->rawText(), QStringLiteral("12.5"));
+    QVERIFY(f->close());
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM PurchaseOrder")), 0);
+}
+
 // Roll labels printed from the open order (roll creation refreshes the window when it closes): their receiver
 // number is offered beside "Receive Rolls" at once, without closing and opening the order.
 void FormTest::receiverListFollowsPrintedLabels()
@@ -277,6 +305,15 @@ void FormTest::receiverListFollowsPrintedLabels()
     auto* f = openOrder(po);
     auto* receivers = child<QComboBox>(f, "cmbReceiverNumber");
     QCOMPARE(receivers->count(), 0);
+    // The list is captioned beside it, and the caption names it for a screen reader.
+    const QList<QLabel*> labels = f->findChildren<QLabel*>();
+    const auto caption = std::find_if(labels.cbegin(), labels.cend(), [&](const QLabel* l) { return l->buddy() == receivers; });
+    QVERIFY(caption != labels.cend());
+    QCOMPARE((*caption)->text(), QStringLiteral("Receiver Number"));
+    QVERIFY((*caption)->isVisibleTo(f));
+    QAccessibleInterface* named = QAccessible::queryAccessibleInterface(receivers);
+    QVERIFY(named);
+    QCOMPARE(named->text(QAccessible::Name), QStringLiteral("Receiver Number"));
     addRoll(po, 1, QStringLiteral("Canvas"), 6, QStringLiteral("R7"));
     addRoll(po, 1, QStringLiteral("Canvas"), 4, QStringLiteral("R5"), true);
     f->RefreshGrid();

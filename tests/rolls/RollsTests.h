@@ -107,6 +107,7 @@ private slots:
     void sequence();
     void unfitRollsAskInOrder();
     void formKeepsTheBin();
+    void formRefusesControlCharacters();
     void twoWorkstationsScanOneRoll();
 };
 

@@ -179,12 +179,34 @@ void AdjustmentTest::form()
     QCOMPARE(drive::child<QLineEdit>(form, "txtAdjDesc")->text(), QString());
     QCOMPARE(drive::child<QLineEdit>(form, "txtTotalYards")->text(), QStringLiteral("-2"));
 
-    // Another location drops what was typed.
-    drive::choose(form, "cmbLocation", fixture::kMain);
-    edit(0, QStringLiteral("5"));
+    // Another location chosen with nothing typed lists its items without a question.
+    prompter_->clear();
     drive::choose(form, "cmbLocation", fixture::kNorth);
+    drive::choose(form, "cmbLocation", fixture::kMain);
+    QVERIFY(prompter_->messages.isEmpty());
+    // With adjustments typed it asks first: No keeps the location and what was typed, Yes lists the other
+    // location's items in their place.
+    auto* location = drive::child<QComboBox>(form, "cmbLocation");
+    edit(0, QStringLiteral("5"));
+    prompter_->answer({false});
+    drive::choose(form, "cmbLocation", fixture::kNorth);
+    QCOMPARE(prompter_->texts(), QStringList{kLocationDropsAdjustments});
+    QCOMPARE(prompter_->lastTitle(), kLocationChangeTitle);
+    QCOMPARE(location->currentText(), fixture::kMain);
+    QCOMPARE(grid->text(0, AdjustColumn::Adjustment), QStringLiteral("5"));
+    QCOMPARE(grid->text(0, AdjustColumn::NewOnHand), QStringLiteral("13.5"));
+    QCOMPARE(drive::child<QLineEdit>(form, "txtTotalYards")->text(), QStringLiteral("5"));
+    prompter_->answer({true});
+    drive::choose(form, "cmbLocation", fixture::kNorth);
+    QCOMPARE(prompter_->texts(), (QStringList{kLocationDropsAdjustments, kLocationDropsAdjustments}));
+    QCOMPARE(location->currentText(), fixture::kNorth);
     QCOMPARE(grid->text(0, AdjustColumn::Adjustment), QStringLiteral("0"));
     QCOMPARE(grid->text(0, AdjustColumn::OnHand), QStringLiteral("0"));
+    // Saved from there, the adjustment goes to the location listed.
+    edit(0, QStringLiteral("1"));
+    drive::type(form, "txtAdjDesc", QStringLiteral("found"));
+    drive::click(form, "btnSave");
+    QCOMPARE(fixture::journal().last(), QStringLiteral("INV. ADJ: found=1@North"));
 }
 
 void AdjustmentTest::twoWorkstationsAdjustOneItem()

@@ -4,6 +4,7 @@
 #include "RollsTests.h"
 
 #include "Db.h"
+#include "DbText.h"
 #include "SharedDatabase.h"
 #include "Values.h"
 #include "FormDriver.h"
@@ -73,6 +74,9 @@ void CountScanTest::refusals_data()
     // A number beyond the 32 bits of a roll number names no roll.
     QTest::newRow("2^31") << "SN2147483648" << kScanNotFound << kScanNotFoundTitle;
     QTest::newRow("2^63") << "SN9223372036854775808" << kInvalidScan << kInvalidScanTitle;
+    QTest::newRow("NUL after the number") << QStringLiteral("SN1") + QChar(0) << kInvalidScan << kInvalidScanTitle;
+    QTest::newRow("NUL inside the number") << QStringLiteral("SN99") + QChar(0) + QStringLiteral("1") << kInvalidScan
+                                            << kInvalidScanTitle;
 }
 
 void CountScanTest::refusals()
@@ -181,6 +185,43 @@ void CountScanTest::formKeepsTheBin()
     QCOMPARE(prompter_->texts(), QStringList{kInvalidScan});
     QCOMPARE(activeRows(), (QStringList{QStringLiteral("%1@R-12 by ann").arg(a), QStringLiteral("%1@R-12 by ann").arg(b)}));
     QCOMPARE(drive::child<QLineEdit>(form, "txtLocation")->text(), QStringLiteral("R-12"));
+}
+
+// A scan or a bin holding a NUL or another control character (pasted, or sent by a scanner set up wrongly)
+// is refused with a plain message, nothing is written, and the form goes on scanning.
+void CountScanTest::formRefusesControlCharacters()
+{
+    const qint64 a = fixture::addRoll({QStringLiteral("Xena"), 100});
+    auto* form = forms::open<frmInventoryScanWithWiredScanner>();
+    QVERIFY(form);
+    auto* bin = drive::child<QLineEdit>(form, "txtLocation");
+    auto* sn = drive::child<QLineEdit>(form, "txtSN");
+    const auto scan = [&](const QString& text) {
+        sn->setText(text);
+        QTest::keyClick(sn, Qt::Key_Return);
+        QCOMPARE(sn->text(), QString());
+    };
+    bin->setText(QStringLiteral("R-12"));
+    scan(QStringLiteral("SN%1").arg(a) + QChar(0));
+    scan(QStringLiteral("SN9") + QChar(0) + QStringLiteral("99999"));
+    QCOMPARE(prompter_->texts(), (QStringList{kInvalidScan, kInvalidScan}));
+
+    prompter_->clear();
+    bin->setText(QStringLiteral("R-1") + QChar(0) + QStringLiteral("2"));
+    scan(QStringLiteral("SN%1").arg(a));
+    scan(QStringLiteral("SN00999999"));
+    QCOMPARE(prompter_->texts(),
+             (QStringList{db::kControlCharacterText.arg(QStringLiteral("R-1\uFFFD2")), kScanNotFound}));
+    QCOMPARE(prompter_->messages.first().title, db::kControlCharacterTitle);
+    QCOMPARE(activeRows(), QStringList{});
+    QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM RollSN WHERE WarehouseScannedBy IS NOT NULL")), 0);
+
+    // The bin typed again: the same roll is counted.
+    prompter_->clear();
+    bin->setText(QStringLiteral("R-12"));
+    scan(QStringLiteral("SN%1").arg(a));
+    QVERIFY(prompter_->messages.isEmpty());
+    QCOMPARE(activeRows(), QStringList{QStringLiteral("%1@R-12 by ann").arg(a)});
 }
 
 void CountScanTest::twoWorkstationsScanOneRoll()

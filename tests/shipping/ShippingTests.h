@@ -58,6 +58,7 @@ private slots:
     void orderThatCannotBeReadLeavesTheWindowAsItWas();
     void messagesOfTheBoxes();
     void typedRollYardsRefused();
+    void emptyWindowTabbedThroughClosesWithoutAsking();
     void invoiceDocumentAsPdf();
     void packingSlipAndBillOfLading();
 };

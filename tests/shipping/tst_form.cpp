@@ -348,6 +348,36 @@ void FormTest::messagesOfTheBoxes()
     QCOMPARE(grid->text(1, static_cast<int>(Col::ThisShipment)), QStringLiteral("100"));
 }
 
+// A shipment window opened empty and only tabbed through closes without a question, though leaving the empty
+// freight box put 0 into it: nothing typed or chosen would be lost. Something typed is asked about.
+void FormTest::emptyWindowTabbedThroughClosesWithoutAsking()
+{
+    auto* f = forms::open<frmShipmentEntry>();
+    QVERIFY(f);
+    const QStringList passed = drive::tabThrough(f);
+    for (const char* name : {"cmbCustomer", "txtFreight", "txtMisc", "btnExit"})
+        QVERIFY2(passed.contains(QLatin1String(name)), name);
+    QCOMPARE(child<CurrencyBox>(f, "txtFreight")->rawText(), QStringLiteral("0"));
+    prompter_->clear();
+    QVERIFY(f->close());
+    QVERIFY2(prompter_->messages.isEmpty(), qPrintable(prompter_->lastText()));
+
+    // A freight typed is asked about; Cancel keeps it, No lets the window go.
+    fixture::flushClosedWindows();
+    f = forms::open<frmShipmentEntry>();
+    auto* freight = child<CurrencyBox>(f, "txtFreight");
+    drive::tabThrough(f);
+    freight->setFocus();
+    freight->selectAll();
+    QTest::keyClicks(freight, QStringLiteral("7.5"));
+    prompter_->clear();
+    prompter_->answerChoices({Prompter::Choice::Cancel, Prompter::Choice::No});
+    QVERIFY(!f->close());
+    QCOMPARE(prompter_->texts(), QStringList{kSaveNewShipment});
+    QCOMPARE(freight->rawText(), QStringLiteral("7.5"));
+    QVERIFY(f->close());
+}
+
 void FormTest::invoiceDocumentAsPdf()
 {
     if (!havePdfToText())

@@ -3,6 +3,7 @@
 #include "Forms.h"
 #include "Rows.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -38,6 +39,28 @@ void pick(QWidget* form, const char* combo, const QString& text)
     QVERIFY2(i >= 0, qPrintable(QStringLiteral("%1 lacks %2").arg(QLatin1String(combo), text)));
     c->setCurrentIndex(i);
     emit c->activated(i);
+}
+
+QStringList tabThrough(QWidget* form)
+{
+    QWidget* window = form->window();
+    window->show();
+    QApplication::setActiveWindow(window);
+    if (!QTest::qWaitForWindowActive(window))
+        return {};
+    form->setFocus(Qt::TabFocusReason);
+    if (QApplication::focusWidget() == form)
+        QTest::keyClick(form, Qt::Key_Tab); // into the first control
+    QWidget* first = QApplication::focusWidget();
+    QStringList passed;
+    for (QWidget* at = first; at && passed.size() < 500;) {
+        passed << at->objectName();
+        QTest::keyClick(at, Qt::Key_Tab);
+        at = QApplication::focusWidget();
+        if (at == first)
+            break;
+    }
+    return passed;
 }
 
 QWidget* openForm(const char* form)

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 
@@ -43,6 +44,10 @@ inline void type(QWidget* form, const char* box, const QString& text)
     e->clear();
     QTest::keyClicks(e, text);
 }
+
+// Shows the form as the active window and moves the focus through its controls with Tab, as a user who
+// types nothing does, until the focus comes back to where it started; returns the controls passed, by name.
+QStringList tabThrough(QWidget* form);
 
 // Saves a picture of the widget into the folder INVDESK_SCREENSHOTS names (nothing when it is not set).
 void shoot(QWidget* widget, const QString& name);

@@ -62,12 +62,21 @@ bool isOdbc()
 }
 
 namespace {
+// psqlODBC's driver entry may switch its logging on (Debian's has CommLog=1), and the driver writes the
+// closing line of a connection by the entry's setting: a log file per process in the temporary folder. A
+// process that reaches the server through ODBC without a driver list named in its environment (a benchmark,
+// a test started by hand rather than by CTest) reads the build's copy of the list with the logs off, as the
+// CTest runs do (cmake/InventoryDesk.cmake); the processes it starts inherit it.
+void useDriverListWithoutLogs()
+{
+    if (qEnvironmentVariableIsEmpty("ODBCSYSINI"))
+        qputenv("ODBCSYSINI", QByteArrayLiteral(INVDESK_ODBC_DIR));
+}
+
 // The test database on the server, as the program's own connection string names it.
 QString serverConnectString()
 {
-    // psqlODBC's driver entry may switch its logging on (Debian's has CommLog=1): the string turns both
-    // logs off for the connection, and the CTest runs use a driver list with them off (cmake/InventoryDesk.cmake),
-    // since the driver writes its closing line by the entry's setting.
+    // The string turns both of psqlODBC's logs off for the connection itself.
     QString s = isOdbc() ? QStringLiteral("Driver={PostgreSQL Unicode};CommLog=0;Debug=0;") : QStringLiteral("Driver=PostgreSQL;");
     s += QStringLiteral("Server=%1;").arg(g_server.host);
     if (g_server.port)
@@ -97,6 +106,8 @@ bool open(bool* skip)
                 *skip = true;
                 return false;
             }
+            if (isOdbc())
+                useDriverListWithoutLogs();
             g_server = db::parseConnectString(server);
             g_pgDatabase = QStringLiteral("invtest_%1_%2")
                                .arg(QCoreApplication::applicationPid())

@@ -1,6 +1,7 @@
 // The watch on an entry window's unsaved changes: what counts as a change, the Yes / No / Cancel question
 // before the window is replaced or closed, and Log Off's round over several windows.
 
+#include "CurrencyBox.h"
 #include "Forms.h"
 #include "Grid.h"
 #include "ScriptedPrompter.h"
@@ -32,6 +33,7 @@ public:
         list = add<QListWidget>("lstTags");
         grid = add<Grid>("vsfgLines");
         grid->setHeadings({QStringLiteral("Item"), QStringLiteral("Qty")});
+        freight = add<CurrencyBox>("txtFreight");
         search = add<QLineEdit>("txtSearch");
         unsaved::ignore(search);
         unsaved::watch(
@@ -58,6 +60,7 @@ public:
     QCheckBox* check;
     QListWidget* list;
     Grid* grid;
+    CurrencyBox* freight;
     QLineEdit* search;
     int saves = 0;
     bool refuseSave = false;
@@ -104,6 +107,34 @@ private slots:
         QCOMPARE(unsaved::isDirty(&f), dirty);
         unsaved::markClean(&f);
         QVERIFY(!unsaved::isDirty(&f));
+    }
+
+    // A money box counts by its amount, an empty one as 0: the program's own 0 in a box the user only passed,
+    // or an amount shown in another form, is no change; another amount, or text that is no amount, is one.
+    void moneyBoxCountsByAmount_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("now");
+        QTest::addColumn<bool>("dirty");
+        QTest::newRow("empty becomes 0") << "" << "0" << false;
+        QTest::newRow("empty becomes 0.00") << "" << "0.00" << false;
+        QTest::newRow("0 emptied") << "0" << "" << false;
+        QTest::newRow("same amount written otherwise") << "12.5" << "$12.50" << false;
+        QTest::newRow("amount typed") << "" << "5" << true;
+        QTest::newRow("amount emptied") << "5" << "" << true;
+        QTest::newRow("amount changed") << "12.5" << "12.51" << true;
+        QTest::newRow("no amount") << "" << "abc" << true;
+    }
+    void moneyBoxCountsByAmount()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, now);
+        QFETCH(bool, dirty);
+        NoteForm f;
+        f.freight->setRawText(stored);
+        unsaved::markClean(&f);
+        f.freight->setRawText(now);
+        QCOMPARE(unsaved::isDirty(&f), dirty);
     }
 
     // Closing: Cancel keeps the window and what it holds; a refused save keeps it too; No closes; Yes saves

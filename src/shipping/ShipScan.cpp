@@ -147,8 +147,15 @@ ScanOutcome ScanStation::scanRoll(const QString& rest)
     return out;
 }
 
+bool ScanStation::rollFitsLine(qint64 rollItem, const QString& rollDescription, qint64 lineItem,
+                               const QString& lineItemDescription)
+{
+    return rollItem == lineItem || lineItemDescription.trimmed() == rollDescription;
+}
+
 int ScanStation::matchLine(qint64 itemId, const QString& description) const
 {
+    // The line of the roll's item first; only then one whose item carries the roll's description (rollFitsLine).
     const QString item = QString::number(itemId);
     for (const QStringList& l : lines_)
         if (l[ScanColumn::ItemId] == item)

@@ -59,6 +59,10 @@ public:
     // not one.
     static std::optional<qint64> codeNumber(const QString& rest);
 
+    // Whether a roll (its item and description) belongs to an order line (its item and the item's current
+    // description): the roll is of the line's item, or carries that item's description.
+    static bool rollFitsLine(qint64 rollItem, const QString& rollDescription, qint64 lineItem, const QString& lineItemDescription);
+
     // One scan, as the scanner typed it before its Enter.
     ScanOutcome scan(const QString& code);
 

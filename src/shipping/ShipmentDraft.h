@@ -56,6 +56,7 @@ struct ShipmentDraft {
     std::vector<ShipRow> snapshot;  // vsfgItemsCopy without its heading row
     QStringList rolls;              // lstSN: the rolls loaded into the shipment
     QStringList bookedRolls;        // the rolls the saved shipment carried when it was opened
+    std::map<qint64, qint64> rollItems; // the item (RollSN.ItemID) of each roll loaded from scans, as loaded
     QString id;                     // txtID: the saved shipment; empty for a new one or a reversal
     QString revision;               // txtRevision
     qint64 rowVersion = 0;          // Shipment.RowVersion as opened: an edit refuses when another save raised it

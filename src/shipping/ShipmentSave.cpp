@@ -142,10 +142,11 @@ void unbook(qint64 sn, qint64 shipment)
 
 // Refuses a roll that cannot be booked on the shipment as loaded: shipped on another shipment, deleted, at
 // another location than the shipment ships from (its yards would leave one shelf and be taken off another),
-// or holding other yards than it did when it was loaded (split or measured again since).
-[[noreturn]] void refuseRoll(qint64 sn, double loaded, const QString& shipFrom)
+// moved to another item (it would ship under a line of the item it was), or holding other yards than it did
+// when it was loaded (split or measured again since).
+[[noreturn]] void refuseRoll(qint64 sn, double loaded, qint64 loadedItem, const QString& shipFrom)
 {
-    db::Query q(QStringLiteral("SELECT Shipped, ShipmentID, Deleted, Yards, Location FROM RollSN WHERE ID = ?"), {sn});
+    db::Query q(QStringLiteral("SELECT Shipped, ShipmentID, Deleted, Yards, Location, ItemID FROM RollSN WHERE ID = ?"), {sn});
     q.exec();
     if (!q.next())
         throw Refused(Outcome::refused(kRollDeleted.arg(sn), kRollChangedTitle, Prompter::Icon::Warning));
@@ -157,6 +158,8 @@ void unbook(qint64 sn, qint64 shipment)
     const QString at = db::text(q.value(4));
     if (at.compare(shipFrom, Qt::CaseInsensitive) != 0)
         throw Refused(Outcome::refused(kRollElsewhere.arg(sn).arg(at, shipFrom), kRollChangedTitle, Prompter::Icon::Warning));
+    if (loadedItem != 0 && db::integer(q.value(5)) != loadedItem)
+        throw Refused(Outcome::refused(kRollItemChanged.arg(sn), kRollChangedTitle, Prompter::Icon::Warning));
     throw Refused(Outcome::refused(kRollRemeasured.arg(sn).arg(db::numberText(q.value(3)), numberText(loaded)),
                                    kRollChangedTitle, Prompter::Icon::Warning));
 }
@@ -184,14 +187,16 @@ void bookRolls(const ShipmentDraft& d, qint64 id)
         // loaded: not shipped, not deleted, where the shipment ships from, its yards unchanged.
         const auto it = yards.find(sn);
         const double loaded = it != yards.end() ? it->second : 0;
+        const auto item = d.rollItems.find(sn);
+        const qint64 loadedItem = item != d.rollItems.end() ? item->second : 0;
         const int booked = db::execute(
             QStringLiteral("UPDATE RollSN SET Shipped = 1, ShipmentID = ?, ShipDate = ?, RowVersion = RowVersion + 1 "
                            "WHERE ID = ? AND ((Shipped = 1 AND ShipmentID = ?) OR (Shipped = 0 AND Deleted = 0 AND Location = ? "
-                           "AND (? = 0 OR ABS(COALESCE(Yards, 0) - ?) < 0.00005)))"),
-            {id, d.header.shipDate, sn, id, d.header.location, it != yards.end() ? 1 : 0, loaded});
+                           "AND (? = 0 OR ABS(COALESCE(Yards, 0) - ?) < 0.00005) AND (? = 0 OR COALESCE(ItemID, 0) = ?)))"),
+            {id, d.header.shipDate, sn, id, d.header.location, it != yards.end() ? 1 : 0, loaded, loadedItem, loadedItem});
         if (booked == 0) {
             if (!db::isNull(db::scalar(QStringLiteral("SELECT ID FROM RollSN WHERE ID = ?"), {sn})))
-                refuseRoll(sn, loaded, d.header.location);
+                refuseRoll(sn, loaded, loadedItem, d.header.location);
             continue; // no such roll, and none was loaded: nothing to book
         }
         db::execute(QStringLiteral("UPDATE BCScanShipment SET Deleted = 1 WHERE SN = ?"), {sn});

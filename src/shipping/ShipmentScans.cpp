@@ -4,6 +4,7 @@
 #include "Helpers.h"
 #include "OrderLineNumbers.h"
 #include "Prompter.h"
+#include "ShipScan.h"
 #include "Values.h"
 
 namespace shipping {
@@ -29,7 +30,12 @@ Outcome loadScans(ShipmentDraft& d)
     d.rolls = kept;
 
     db::Query q(QStringLiteral("SELECT BCScanShipment.SN, RollSN.ItemName, RollSN.POID, RollSN.Yards, "
-                               "BCScanShipment.OrderRow FROM BCScanShipment LEFT JOIN RollSN ON BCScanShipment.SN = RollSN.ID "
+                               "BCScanShipment.OrderRow, RollSN.ItemID, COALESCE(RollSN.Description, ''), "
+                               "OrderItems.Item, Item.Description FROM ((BCScanShipment "
+                               "LEFT JOIN RollSN ON BCScanShipment.SN = RollSN.ID) "
+                               "LEFT JOIN OrderItems ON OrderItems.OrderID = BCScanShipment.OrderID "
+                               "AND OrderItems.ItemNumber = BCScanShipment.OrderRow) "
+                               "LEFT JOIN Item ON Item.ID = OrderItems.Item "
                                "WHERE BCScanShipment.OrderID = ? AND BCScanShipment.Deleted = 0 "
                                "ORDER BY BCScanShipment.OrderRow DESC, BCScanShipment.SN DESC"),
                 {d.orderId()});
@@ -41,7 +47,10 @@ Outcome loadScans(ShipmentDraft& d)
         if (onGrid.contains(sn))
             continue;
         const int main = d.mainRowOf(static_cast<int>(db::integer(q.value(4))));
-        if (main < 0) {
+        // A roll moved to another item since it was scanned no longer belongs to the line it was scanned for.
+        if (main < 0
+            || !ScanStation::rollFitsLine(db::integer(q.value(5)), db::text(q.value(6)), db::integer(q.value(7)),
+                                          db::text(q.value(8)))) {
             prompter().tell(kScanNotOnOrder.arg(sn, db::text(q.value(1))), kScanNotOnOrderTitle);
             continue;
         }
@@ -51,6 +60,7 @@ Outcome loadScans(ShipmentDraft& d)
         r[Col::YardsPerRoll] = db::numberText(q.value(3));
         r[Col::ItemRoll] = sn;
         r[Col::PartPo] = db::numberText(q.value(2));
+        d.rollItems[db::integer(q.value(0))] = db::integer(q.value(5));
         d.rolls << sn;
         onGrid << sn;
     }

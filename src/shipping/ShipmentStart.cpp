@@ -52,6 +52,7 @@ void clearShipment(ShipmentDraft& d)
     d.snapshot.clear();
     d.rolls.clear();
     d.bookedRolls.clear();
+    d.rollItems.clear();
     d.id.clear();
     d.revision.clear();
     d.reversedFrom.clear();
@@ -78,6 +79,7 @@ void fillOrder(ShipmentDraft& shown, qint64 orderId)
     ShipmentHeader& h = d.header;
     d.rolls.clear();
     d.bookedRolls.clear();
+    d.rollItems.clear();
     d.snapshot.clear();
     {
         db::Query q(QStringLiteral("SELECT Location, FOB, ShipTo, ShipToAddress1, ShipToAddress2, ShipToCity, "

@@ -89,6 +89,9 @@ inline const QString kRollRemeasured = QStringLiteral(
 inline const QString kRollElsewhere = QStringLiteral(
     "Roll %1 is at %2, not at %3 where this shipment ships from. Nothing was saved. Take it off this shipment, or "
     "ship it from %2.");
+inline const QString kRollItemChanged = QStringLiteral(
+    "Roll %1 was moved to another item after it was loaded into this shipment. Nothing was saved. Take it off this "
+    "shipment, scan it again and save.");
 inline const QString kRollChangedTitle = QStringLiteral("Roll Changed");
 inline const QString kSaveFailedTitle = QStringLiteral("Unable to Save");
 inline const QString kAmountTooLarge =

@@ -18,6 +18,7 @@
 #include "PurchaseOrderText.h"
 #include "Receiving.h"
 #include "RollMaintenance.h"
+#include "RollMassUpdate.h"
 #include "RollSplit.h"
 #include "RollsText.h"
 #include "Row.h"
@@ -219,6 +220,8 @@ private slots:
     void deletedRollIsNotShipped();
     void rollSplitAfterLoadingIsNotShipped();
     void rollMovedAfterLoadingIsNotShipped();
+    void rollOfAnotherItemSinceLoadingIsNotShipped_data();
+    void rollOfAnotherItemSinceLoadingIsNotShipped();
     void shipmentReleasesWhereTheOrderIsNow();
     void receiverReceivedTwiceIsRefused();
     void purchaseOrderChangedMeanwhileIsRefused_data();
@@ -364,6 +367,45 @@ void StaleDocumentTest::rollMovedAfterLoadingIsNotShipped()
     QCOMPARE(shipfix::count(QStringLiteral("SELECT COUNT(*) FROM RollSN WHERE Shipped <> 0")), 0);
     QCOMPARE(onHand(QStringLiteral("Twill"), shipfix::kNorth), 55.28);
     QCOMPARE(onHand(QStringLiteral("Twill"), shipfix::kMain), 0.0);
+    verifyFiguresFollowDocuments();
+}
+
+// "Change All Selected SKU" in the roll navigator after the roll was scanned for the order's Twill line: it
+// would ship under the line of the item it was. Loaded before the change, the save refuses it; scanned
+// before and loaded after, "Load Scans" leaves it out and says so.
+void StaleDocumentTest::rollOfAnotherItemSinceLoadingIsNotShipped_data()
+{
+    QTest::addColumn<bool>("loadedFirst");
+    QTest::newRow("changed after loading") << true;
+    QTest::newRow("changed after scanning") << false;
+}
+
+void StaleDocumentTest::rollOfAnotherItemSinceLoadingIsNotShipped()
+{
+    QFETCH(bool, loadedFirst);
+    shipfix::addScan(order_, 1, roll_);
+    shipping::ShipmentDraft a = shipfix::startShipment(order_);
+    if (loadedFirst)
+        QVERIFY(shipping::loadScans(a).ok);
+    const qint64 version = db::integer(db::scalar(QStringLiteral("SELECT RowVersion FROM RollSN WHERE ID = ?"), {roll_}));
+    db::execute(QStringLiteral("INSERT INTO Item (Name, Inactive, NonRoll, NonInventory) VALUES ('Velvet', 0, 0, 0)"));
+    rolls::RollMassUpdate::changeItem({{roll_, version}}, shipfix::itemId(QStringLiteral("Velvet")), QStringLiteral("Velvet"),
+                                      false);
+
+    if (!loadedFirst) {
+        QVERIFY(shipping::loadScans(a).ok);
+        QCOMPARE(prompter_->lastText(), shipping::kScanNotOnOrder.arg(roll_).arg(QStringLiteral("Velvet")));
+        QVERIFY(a.rolls.isEmpty());
+        QCOMPARE(a.rows.size(), size_t(1)); // the Twill line alone, no roll under it
+        verifyFiguresFollowDocuments();
+        return;
+    }
+    const shipping::SaveResult r = shipping::saveShipment(a, kToday);
+    QCOMPARE(r.outcome.text, shipping::kRollItemChanged.arg(roll_));
+    QCOMPARE(shipfix::count(QStringLiteral("SELECT COUNT(*) FROM Shipment")), 0);
+    QCOMPARE(shipfix::count(QStringLiteral("SELECT COUNT(*) FROM RollSN WHERE Shipped <> 0")), 0);
+    QCOMPARE(onHand(QStringLiteral("Twill")), 0.0);
+    QCOMPARE(spokenFor(QStringLiteral("Twill")), 100.0);
     verifyFiguresFollowDocuments();
 }
 

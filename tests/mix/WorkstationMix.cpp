@@ -724,19 +724,22 @@ private:
 
     Result deleteRoll()
     {
-        // Mostly rolls on the shelf, some still waiting to be received.
+        // Mostly rolls on the shelf, some still waiting to be received; each with the version it was listed at
+        // (read apart, a roll shipped in between would be deleted as the shipped roll it had become).
         const QList<qint64> rolls = uniform(0, 2) == 0
             ? ids(QStringLiteral("SELECT ID FROM RollSN WHERE Received = 0 AND Deleted = 0 ORDER BY ID"))
             : ids(QStringLiteral("SELECT ID FROM RollSN WHERE Received = 1 AND Shipped = 0 AND Deleted = 0 ORDER BY ID"));
         if (rolls.isEmpty())
             return Result::skipped();
         const qint64 id = pickFrom(rolls);
-        const std::optional<rolls::RollFields> listed = rolls::RollMaintenance::load(id);
-        if (!listed)
+        const QVariant listed = db::scalar(QStringLiteral("SELECT RowVersion FROM RollSN WHERE ID = ? AND Shipped = 0 "
+                                                          "AND Deleted = 0"),
+                                           {id});
+        if (db::isNull(listed))
             return Result::skipped();
         pause();
-        return rolls::RollMaintenance::remove(id, false, listed->rowVersion) ? Result::saved()
-                                                                             : Result::refused(QStringLiteral("no such roll"));
+        return rolls::RollMaintenance::remove(id, false, db::integer(listed)) ? Result::saved()
+                                                                              : Result::refused(QStringLiteral("no such roll"));
     }
 
     // A few rolls of one item at one location, as the roll navigator lists them, of which the clerk selects

@@ -99,10 +99,7 @@ std::optional<ReceiptKey> writeReceipt(const PurchaseOrderDraft& d, qint64 po, c
 {
     std::vector<std::pair<const PoLine*, double>> changes;
     for (const PoLine& l : d.lines) {
-        double before = 0;
-        if (l.origin >= 0 && l.origin < static_cast<int>(d.loaded.size()))
-            before = d.loaded[static_cast<size_t>(l.origin)].number(Col::Received);
-        const double change = l.number(Col::Received) - before;
+        const double change = receivedChange(d, l);
         if (change != 0)
             changes.emplace_back(&l, change);
     }

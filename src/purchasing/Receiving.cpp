@@ -116,15 +116,20 @@ void checkExcessReceipt(PurchaseOrderDraft& d, int index)
     updateTotals(d);
 }
 
+double receivedChange(const PurchaseOrderDraft& d, const PoLine& l)
+{
+    double before = 0;
+    if (l.origin >= 0 && l.origin < static_cast<int>(d.loaded.size()))
+        before = d.loaded[static_cast<size_t>(l.origin)].number(Col::Received);
+    return l.number(Col::Received) - before;
+}
+
 Outcome checkRollReceipts(const PurchaseOrderDraft& d)
 {
     bool received = false;
     QList<int> items;
     for (const PoLine& l : d.lines) {
-        double before = 0;
-        if (l.origin >= 0 && l.origin < static_cast<int>(d.loaded.size()))
-            before = d.loaded[static_cast<size_t>(l.origin)].number(Col::Received);
-        const double change = l.number(Col::Received) - before;
+        const double change = receivedChange(d, l);
         if (change != 0)
             received = true;
         const auto rolled = d.rolls.rollYards.find(lineNumberOf(l));

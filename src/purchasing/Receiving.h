@@ -19,6 +19,9 @@ bool unreceiveRolls(PurchaseOrderDraft& d);
 // A received quantity typed into line `index`: above the ordered quantity, asks whether to raise the order
 // (Yes) or to receive only what was ordered (No); the extensions and totals follow in every case.
 void checkExcessReceipt(PurchaseOrderDraft& d, int index);
+// The yards a line's received figure moved by since the purchase order was opened (a new line: all of it).
+double receivedChange(const PurchaseOrderDraft& d, const PoLine& l);
+
 // The save's check of the received quantities. The on hand of an item stocked in rolls is the yards of its
 // rolls, so its lines receive only what the rolls counted into them bring ("Receive Rolls", "UNRECEIVE
 // Rolls"): received yards typed on such a line (or set by "Receive All") are refused, naming the items, and

@@ -159,14 +159,9 @@ void claimOrder(const OrderDraft& d)
 }
 
 // The stored line numbers as opened, and the number each stored line the save keeps is written under.
-struct LineMoves {
-    std::vector<int> stored;
-    orderlines::Renumbering kept;
-};
-
-LineMoves lineMoves(const OrderDraft& d)
+orderlines::Renumbering lineMoves(const OrderDraft& d)
 {
-    LineMoves out;
+    orderlines::Renumbering out;
     for (const OrderLine& l : d.loaded)
         out.stored.push_back(static_cast<int>(l.number(Col::Line)));
     for (const OrderLine& l : d.lines)
@@ -177,12 +172,12 @@ LineMoves lineMoves(const OrderDraft& d)
 
 // A stored line removed while a shipment or a scan still names it is refused: those rows would name another
 // line, or none.
-void refuseRemovedLineInUse(const OrderDraft& d, const LineMoves& moves)
+void refuseRemovedLineInUse(const OrderDraft& d, const orderlines::Renumbering& moves)
 {
     if (d.isNew())
         return;
     const qint64 id = d.header.id.toLongLong();
-    if (const int line = orderlines::removedLineInUse(id, moves.stored, moves.kept); line != 0)
+    if (const int line = orderlines::removedLineInUse(id, moves); line != 0)
         throw Refused(Outcome::refused(kLineInUse.arg(line).arg(id), kSaveFailedTitle, Prompter::Icon::Warning));
 }
 
@@ -304,14 +299,14 @@ SaveResult saveOrder(const OrderDraft& given, bool shipNow, const QDate& today)
         claimOrder(d);
         // The requisition next: two workstations converting it meet here, and the second is refused.
         approveRequisition(d);
-        const LineMoves moves = lineMoves(d);
+        const orderlines::Renumbering moves = lineMoves(d);
         refuseRemovedLineInUse(d, moves);
         const Reserved before = wasNew ? Reserved{} : stock::orderReservation(d.header.id.toLongLong());
         const qint64 id = writeHeader(d, status, today);
         const std::map<int, double> shipped = shippedNow(d, id);
         writeLines(d, id, shipped, directSale);
-        if (!wasNew && !orderlines::keepsEveryLine(moves.stored, moves.kept))
-            orderlines::renumber(id, moves.kept);
+        if (!wasNew && !moves.keepsEveryLine())
+            orderlines::renumber(id, moves);
         if (afterLinesHook)
             afterLinesHook();
         stock::post(stock::reservationMoves(before, stock::orderReservation(id), (wasNew ? kNoteEntry : kNoteEdit).arg(id)), today);

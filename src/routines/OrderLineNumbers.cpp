@@ -44,22 +44,27 @@ qint64 lineVersion(qint64 orderId)
     return db::integer(db::scalar(QStringLiteral("SELECT LineVersion FROM Orders WHERE ID = ?"), {orderId}));
 }
 
-bool keepsEveryLine(const std::vector<int>& storedNumbers, const Renumbering& kept)
+bool Renumbering::keepsEveryLine() const
 {
-    return std::all_of(storedNumbers.begin(), storedNumbers.end(), [&](int number) {
+    return std::all_of(stored.begin(), stored.end(), [&](int number) {
         const auto it = kept.find(number);
         return it != kept.end() && it->second == number;
     });
 }
 
-int removedLineInUse(qint64 orderId, const std::vector<int>& storedNumbers, const Renumbering& kept)
+std::vector<int> Renumbering::removed() const
 {
-    std::vector<int> removed;
-    for (int number : storedNumbers)
+    std::vector<int> out;
+    for (int number : stored)
         if (!kept.contains(number))
-            removed.push_back(number);
-    std::sort(removed.begin(), removed.end());
-    for (int number : removed) {
+            out.push_back(number);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+int removedLineInUse(qint64 orderId, const Renumbering& lines)
+{
+    for (int number : lines.removed()) {
         if (db::exists(QStringLiteral("SELECT OrderLineItem FROM ShipmentItems WHERE OrderID = ? AND OrderLineItem = ?"),
                        {orderId, number})
             || db::exists(QStringLiteral("SELECT OrderLineItem FROM ShipmentItemsDetail WHERE OrderID = ? AND OrderLineItem = ?"),
@@ -71,7 +76,7 @@ int removedLineInUse(qint64 orderId, const std::vector<int>& storedNumbers, cons
     return 0;
 }
 
-void renumber(qint64 orderId, const Renumbering& kept)
+void renumber(qint64 orderId, const Renumbering& lines)
 {
     for (const Naming& n : kNamings) {
         // Two steps, so that no row lands on a number a line not yet moved still holds: each moved line's rows
@@ -80,8 +85,8 @@ void renumber(qint64 orderId, const Renumbering& kept)
         for (int number : namedLines(orderId, n)) {
             if (number <= 0)
                 continue;
-            const auto it = kept.find(number);
-            if (it == kept.end()) {
+            const auto it = lines.kept.find(number);
+            if (it == lines.kept.end()) {
                 // A removed line: only used or cleared scans can still name it (anything else refused the save);
                 // they are history and name no line from now on.
                 db::execute(sql("UPDATE %1 SET %2 = NULL WHERE OrderID = ? AND %2 = ?", n), {orderId, number});

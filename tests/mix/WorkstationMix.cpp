@@ -95,6 +95,11 @@ QString text2(double v)
     return QString::number(v, 'f', 2);
 }
 
+int itemIdOf(const QString& name)
+{
+    return static_cast<int>(db::integer(db::scalar(QStringLiteral("SELECT ID FROM Item WHERE Name = ?"), {name})));
+}
+
 QList<qint64> ids(const QString& sql, std::initializer_list<QVariant> values = {})
 {
     QList<qint64> out;
@@ -747,8 +752,7 @@ private:
     QList<rolls::ListedRoll> listRolls()
     {
         rolls::RollSearch search;
-        search.itemId = static_cast<int>(db::integer(
-            db::scalar(QStringLiteral("SELECT ID FROM Item WHERE Name = ?"), {pickFrom(kItems)})));
+        search.itemId = itemIdOf(pickFrom(kItems));
         search.location = location();
         QHash<qint64, qint64> versions;
         rolls::RollBrowser::rows(search, &versions);
@@ -772,7 +776,7 @@ private:
         if (listed.isEmpty())
             return Result::skipped();
         const QString item = pickFrom(kItems);
-        const int itemId = static_cast<int>(db::integer(db::scalar(QStringLiteral("SELECT ID FROM Item WHERE Name = ?"), {item})));
+        const int itemId = itemIdOf(item);
         pause();
         rolls::RollMassUpdate::changeItem(listed, itemId, item, false);
         return Result::saved();

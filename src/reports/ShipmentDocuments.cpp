@@ -78,7 +78,7 @@ Request invoice(const QString& invoiceId, int previewFlag, int copies, int noPro
     const qint64 id = keyOf(invoiceId);
     Request r;
     r.layout = layouts::crptInvoiceReport2;
-    r.companyLines = report::CompanyLines::Four;
+    r.companyLines = report::CompanyLines::None;
     r.before = [id] { RecalcInvoiceTotal(static_cast<int>(id)); };
     r.query = Sql(QStringLiteral(
                       "SELECT Invoice.ID, Invoice.Customer, Orders.InvoiceMemo, Orders.BillToPhone, Orders.BillToContact, "
@@ -118,7 +118,7 @@ Request packingSlip(const QString& shipmentId, int previewFlag, int copies)
 {
     Request r;
     r.layout = layouts::crptPackingSlipReport2;
-    r.companyLines = report::CompanyLines::Four;
+    r.companyLines = report::CompanyLines::None;
     r.query = Sql(QStringLiteral(
                       "SELECT Shipment.ID, Shipment.ShipTo, Shipment.ShipToAddress1, Shipment.ShipToAddress2, "
                       "Shipment.ShipToCity, Shipment.ShipToState, Shipment.ShipToZip, Orders.ShipToPhone, Shipment.BillTo, "
@@ -148,7 +148,7 @@ Request billOfLading(const QString& shipmentIds, int previewFlag, int copies)
     const QString in = placeholders(static_cast<int>(keys.size()));
     Request r;
     r.layout = layouts::crptBOLReport;
-    r.companyLines = report::CompanyLines::Four;
+    r.companyLines = report::CompanyLines::None;
     r.fieldDefinitionFile = QStringLiteral("BOLReport.ttx");
     r.query = Sql(QStringLiteral(
                       "SELECT Shipment.ID, Shipment.ShipTo, Shipment.ShipToAddress1, Shipment.ShipToAddress2, "

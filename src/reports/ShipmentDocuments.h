@@ -2,7 +2,8 @@
 // The documents of shipments: the invoice of one shipment, its packing slip, and one bill of lading for one
 // or several shipments. They test no permission (their callers do). Each previews (preview flag non-zero) or
 // prints `copies` copies. The invoice's subtotal and total are recomputed from its shipped lines first, and
-// the invoice is marked printed after it was shown or printed.
+// the invoice is marked printed after it was shown or printed. They write no company lines: they go on the
+// company's own stationery, as the order documents do.
 
 #include "ReportFrame.h"
 

@@ -23,7 +23,8 @@ using Column = parts::LineColumn;
 // The captioned values stand from x 430.
 constexpr double kCaptionedValue = 430;
 
-// The company block at the top left, filled by the report frame from the company settings.
+// The company block at the top left: the documents print on the company's stationery, whose letterhead
+// stands there, so the procedures leave its texts empty.
 void addCompanyBlock(std::vector<Object>& o)
 {
     static const QStringList names{QStringLiteral("txtCompanyName"), QStringLiteral("txtCompanyAddress"),

@@ -12,6 +12,7 @@
 #include "CurrencyBox.h"
 #include "Db.h"
 #include "DocumentPrinting.h"
+#include "FieldDefFile.h"
 #include "FormDriver.h"
 #include "Forms.h"
 #include "Grid.h"
@@ -161,6 +162,8 @@ private slots:
     void invoiceOnAPrinterThatCannotPrint_data();
     void invoiceOnAPrinterThatCannotPrint();
     void invoiceFromTheViewerWithTwoCopies();
+    void shipmentDocumentsCarryNoCompanyLines_data();
+    void shipmentDocumentsCarryNoCompanyLines();
     void viewerOnAStoppedPrinter();
     void pickTicketPrintsAsOneJobOfCollatedCopies();
     void pickTicketOnAPrinterThatCannotPrint_data();
@@ -300,6 +303,58 @@ void DocumentJobsTest::invoiceFromTheViewerWithTwoCopies()
         return;
     QCOMPARE(pdfPages(documents_.output()), 6);
     QVERIFY(pdfText(documents_.output(), 4).contains(QStringLiteral("Invoice # ") + invoice));
+}
+
+void DocumentJobsTest::shipmentDocumentsCarryNoCompanyLines_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("invoice") << QStringLiteral("invoice") << QStringLiteral("INVOICE");
+    QTest::newRow("packing slip") << QStringLiteral("packing slip") << QStringLiteral("PACKING SLIP");
+    QTest::newRow("bill of lading") << QStringLiteral("bill of lading") << QStringLiteral("BILL OF LADING");
+}
+
+// The shipment documents go on the company's own stationery: what reaches the printer holds the document and
+// none of the company's lines, on every page.
+void DocumentJobsTest::shipmentDocumentsCarryNoCompanyLines()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, title);
+    // Company lines that no other text of these documents holds (the fixture ships from Charlotte).
+    gCompanyCity = QStringLiteral("Loomhaven");
+    gCompanyZip = QStringLiteral("28299");
+    gCompanyPhone = QStringLiteral("704-555-0100");
+    gCompanyWebsite = QStringLiteral("www.loomstreet.example");
+    const QString invoice = shipLines(2);
+    const QString shipment =
+        shipfix::value(QStringLiteral("SELECT Shipment FROM Invoice WHERE ID = ?"), {invoice.toLongLong()});
+    const QList<int> before = jobs(documents_.name());
+    if (document == QLatin1String("invoice")) {
+        PrintInvoice(invoice, 0, 1, -1);
+    } else {
+        acceptDialogWhenShown(); // the printer setup, accepted with the default printer
+        QTemporaryDir ttx;
+        report::setFieldDefinitionFolder(ttx.path());
+        if (document == QLatin1String("packing slip"))
+            PrintPackingSlip(shipment, 0, 1);
+        else
+            PrintBOL(shipment, 0, 1);
+        report::setFieldDefinitionFolder({});
+    }
+    QVERIFY2(prompter_->messages.isEmpty(), qPrintable(prompter_->lastText()));
+    checkCompletedJob(documents_.name(), before, 1);
+    if (QTest::currentTestFailed())
+        return;
+    const QString out = documents_.output();
+    QVERIFY(pdfPages(out) >= 1);
+    for (int page = 1; page <= pdfPages(out); ++page) {
+        const QString text = pdfText(out, page);
+        if (page == 1)
+            QVERIFY2(text.contains(title) && text.contains(QStringLiteral("Harbor Upholstery Plant")), qPrintable(text));
+        for (const QString& company : {gCompanyName, gCompanyAddress1, gCompanyCity, gCompanyZip, gCompanyPhone,
+                                       gCompanyWebsite})
+            QVERIFY2(!text.contains(company), qPrintable(company + QStringLiteral(" in: ") + text));
+    }
 }
 
 // (A printer that is gone is not offered by the print dialog: it shows the printers there are.)

@@ -399,13 +399,14 @@ void FormTest::invoiceDocumentAsPdf()
     QCOMPARE(printer.calls, QStringList{QStringLiteral("print crptInvoiceReport2 2")}); // no printer setup asked
     const QString text = pdfFlatText(printer.pdfs.first());
     for (const QString& expected :
-         {QStringLiteral("Carolina Textile Supply"), QStringLiteral("INVOICE"), QStringLiteral("Invoice # ") + invoice,
+         {QStringLiteral("INVOICE"), QStringLiteral("Invoice # ") + invoice,
           QStringLiteral("Harbor Upholstery Plant"), QStringLiteral("77 Mill Lane"), QStringLiteral("Wilmington, NC 28401"),
           QStringLiteral("Twill"), QStringLiteral("Canvas 60in"), QStringLiteral("$800.00"), QStringLiteral("$500.00"),
           QStringLiteral("Subtotal $1,300.00"), QStringLiteral("Discount (10%) ($130.00)"), QStringLiteral("Freight $20.00"),
           QStringLiteral("Tax (5%) $59.50"), QStringLiteral("Total $1,249.50"), QStringLiteral("Check:1042 $100.00"),
           QStringLiteral("Balance Due $1,149.50"), QStringLiteral("Net 30"), gInvoiceFooter})
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in: ") + text));
+    QVERIFY2(!text.contains(gCompanyName), qPrintable(text)); // printed on the company's stationery
     QCOMPARE(value(QStringLiteral("SELECT Printed FROM Invoice WHERE ID = ?"), {invoice.toLongLong()}), QStringLiteral("1"));
     QCOMPARE(documents::invoicePaymentLines(invoice.toLongLong()), QStringLiteral("Check:1042 $100.00\r\n"));
 }
@@ -435,10 +436,11 @@ void FormTest::packingSlipAndBillOfLading()
     PdfPrinter printer;
     PrintPackingSlip(QString::number(one), 0, 1);
     QString text = pdfFlatText(printer.pdfs.last());
-    for (const QString& expected : {QStringLiteral("PACKING SLIP"), QStringLiteral("Carolina Textile Supply"),
-                                    QString::number(a), QStringLiteral("Twill"), gPackingSlipFooter})
+    for (const QString& expected :
+         {QStringLiteral("PACKING SLIP"), QString::number(a), QStringLiteral("Twill"), gPackingSlipFooter})
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in: ") + text));
     QVERIFY(!text.contains(QStringLiteral("Canvas")));
+    QVERIFY2(!text.contains(gCompanyName), qPrintable(text));
 
     QTemporaryDir ttx;
     report::setFieldDefinitionFolder(ttx.path());
@@ -452,5 +454,6 @@ void FormTest::packingSlipAndBillOfLading()
     for (const QString& expected : {QStringLiteral("BILL OF LADING"), orders, invoices, QStringLiteral("Skids 3.5"),
                                     QStringLiteral("Skid Weight 140"), QStringLiteral("1 Dock Street")})
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in: ") + text));
+    QVERIFY2(!text.contains(gCompanyName), qPrintable(text));
     QVERIFY(QFile::exists(QDir(ttx.path()).filePath(QStringLiteral("BOLReport.ttx"))));
 }

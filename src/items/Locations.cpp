@@ -80,23 +80,40 @@ bool Locations::remove(const QString& name)
     const QString key = name.trimmed();
     if (key.isEmpty())
         return false;
-    db::Transaction tx;
-    const QVariant stored = db::scalar(QStringLiteral("SELECT Name FROM Location WHERE Name = ?"), {key});
-    const QString n = stored.isValid() ? stored.toString() : key;
-    // Without a Location row the cascade still runs for the rows that name the location: the repair of a
-    // delete that an earlier failure left half done.
-    int changed = 0;
-    changed += db::execute(QStringLiteral("UPDATE Shipment SET Location = ? WHERE Location = ?"), {kDeletedLocation, n});
-    changed += db::execute(QStringLiteral("UPDATE PurchaseOrder SET ShipToLocation = ? WHERE ShipToLocation = ?"),
-                           {kDeletedLocation, n});
-    changed += db::execute(QStringLiteral("UPDATE Orders SET Location = ? WHERE Location = ?"), {kDeletedLocation, n});
-    changed += db::execute(QStringLiteral("UPDATE Adjustments SET Location = ? WHERE Location = ?"), {kDeletedLocation, n});
-    changed += db::execute(QStringLiteral("DELETE FROM ItemLocation WHERE Location = ?"), {n});
-    changed += db::execute(QStringLiteral("DELETE FROM Location WHERE Name = ?"), {n});
-    if (changed == 0)
-        return false;
-    tx.commit();
-    return true;
+    bool removed = false;
+    db::retrying([&] {
+        db::Transaction tx;
+        const QVariant stored = db::scalar(QStringLiteral("SELECT Name FROM Location WHERE Name = ?"), {key});
+        const QString n = stored.isValid() ? stored.toString() : key;
+        // Without a Location row the cascade still runs for the rows that name the location: the repair of a
+        // delete that an earlier failure left half done.
+        int changed = 0;
+        changed += db::execute(QStringLiteral("UPDATE Orders SET Location = ? WHERE Location = ?"), {kDeletedLocation, n});
+        changed += db::execute(QStringLiteral("UPDATE Shipment SET Location = ? WHERE Location = ?"), {kDeletedLocation, n});
+        changed += db::execute(QStringLiteral("UPDATE PurchaseOrder SET ShipToLocation = ? WHERE ShipToLocation = ?"),
+                               {kDeletedLocation, n});
+        // The rolls and the stock rows, in the writers' order: a roll received, moved or shipped meanwhile on
+        // another workstation has committed, or waits for this delete, before the rolls are counted.
+        db::lockTablesExclusive({QStringLiteral("RollSN"), QStringLiteral("ItemLocation")});
+        // Rolls on hand keep the stock figures of the location: deleting them would leave the rolls on hand at
+        // a name no list offers, and the next rebuild would put the figures back there.
+        const qint64 onHand = db::scalar(QStringLiteral("SELECT COUNT(*) FROM RollSN WHERE Location = ? AND Received = 1 "
+                                                        "AND Shipped = 0 AND Deleted = 0"),
+                                         {n})
+                                  .toLongLong();
+        if (onHand > 0)
+            throw Refused(Outcome::refused(
+                kLocationHasRolls.arg(n, onHand == 1 ? QStringLiteral("1 roll is")
+                                                     : QStringLiteral("%1 rolls are").arg(onHand)),
+                kLocationHasRollsTitle, Prompter::Icon::Warning));
+        changed += db::execute(QStringLiteral("DELETE FROM ItemLocation WHERE Location = ?"), {n});
+        changed += db::execute(QStringLiteral("UPDATE Adjustments SET Location = ? WHERE Location = ?"), {kDeletedLocation, n});
+        changed += db::execute(QStringLiteral("DELETE FROM Location WHERE Name = ?"), {n});
+        removed = changed > 0;
+        if (removed)
+            tx.commit();
+    });
+    return removed;
 }
 
 } // namespace items

@@ -26,7 +26,9 @@ public:
     // The permission test of the delete (asked before the question).
     static Outcome mayDelete();
     // Runs the cascade in one transaction for the location of that name, or, when no Location row is left,
-    // for the rows that still name it; returns false when nothing named it (nothing was changed).
+    // for the rows that still name it; returns false when nothing named it (nothing was changed). Throws
+    // Refused (kLocationHasRolls), writing nothing, while rolls are on hand there (received, not shipped, not
+    // deleted).
     static bool remove(const QString& name);
 };
 
@@ -41,5 +43,9 @@ inline const QString kLocationDeleteTitle = QStringLiteral("Delete Confirmation"
 inline const QString kDeletedLocation = QStringLiteral("DELETED");
 inline const QString kLocationNotFound = QStringLiteral("There is no location named %1; nothing was deleted.");
 inline const QString kLocationNotFoundTitle = QStringLiteral("Location Not Found");
+inline const QString kLocationHasRolls = QStringLiteral(
+    "Location %1 cannot be deleted: %2 on hand there. Ship, move or delete those rolls first. Nothing was "
+    "deleted.");
+inline const QString kLocationHasRollsTitle = QStringLiteral("Rolls On Hand");
 
 } // namespace items

@@ -90,6 +90,8 @@ private slots:
     void locationDeleteCascade();
     void locationDeleteOnlyWhenItExists();
     void locationDeleteIsOneTransaction();
+    void locationWithRollsOnHand_data();
+    void locationWithRollsOnHand();
     void locationForm();
 };
 

@@ -301,6 +301,66 @@ void RenameAndLocationTest::locationDeleteIsOneTransaction()
     QCOMPARE(rowsAt("Orders", "Location", QStringLiteral("DELETED")), 1);
 }
 
+void RenameAndLocationTest::locationWithRollsOnHand_data()
+{
+    QTest::addColumn<int>("received");
+    QTest::addColumn<int>("shipped");
+    QTest::addColumn<int>("deleted");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("received, on hand") << 1 << 0 << 0 << true;
+    QTest::newRow("labelled, not received") << 0 << 0 << 0 << false;
+    QTest::newRow("received and shipped") << 1 << 1 << 0 << false;
+    QTest::newRow("received and deleted") << 1 << 0 << 1 << false;
+}
+
+// Rolls on hand at a location keep it: the delete is refused through the form, saying how many, and writes
+// nothing. Rolls not on hand there do not stop it.
+void RenameAndLocationTest::locationWithRollsOnHand()
+{
+    QFETCH(int, received);
+    QFETCH(int, shipped);
+    QFETCH(int, deleted);
+    QFETCH(bool, refused);
+    LocationValues v;
+    v.name = QStringLiteral("Main");
+    QVERIFY(Locations::save(v).ok);
+    locationRows(v.name);
+    for (int i = 0; i < 2; ++i)
+        db::execute(QStringLiteral("INSERT INTO RollSN (ItemID, Location, Yards, Received, Shipped, Deleted) "
+                                   "VALUES (1, 'Main', 50, ?, ?, ?)"),
+                    {received, shipped, deleted});
+
+    auto* f = forms::open<frmLocationEntry>();
+    child<QComboBox>(f, "cmbName")->setEditText(QStringLiteral("Main"));
+    prompter_->answer({true});
+    child<QPushButton>(f, "btnDelete")->click();
+    if (!refused) {
+        QCOMPARE(Locations::names(), QStringList{});
+        QCOMPARE(rowsAt("Orders", "Location", QStringLiteral("DELETED")), 1);
+        return;
+    }
+    QCOMPARE(prompter_->lastText(),
+             QStringLiteral("Location Main cannot be deleted: 2 rolls are on hand there. Ship, move or delete those rolls "
+                            "first. Nothing was deleted."));
+    QCOMPARE(prompter_->lastTitle(), QStringLiteral("Rolls On Hand"));
+    QCOMPARE(child<QComboBox>(f, "cmbName")->currentText(), QStringLiteral("Main"));
+    QCOMPARE(Locations::names(), QStringList{QStringLiteral("Main")});
+    for (auto [table, column] : {std::pair{"Orders", "Location"}, {"Shipment", "Location"},
+                                 {"PurchaseOrder", "ShipToLocation"}, {"Adjustments", "Location"},
+                                 {"ItemLocation", "Location"}})
+        QCOMPARE(rowsAt(table, column, QStringLiteral("Main")), 1);
+    QCOMPARE(rowsAt("Orders", "Location", QStringLiteral("DELETED")), 0);
+
+    // One roll left on hand is named as one.
+    db::execute(QStringLiteral("UPDATE RollSN SET Shipped = 1 WHERE ID = (SELECT MIN(ID) FROM RollSN WHERE Received = 1)"));
+    try {
+        Locations::remove(QStringLiteral("Main"));
+        QFAIL("the delete was not refused");
+    } catch (const Refused& r) {
+        QVERIFY(r.outcome().text.contains(QStringLiteral(": 1 roll is on hand there.")));
+    }
+}
+
 void RenameAndLocationTest::locationForm()
 {
     LocationValues main;

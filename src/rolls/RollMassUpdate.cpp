@@ -65,7 +65,7 @@ QList<ListedRoll> asLeft(const std::vector<StoredRoll>& stored)
 } // namespace
 
 QList<ListedRoll> RollMassUpdate::changeItem(const QList<ListedRoll>& rolls, int newItemId,
-                                             const QString& newItemName, bool dontAdjust)
+                                             const QString& newItemName)
 {
     const QDate today = QDate::currentDate();
     std::vector<RollMove> moves;
@@ -74,7 +74,7 @@ QList<ListedRoll> RollMassUpdate::changeItem(const QList<ListedRoll>& rolls, int
     for (const StoredRoll& r : stored) {
         db::execute(QStringLiteral("UPDATE RollSN SET ItemID = ?, ItemName = ? WHERE ID = ?"),
                     {newItemId, newItemName, r.id});
-        if (dontAdjust || !r.countsOnHand())
+        if (!r.countsOnHand())
             continue;
         const QString note = kNoteEditMass + QString::number(r.id);
         moves.push_back({RollMove::Kind::TakeOff, r.itemId, r.location, r.yards, note});

@@ -9,8 +9,9 @@
 // deleted on another workstation, or no longer on file), the run refuses as a whole, naming every such roll,
 // and nothing is written: the user searches again and sees what the rolls are now before changing them.
 //
-// Stock: only rolls that count in on hand (received, not shipped, not deleted) move stock; "Don't Adjust
-// Inventory" suppresses every posting. Journal notes "Roll Edit Mass Update:" (a take-off and a put-on per
+// Stock: only rolls that count in on hand (received, not shipped, not deleted) move stock. A change of item
+// always posts: its rolls change item, so their yards leave the former item's on hand and join the new one's,
+// whatever "Don't Adjust Inventory" shows; that box suppresses only the postings of the delete. Journal notes "Roll Edit Mass Update:" (a take-off and a put-on per
 // roll) and "Roll Deleted Mass: " with the roll number.
 
 #include <QList>
@@ -30,8 +31,7 @@ public:
     // rolls moved, in ascending order, with the versions this run left them at: the list that lets the caller
     // run a further command on the same rolls. Throws Refused with nothing written when a roll changed since
     // it was listed, db::DbError with nothing written when the database fails.
-    static QList<ListedRoll> changeItem(const QList<ListedRoll>& rolls, int newItemId, const QString& newItemName,
-                                        bool dontAdjust);
+    static QList<ListedRoll> changeItem(const QList<ListedRoll>& rolls, int newItemId, const QString& newItemName);
     // Marks the rolls deleted (a roll listed as deleted already keeps its first deletion). Returns and throws
     // as changeItem does.
     static QList<ListedRoll> remove(const QList<ListedRoll>& rolls, bool dontAdjust);

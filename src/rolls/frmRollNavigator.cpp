@@ -623,7 +623,8 @@ void frmRollNavigator::btnChangeAllSelectedSKU_Click()
     const QList<ListedRoll> listed = selectedListed();
     guarded([&] {
         BusyCursor busy;
-        noteOwnChanges(RollMassUpdate::changeItem(listed, itemId, name, chkDontAdjust->isChecked()));
+        // "Don't Adjust Inventory" does not apply: rolls that change item take their yards with them.
+        noteOwnChanges(RollMassUpdate::changeItem(listed, itemId, name));
     });
 }
 

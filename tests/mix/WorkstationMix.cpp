@@ -778,7 +778,7 @@ private:
         const QString item = pickFrom(kItems);
         const int itemId = itemIdOf(item);
         pause();
-        rolls::RollMassUpdate::changeItem(listed, itemId, item, false);
+        rolls::RollMassUpdate::changeItem(listed, itemId, item);
         return Result::saved();
     }
 

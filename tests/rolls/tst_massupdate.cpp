@@ -68,7 +68,7 @@ QString run(const QString& command, const QList<ListedRoll>& listed, QList<Liste
         if (command == QLatin1String("delete"))
             done = RollMassUpdate::remove(listed, false);
         else
-            done = RollMassUpdate::changeItem(listed, fixture::itemId(QStringLiteral("Yarrow")), QStringLiteral("Yarrow"), false);
+            done = RollMassUpdate::changeItem(listed, fixture::itemId(QStringLiteral("Yarrow")), QStringLiteral("Yarrow"));
         if (left)
             *left = done;
     } catch (const Refused& r) {

@@ -255,6 +255,8 @@ void NavigatorTest::massOperations()
     drive::click(form, "btnChangeAllSelectedSKU");
     QCOMPARE(prompter_->lastText(), kChangeQuestion);
     QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM RollSN WHERE ItemName = 'Yarrow'")), 0);
+    // "Don't Adjust Inventory" does not apply to a change of item: the rolls take their yards with them.
+    check(form, "chkDontAdjust")->setChecked(true);
     prompter_->answer({true});
     drive::click(form, "btnChangeAllSelectedSKU");
     QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM RollSN WHERE ItemName = 'Yarrow' "
@@ -264,6 +266,8 @@ void NavigatorTest::massOperations()
     const QMap<QString, double> moved = fixture::onHand();
     QCOMPARE(moved.value("Xena@Main") + moved.value("Yarrow@Main"), 150.0);
     QCOMPARE(moved.value("Yarrow@Main"), 150.0 - moved.value("Xena@Main"));
+    QCOMPARE(fixture::rebuiltOnHand(), moved);
+    check(form, "chkDontAdjust")->setChecked(false);
 
     // Delete every row, with stock left alone.
     check(form, "chkDontAdjust")->setChecked(true);

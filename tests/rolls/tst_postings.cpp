@@ -138,8 +138,12 @@ void PostingsTest::postings_data()
                                                 << QStringList{"Roll Edit Mass Update:#1=-60@Main",
                                                                "Roll Edit Mass Update:#1=60@Main"}
                                                 << true;
+    // The box does not apply to a change of item: the rolls take their yards with them.
     QTest::newRow("mass move, don't adjust") << QStringList{"Xena,60,Main,R"} << "moveYarrowDontAdjust"
-                                             << QStringList{"Xena@Main=60"} << none << false;
+                                             << QStringList{"Yarrow@Main=60"}
+                                             << QStringList{"Roll Edit Mass Update:#1=-60@Main",
+                                                            "Roll Edit Mass Update:#1=60@Main"}
+                                             << true;
     QTest::newRow("mass delete") << QStringList{"Xena,60,Main,R", "Xena,40,North,R", "Xena,30,Main,", "Xena,5,Main,RD"}
                                  << "deleteAll" << none
                                  << QStringList{"Roll Deleted Mass: #1=-60@Main", "Roll Deleted Mass: #2=-40@North"}
@@ -186,7 +190,7 @@ void PostingsTest::postings()
         QVERIFY(RollMaintenance::remove(ids[0], dontAdjust));
     } else if (a.startsWith(QLatin1String("move"))) {
         const QString item = a.mid(4);
-        QCOMPARE(RollMassUpdate::changeItem(fixture::listed(ids), fixture::itemId(item), item, dontAdjust).size(), ids.size());
+        QCOMPARE(RollMassUpdate::changeItem(fixture::listed(ids), fixture::itemId(item), item).size(), ids.size());
         QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM RollSN WHERE ItemName = ? AND ItemID = ?"),
                                 {item, fixture::itemId(item)}),
                  ids.size());
@@ -215,7 +219,7 @@ void PostingsTest::failedSaveWritesNothing()
         const fixture::TableAway away(QStringLiteral("Adjustments"));
         QVERIFY_THROWS_EXCEPTION(db::DbError, RollMaintenance::save(f, 3, false));
         QVERIFY_THROWS_EXCEPTION(db::DbError, RollMaintenance::remove(id, false));
-        QVERIFY_THROWS_EXCEPTION(db::DbError, RollMassUpdate::changeItem(fixture::listed({id}), fixture::itemId("Yarrow"), "Yarrow", false));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, RollMassUpdate::changeItem(fixture::listed({id}), fixture::itemId("Yarrow"), "Yarrow"));
     }
     QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM RollSN")), 1);
     QCOMPARE(fixture::value(QStringLiteral("SELECT Yards FROM RollSN WHERE ID = ?"), {id}).toDouble(), 100.0);

@@ -389,8 +389,7 @@ void StaleDocumentTest::rollOfAnotherItemSinceLoadingIsNotShipped()
         QVERIFY(shipping::loadScans(a).ok);
     const qint64 version = db::integer(db::scalar(QStringLiteral("SELECT RowVersion FROM RollSN WHERE ID = ?"), {roll_}));
     db::execute(QStringLiteral("INSERT INTO Item (Name, Inactive, NonRoll, NonInventory) VALUES ('Velvet', 0, 0, 0)"));
-    rolls::RollMassUpdate::changeItem({{roll_, version}}, shipfix::itemId(QStringLiteral("Velvet")), QStringLiteral("Velvet"),
-                                      false);
+    rolls::RollMassUpdate::changeItem({{roll_, version}}, shipfix::itemId(QStringLiteral("Velvet")), QStringLiteral("Velvet"));
 
     if (!loadedFirst) {
         QVERIFY(shipping::loadScans(a).ok);

@@ -138,12 +138,14 @@ bool placeLine(OrderDraft& d)
 bool expandKit(OrderDraft& d)
 {
     LineEntry& e = d.entry;
-    if (d.header.salesType.isEmpty()) {
-        prompter().tell(kNoSaleType, kNoSaleTypeTitle);
-        return false;
-    }
+    // No kit to expand: what was composed is a line short of its item, quantity or price, whatever the sale
+    // type. Only a kit that would be expanded needs the sale type its members are priced by.
     if (e.kit.isEmpty() || e.qty.isEmpty() || !IsNumber(e.qty) || LeadingNumber(e.qty) == 0) {
         prompter().tell(kNotEnoughInfo, kNotEnoughInfoTitle);
+        return false;
+    }
+    if (d.header.salesType.isEmpty()) {
+        prompter().tell(kNoSaleType, kNoSaleTypeTitle);
         return false;
     }
     const double kitQty = std::nearbyint(ValueOrZero(e.qty));

@@ -56,6 +56,7 @@ private slots:
     void pastDueHandOver();
     void leavingCustomerUnchangedKeepsHeader();
     void fieldMessages();
+    void insertHalfLineWithoutSaleType();
     void closedOrderOpensReadOnly();
     void failedSaveKeepsWindow();
     void addNewItemAndCustomerHandBack();

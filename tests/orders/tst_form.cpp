@@ -266,6 +266,34 @@ void FormTest::fieldMessages()
     QCOMPARE(prompter_->lastTitle(), kOrderNumberExistsTitle);
 }
 
+// Insert on a line that names an item and a quantity but has no price, with no kit and no sale type chosen:
+// the line is short of what it needs, and the window says that (not that a sale type is missing).
+void FormTest::insertHalfLineWithoutSaleType()
+{
+    auto* f = forms::open<frmOrderEntry>();
+    chooseCustomer(f, kCustomer);
+    child<QComboBox>(f, "cmbSalesType")->setCurrentIndex(-1);
+    pick(f, "cmbItem", QStringLiteral("Canvas"));
+    QVERIFY(child<CurrencyBox>(f, "txtPriceEach")->rawText().isEmpty());
+    type(f, "txtQty", QStringLiteral("3"));
+    prompter_->clear();
+    auto* item = child<QComboBox>(f, "cmbItem");
+    child<QLineEdit>(f, "txtQty")->setFocus();
+    click(f, "btnInsert");
+    QCOMPARE(prompter_->texts(), QStringList{kNotEnoughInfo});
+    QCOMPARE(prompter_->lastTitle(), kNotEnoughInfoTitle);
+    QWidget* focus = f->focusWidget();
+    QVERIFY(focus == item || item->isAncestorOf(focus));
+    QCOMPARE(child<Grid>(f, "vsfgItems")->rowCount(), 0);
+    QVERIFY(child<QComboBox>(f, "cmbSalesType")->isEnabled());
+    // Nothing is kept of it: the order cannot be saved without a line.
+    pick(f, "cmbFreight", QStringLiteral("Prepay"));
+    click(f, "btnSave");
+    QCOMPARE(prompter_->lastText(), kRequired);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Orders")), 0);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM OrderItems")), 0);
+}
+
 void FormTest::closedOrderOpensReadOnly()
 {
     OrderDraft d = freshOrder();

@@ -55,6 +55,8 @@ private slots:
     void enterSaveReopenChangeCopy();
     void pastDueHandOver();
     void leavingCustomerUnchangedKeepsHeader();
+    void downPaymentStaysWithAnotherCustomer_data();
+    void downPaymentStaysWithAnotherCustomer();
     void fieldMessages();
     void insertHalfLineWithoutSaleType();
     void closedOrderOpensReadOnly();

@@ -138,12 +138,14 @@ bool placeLine(OrderDraft& d)
 bool expandKit(OrderDraft& d)
 {
     LineEntry& e = d.entry;
-    if (d.header.salesType.isEmpty()) {
-        prompter().tell(kNoSaleType, kNoSaleTypeTitle);
-        return false;
-    }
+    // No kit to expand: what was composed is a line short of its item, quantity or price, whatever the sale
+    // type. Only a kit that would be expanded needs the sale type its members are priced by.
     if (e.kit.isEmpty() || e.qty.isEmpty() || !IsNumber(e.qty) || LeadingNumber(e.qty) == 0) {
         prompter().tell(kNotEnoughInfo, kNotEnoughInfoTitle);
+        return false;
+    }
+    if (d.header.salesType.isEmpty()) {
+        prompter().tell(kNoSaleType, kNoSaleTypeTitle);
         return false;
     }
     const double kitQty = std::nearbyint(ValueOrZero(e.qty));
@@ -367,12 +369,19 @@ void resetOrderHeader(OrderDraft& d, const QDate& today)
     h.orderBalance = zero;
     for (QString* s : {&h.billTo, &h.billAddress1, &h.billAddress2, &h.billCity, &h.billState, &h.billZip, &h.billContact,
                        &h.billPhone, &h.billFax, &h.shipTo, &h.shipAddress1, &h.shipAddress2, &h.shipCity, &h.shipState,
-                       &h.shipZip, &h.shipContact, &h.shipPhone, &h.shipFax, &h.memo, &h.invoiceMemo, &h.payment,
-                       &h.paymentType, &h.checkNumber, &h.totalCost, &h.productCategory,
-                       &h.freightTerms, &h.tpBillTo, &h.tpBillToA1, &h.tpBillToA2, &h.tpBillToCity, &h.tpBillToState,
-                       &h.tpBillToZip, &h.tpContact, &h.tpPhone, &h.tpFax, &h.acctNo, &h.shipFrom, &h.shipFromAddress,
-                       &h.shipFromCity, &h.shipFromState, &h.shipFromZip})
+                       &h.shipZip, &h.shipContact, &h.shipPhone, &h.shipFax, &h.memo, &h.invoiceMemo, &h.totalCost,
+                       &h.productCategory, &h.freightTerms, &h.tpBillTo, &h.tpBillToA1, &h.tpBillToA2, &h.tpBillToCity,
+                       &h.tpBillToState, &h.tpBillToZip, &h.tpContact, &h.tpPhone, &h.tpFax, &h.acctNo, &h.shipFrom,
+                       &h.shipFromAddress, &h.shipFromCity, &h.shipFromState, &h.shipFromZip})
         s->clear();
+    // A down payment the order holds records money received, not a default of the customer: its amount, type
+    // and check number stay as they are (and so does its ID), so the next save and the shipment after it book
+    // what was paid. A payment only typed on an order that holds none is emptied with the rest.
+    if (h.downPaymentId.isEmpty()) {
+        h.payment.clear();
+        h.paymentType.clear();
+        h.checkNumber.clear();
+    }
     h.directSale = false;
     h.priceHistory = false;
     LineEntry& e = d.entry;

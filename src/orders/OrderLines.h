@@ -39,7 +39,7 @@ void applyPartnerLineDefaults(OrderDraft& d);
 bool reopenOrder(OrderDraft& d);
 
 // The header back to a new order's values before a customer's row fills it (lines, identity, status,
-// location, sale type, freight amount and customer memo stay).
+// location, sale type, freight amount and customer memo stay, and so does a down payment the order holds).
 void resetOrderHeader(OrderDraft& d, const QDate& today = QDate::currentDate());
 // "Copy Billing": the bill-to name, first address line, city, state and zip into the alternate ship-from.
 void copyBilling(OrderHeader& h);

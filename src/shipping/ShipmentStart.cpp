@@ -45,8 +45,10 @@ void clearShipment(ShipmentDraft& d)
 {
     ShipmentHeader& h = d.header;
     const QString customer = h.customer;
+    const QString trackNumber = h.trackNumber;
     h = ShipmentHeader{};
     h.customer = customer;
+    h.trackNumber = trackNumber; // typed for the shipment being entered, not taken from an order
     h.shipDate = QDate::currentDate();
     d.rows.clear();
     d.snapshot.clear();
@@ -67,13 +69,14 @@ void fillOrder(ShipmentDraft& shown, qint64 orderId)
     // Filled aside and taken over whole at the end: a read that fails on the way leaves the draft as it was,
     // never another order's lines under this order's number.
     ShipmentDraft d = shown;
-    // Nothing of another order stays: its rolls are never booked on this one, its memo, FOB, tracking number
-    // and charges are not carried over.
+    // Nothing of another order stays: its rolls are never booked on this one, its memo, FOB and charges are
+    // not carried over. The tracking number is the user's, typed for this shipment: it stays.
     {
         const ShipmentHeader kept = d.header;
         d.header = ShipmentHeader{};
         d.header.customer = kept.customer;
         d.header.orderText = kept.orderText;
+        d.header.trackNumber = kept.trackNumber;
         d.header.shipDate = kept.shipDate.isValid() ? kept.shipDate : QDate::currentDate();
     }
     ShipmentHeader& h = d.header;

@@ -27,11 +27,12 @@ std::vector<OrderChoice> openOrdersOf(const QString& customer);
 bool orderChoice(qint64 orderId, OrderChoice* choice, QString* customer);
 
 // Empties the shipment before another customer's orders are listed (ClearShipmentForm): everything but the
-// customer, the loaded rolls, the memo and the modes included, so that nothing of it reaches the next order.
+// customer and the typed tracking number, the loaded rolls, the memo and the modes included, so that nothing
+// of it reaches the next order.
 void clearShipment(ShipmentDraft& d);
 // Copies the order into the draft (FillOrder): header, charges to bill, the lines, the totals. What another
-// order left (rolls, memo, FOB, tracking number) is forgotten; the ship date stays as chosen. All or nothing:
-// when a read fails (it throws), the draft is as it was.
+// order left (rolls, memo, FOB) is forgotten; the ship date and the tracking number stay as the user gave
+// them. All or nothing: when a read fails (it throws), the draft is as it was.
 void fillOrder(ShipmentDraft& d, qint64 orderId);
 // Lays out the order's lines as main rows (RefreshGrid); roll rows and typed values are lost.
 void refreshGrid(ShipmentDraft& d);

@@ -55,7 +55,10 @@ private slots:
     void enterSaveReopenChangeCopy();
     void pastDueHandOver();
     void leavingCustomerUnchangedKeepsHeader();
+    void downPaymentStaysWithAnotherCustomer_data();
+    void downPaymentStaysWithAnotherCustomer();
     void fieldMessages();
+    void insertHalfLineWithoutSaleType();
     void closedOrderOpensReadOnly();
     void failedSaveKeepsWindow();
     void addNewItemAndCustomerHandBack();

@@ -1,8 +1,10 @@
 // The sales order window through its controls: a new user's road (an order for a customer with lines, one
 // from a kit, saved, reopened, changed, a line removed, saved, copied), the past-due hand-over, leaving the
-// customer box, the boxes' messages, a closed order, a failed save, and "(Add New Item)".
+// customer box (a down payment stays with the order), the boxes' messages, a closed order, a failed save, and
+// "(Add New Item)".
 
 #include "CurrencyBox.h"
+#include "CustomerBalance.h"
 #include "Db.h"
 #include "FormDriver.h"
 #include "Forms.h"
@@ -13,7 +15,9 @@
 #include "OrdersFixture.h"
 #include "OrdersTests.h"
 #include "Rows.h"
+#include "ShippingFixture.h"
 #include "TestDb.h"
+#include "Values.h"
 #include "frmCustomerEntry.h"
 #include "frmCustomerPastDue.h"
 #include "frmItemEntry.h"
@@ -216,6 +220,89 @@ void FormTest::leavingCustomerUnchangedKeepsHeader()
     QCOMPARE(child<QLabel>(f, "lblID")->text(), QString::number(id));
 }
 
+void FormTest::downPaymentStaysWithAnotherCustomer_data()
+{
+    QTest::addColumn<bool>("stored");     // the order is saved with a down payment of 60 by check 5521
+    QTest::addColumn<QString>("typed");   // typed into the payment box in the window; empty: left as shown
+    QTest::addColumn<QString>("shown");   // the payment box once the other customer is chosen
+    QTest::addColumn<double>("received"); // the down payment stored, received on the shipment; 0: none
+
+    QTest::newRow("stored down payment") << true << "" << "60" << 60.0;
+    QTest::newRow("stored down payment changed in the window") << true << "45" << "45" << 45.0;
+    // A payment only typed, on an order that holds none, is emptied with the rest of the header before
+    // anything is stored: the window shows it gone before the save.
+    QTest::newRow("payment typed, none stored") << false << "60" << "" << 0.0;
+}
+
+// Another customer chosen on a stored order takes that customer's header; the down payment is money already
+// received: the save keeps its amount, type and check number, and the shipment receives all of it.
+void FormTest::downPaymentStaysWithAnotherCustomer()
+{
+    QFETCH(bool, stored);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(double, received);
+    db::execute(QStringLiteral("INSERT INTO PaymentType (PaymentType) VALUES ('Check')"));
+    OrderDraft d = freshOrder();
+    addLine(d, QStringLiteral("Canvas"), QStringLiteral("10"));
+    if (stored) {
+        d.header.payment = QStringLiteral("60");
+        d.header.paymentType = QStringLiteral("Check");
+        d.header.checkNumber = QStringLiteral("5521");
+    }
+    const qint64 id = save(d);
+
+    auto* f = forms::open<frmOrderEntry>();
+    f->OpenOrder(id);
+    if (!typed.isEmpty()) {
+        type(f, "txtPayment", typed);
+        f->txtPayment_LostFocus();
+        if (!stored) {
+            child<QComboBox>(f, "cmbPaymentType")->setCurrentText(QStringLiteral("Check"));
+            type(f, "txtCheckNumber", QStringLiteral("5521"));
+        }
+    }
+    chooseCustomer(f, kKeeper);
+    QVERIFY(child<QLineEdit>(f, "txtShipto")->text().isEmpty()); // the header is the other customer's
+    QCOMPARE(child<CurrencyBox>(f, "txtPayment")->rawText(), shown);
+    QCOMPARE(child<QComboBox>(f, "cmbPaymentType")->currentText(), stored ? QStringLiteral("Check") : QString());
+    QCOMPARE(child<QLineEdit>(f, "txtCheckNumber")->text(), stored ? QStringLiteral("5521") : QString());
+    pick(f, "cmbFreight", QStringLiteral("Prepay"));
+    click(f, "btnSave");
+    QTRY_VERIFY(!forms::find<frmOrderEntry>());
+    QCOMPARE(value(QStringLiteral("SELECT Customer FROM Orders WHERE ID = ?"), {id}), kKeeper);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM SODownPayment")), stored ? 1 : 0);
+    if (stored) {
+        QCOMPARE(value(QStringLiteral("SELECT Amount FROM SODownPayment WHERE OrderID = ?"), {id}).toDouble(), received);
+        QCOMPARE(value(QStringLiteral("SELECT PaymentMethod FROM SODownPayment WHERE OrderID = ?"), {id}),
+                 QStringLiteral("Check"));
+        QCOMPARE(value(QStringLiteral("SELECT CheckNo FROM SODownPayment WHERE OrderID = ?"), {id}), QStringLiteral("5521"));
+    }
+
+    // Shipped in full: the down payment becomes a receipt of the order's customer and pays the invoice.
+    shipping::ShipmentDraft s = shipfix::startShipment(id);
+    shipfix::typeRolls(s, 1, 1, 10);
+    const qint64 shipment = shipfix::save(s);
+    const qint64 invoice = value(QStringLiteral("SELECT ID FROM Invoice WHERE Shipment = ?"), {shipment}).toLongLong();
+    const Money total = db::money(db::scalar(QStringLiteral("SELECT Total FROM Invoice WHERE ID = ?"), {invoice}));
+    QCOMPARE(total.toDouble(), 100.0);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM ReceivePayment")), stored ? 1 : 0);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Payments")), stored ? 1 : 0);
+    if (stored) {
+        QCOMPARE(value(QStringLiteral("SELECT Amount FROM ReceivePayment WHERE Customer = ?"), {kKeeper}).toDouble(), received);
+        QCOMPARE(value(QStringLiteral("SELECT ReferenceNumber FROM ReceivePayment")), QStringLiteral("5521"));
+        QCOMPARE(value(QStringLiteral("SELECT Amount FROM Payments WHERE Invoice = ? AND Method = 'Check' AND CheckNum = '5521'"),
+                       {invoice})
+                     .toDouble(),
+                 received);
+        QCOMPARE(value(QStringLiteral("SELECT MovedToPayment FROM SODownPayment")).toInt(), 1);
+    }
+    QCOMPARE(db::money(db::scalar(QStringLiteral("SELECT Paid FROM Invoice WHERE ID = ?"), {invoice})).toDouble(), received);
+    // What the customer still owes is the invoice less what was paid down.
+    QCOMPARE(GetCustomerBalance(kKeeper).toDouble(), total.toDouble() - received);
+    QCOMPARE(GetCustomerBalance(kCustomer).toDouble(), 0.0);
+}
+
 void FormTest::fieldMessages()
 {
     auto* f = forms::open<frmOrderEntry>();
@@ -264,6 +351,34 @@ void FormTest::fieldMessages()
     f->txtOrderNumber_LostFocus();
     QCOMPARE(prompter_->lastText(), kOrderNumberExists);
     QCOMPARE(prompter_->lastTitle(), kOrderNumberExistsTitle);
+}
+
+// Insert on a line that names an item and a quantity but has no price, with no kit and no sale type chosen:
+// the line is short of what it needs, and the window says that (not that a sale type is missing).
+void FormTest::insertHalfLineWithoutSaleType()
+{
+    auto* f = forms::open<frmOrderEntry>();
+    chooseCustomer(f, kCustomer);
+    child<QComboBox>(f, "cmbSalesType")->setCurrentIndex(-1);
+    pick(f, "cmbItem", QStringLiteral("Canvas"));
+    QVERIFY(child<CurrencyBox>(f, "txtPriceEach")->rawText().isEmpty());
+    type(f, "txtQty", QStringLiteral("3"));
+    prompter_->clear();
+    auto* item = child<QComboBox>(f, "cmbItem");
+    child<QLineEdit>(f, "txtQty")->setFocus();
+    click(f, "btnInsert");
+    QCOMPARE(prompter_->texts(), QStringList{kNotEnoughInfo});
+    QCOMPARE(prompter_->lastTitle(), kNotEnoughInfoTitle);
+    QWidget* focus = f->focusWidget();
+    QVERIFY(focus == item || item->isAncestorOf(focus));
+    QCOMPARE(child<Grid>(f, "vsfgItems")->rowCount(), 0);
+    QVERIFY(child<QComboBox>(f, "cmbSalesType")->isEnabled());
+    // Nothing is kept of it: the order cannot be saved without a line.
+    pick(f, "cmbFreight", QStringLiteral("Prepay"));
+    click(f, "btnSave");
+    QCOMPARE(prompter_->lastText(), kRequired);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Orders")), 0);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM OrderItems")), 0);
 }
 
 void FormTest::closedOrderOpensReadOnly()

@@ -156,11 +156,16 @@ void PricingTest::kitRefusals_data()
     QTest::addColumn<QString>("salesType");
     QTest::addColumn<QString>("kit");
     QTest::addColumn<QString>("qty");
+    QTest::addColumn<QString>("item"); // a line composed without its price (none without a sale type)
     QTest::addColumn<QString>("message");
-    QTest::newRow("no sale type") << "" << kKit << "2" << kNoSaleType;
-    QTest::newRow("quantity 0") << "Regular" << kKit << "0" << kNotEnoughInfo;
-    QTest::newRow("quantity not a number") << "Regular" << kKit << "2x" << kNotEnoughInfo;
-    QTest::newRow("no kit") << "Regular" << "" << "2" << kNotEnoughInfo;
+    QTest::newRow("no sale type") << "" << kKit << "2" << "" << kNoSaleType;
+    QTest::newRow("quantity 0") << "Regular" << kKit << "0" << "" << kNotEnoughInfo;
+    QTest::newRow("quantity not a number") << "Regular" << kKit << "2x" << "" << kNotEnoughInfo;
+    QTest::newRow("no kit") << "Regular" << "" << "2" << "" << kNotEnoughInfo;
+    QTest::newRow("half a line, no kit, no sale type") << "" << "" << "3" << "Canvas" << kNotEnoughInfo;
+    QTest::newRow("nothing composed, no sale type") << "" << "" << "" << "" << kNotEnoughInfo;
+    QTest::newRow("kit of quantity 0, no sale type") << "" << kKit << "0" << "" << kNotEnoughInfo;
+    QTest::newRow("half a line beside a kit, no sale type") << "" << kKit << "3" << "Canvas" << kNoSaleType;
 }
 
 void PricingTest::kitRefusals()
@@ -168,10 +173,12 @@ void PricingTest::kitRefusals()
     QFETCH(QString, salesType);
     QFETCH(QString, kit);
     QFETCH(QString, qty);
+    QFETCH(QString, item);
     QFETCH(QString, message);
     OrderDraft d = freshOrder(kCustomer, kMain, salesType);
     d.entry.kit = kit;
     d.entry.qty = qty;
+    d.entry.item = item;
     QVERIFY(!insertLine(d));
     QCOMPARE(prompter_->texts(), QStringList{message});
     QVERIFY(d.lines.empty());

@@ -55,6 +55,7 @@ private slots:
     void shipInTwoShipmentsThenReverse();
     void pastDueAnsweredNo();
     void handOverFromOrderEntry();
+    void trackingNumberTypedBeforeTheOrderStays();
     void orderThatCannotBeReadLeavesTheWindowAsItWas();
     void messagesOfTheBoxes();
     void typedRollYardsRefused();

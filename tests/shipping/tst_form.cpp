@@ -236,6 +236,45 @@ void FormTest::handOverFromOrderEntry()
     QCOMPARE(child<QLineEdit>(w, "txtMemo")->text(), QStringLiteral("Dock 3"));
 }
 
+// A tracking number typed before the customer and the order are chosen is the user's, for this shipment: it
+// stays through the customer, the first order and a second order chosen over it, and is saved. The memo and
+// FOB follow the order chosen.
+void FormTest::trackingNumberTypedBeforeTheOrderStays()
+{
+    const qint64 first = addOrder();
+    const qint64 second = addOrder({{QStringLiteral("Canvas"), 10}});
+    db::execute(QStringLiteral("UPDATE Orders SET Memo = 'Gate 7', FOB = 'Raleigh' WHERE ID = ?"), {second});
+    auto* f = forms::open<frmShipmentEntry>();
+    auto* track = child<QLineEdit>(f, "txtTrackNumber");
+    track->setText(QStringLiteral("1Z-TYPED"));
+    pick(f, "cmbCustomer", kCustomer);
+    QCOMPARE(track->text(), QStringLiteral("1Z-TYPED"));
+    auto* orders = child<QComboBox>(f, "cmbOrder");
+    auto* ids = child<QComboBox>(f, "cmbOrderID");
+    const auto textOf = [&](qint64 order) { return orders->itemText(ids->findText(QString::number(order))); };
+    pick(f, "cmbOrder", textOf(first));
+    QCOMPARE(track->text(), QStringLiteral("1Z-TYPED"));
+    QCOMPARE(child<QLineEdit>(f, "txtMemo")->text(), QStringLiteral("Dock 3"));
+    QCOMPARE(child<QLineEdit>(f, "txtFOB")->text(), QStringLiteral("Charlotte"));
+    pick(f, "cmbOrder", textOf(second));
+    QCOMPARE(child<QLineEdit>(f, "txtOrderID")->text(), QString::number(second));
+    QCOMPARE(track->text(), QStringLiteral("1Z-TYPED"));
+    QCOMPARE(child<QLineEdit>(f, "txtMemo")->text(), QStringLiteral("Gate 7"));
+    QCOMPARE(child<QLineEdit>(f, "txtFOB")->text(), QStringLiteral("Raleigh"));
+
+    auto* grid = child<Grid>(f, "vsfgItems");
+    QCOMPARE(grid->rowCount(), 1);
+    typeCell(grid, 0, Col::Rolls, QStringLiteral("1"));
+    typeCell(grid, 0, Col::YardsPerRoll, QStringLiteral("10"));
+    click(f, "btnSave");
+    QTRY_VERIFY(!forms::find<frmShipmentEntry>());
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Shipment")), 1);
+    QCOMPARE(value(QStringLiteral("SELECT OrderID FROM Shipment")).toLongLong(), second);
+    QCOMPARE(value(QStringLiteral("SELECT TrackNumber FROM Shipment")), QStringLiteral("1Z-TYPED"));
+    QCOMPARE(value(QStringLiteral("SELECT Memo FROM Shipment")), QStringLiteral("Gate 7"));
+    QCOMPARE(value(QStringLiteral("SELECT FOB FROM Shipment")), QStringLiteral("Raleigh"));
+}
+
 // Another order chosen while its charges already billed cannot be read: the window keeps the order it shows,
 // its lines and its number, so that a save still posts them to that order.
 void FormTest::orderThatCannotBeReadLeavesTheWindowAsItWas()

@@ -171,7 +171,7 @@ void RulesTest::chargesToBill()
     QCOMPARE(d.rows.size(), size_t(2));
     QCOMPARE(openOrdersOf(kCustomer).size(), size_t(1));
 
-    // Another order filled over this one: its memo and rolls do not stay.
+    // Another order filled over this one: its memo and rolls do not stay; the tracking number typed does.
     const qint64 plain = addOrder();
     db::execute(QStringLiteral("UPDATE Orders SET Memo = NULL, FOB = NULL WHERE ID = ?"), {plain});
     d.rolls << QStringLiteral("12");
@@ -180,7 +180,7 @@ void RulesTest::chargesToBill()
     fillOrder(d, plain);
     QVERIFY(d.header.memo.isEmpty());
     QVERIFY(d.header.fob.isEmpty());
-    QVERIFY(d.header.trackNumber.isEmpty());
+    QCOMPARE(d.header.trackNumber, QStringLiteral("1Z999"));
     QVERIFY(d.rolls.isEmpty());
     QCOMPARE(openOrdersOf(kCustomer).size(), size_t(2));
     db::execute(QStringLiteral("DELETE FROM Orders WHERE ID = ?"), {plain});

@@ -23,9 +23,6 @@ public:
 
     static inline const QString kName = QStringLiteral("rollLabelLink");
 
-    QString vendor() const override { return form_ ? form_->vendorText() : QString(); }
-    QString location() const override { return form_ ? form_->locationText() : QString(); }
-
     std::optional<QString> receivedCell(const QString& line) const override
     {
         if (!form_)

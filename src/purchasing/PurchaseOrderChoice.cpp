@@ -4,6 +4,7 @@
 #include "Helpers.h"
 #include "Permissions.h"
 #include "Prompter.h"
+#include "PurchaseOrderRolls.h"
 #include "PurchaseOrderText.h"
 #include "Values.h"
 
@@ -122,9 +123,15 @@ void priceChanged(LineEntry& e)
 bool chooseLocation(PurchaseOrderDraft& d, const QString& location)
 {
     PurchaseOrderHeader& h = d.header;
-    if (!h.poNumber.isEmpty() && !d.lines.empty() && location != h.originalLocation
-        && !prompter().ask(kLocationChange, kLocationChangeTitle))
-        return false;
+    if (!h.poNumber.isEmpty() && location != h.originalLocation) {
+        // Received rolls lie where they were received: the order's on hand cannot leave them behind.
+        if (Outcome refused = checkLocationChange(h.poNumber.toLongLong(), h.originalLocation); !refused) {
+            tell(refused);
+            return false;
+        }
+        if (!d.lines.empty() && !prompter().ask(kLocationChange, kLocationChangeTitle))
+            return false;
+    }
     h.location = location;
     h.shipTo.clear();
     h.address1.clear();

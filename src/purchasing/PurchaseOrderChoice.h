@@ -38,8 +38,9 @@ void chooseItem(LineEntry& e, const QString& itemName);
 void quantityChanged(LineEntry& e);
 void priceChanged(LineEntry& e);
 
-// A ship-to location chosen. For a stored order with lines, a location other than the one it was opened
-// with is confirmed first; No keeps the location chosen before and its address, and returns false. Otherwise
+// A ship-to location chosen. For a stored order, a location other than the one it was opened with is
+// refused while rolls are received on the order (checkLocationChange, told), and, for an order with lines,
+// confirmed first; a refusal or No keeps the location chosen before and its address, and returns false. Otherwise
 // the ship-to block is emptied and filled from the location's address.
 bool chooseLocation(PurchaseOrderDraft& d, const QString& location);
 

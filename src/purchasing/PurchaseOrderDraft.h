@@ -76,6 +76,14 @@ struct PurchaseOrderHeader {
     bool createSalesOrder = false;
 };
 
+// A roll counted into the lines by receiving (or taken off by un-receiving), with its RollSN.RowVersion when
+// it was counted: the save flags it only while it is still as counted (not re-measured, moved, given another
+// item, shipped, deleted, received or taken back since).
+struct CountedRoll {
+    qint64 id = 0;
+    qint64 version = 0;
+};
+
 // Receiving by receiver number: the lists, the choices, and the rolls counted into the lines.
 struct RollReceiving {
     QStringList unreceivedNumbers;  // receiver numbers with rolls not yet received
@@ -84,8 +92,8 @@ struct RollReceiving {
     QString receiverNumber2;        // chosen for un-receiving
     bool receiveDone = false;       // "Receive Rolls" has counted its rolls (once per opening)
     bool unreceiveDone = false;     // "UNRECEIVE Rolls" has taken its rolls off
-    QList<qint64> counted;          // rolls whose yards were added to the lines
-    QList<qint64> uncounted;        // rolls whose yards were taken off the lines
+    QList<CountedRoll> counted;     // rolls whose yards were added to the lines
+    QList<CountedRoll> uncounted;   // rolls whose yards were taken off the lines
     // The yards those rolls moved, by line number: added by the counted ones, taken off by the uncounted. A
     // stored order's line numbers do not move while it has rolls (a line is not removed then).
     std::map<int, double> rollYards;

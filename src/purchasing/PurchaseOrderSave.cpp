@@ -5,13 +5,12 @@
 #include "MainMod.h"
 #include "Money.h"
 #include "Permissions.h"
+#include "PurchaseOrderRolls.h"
 #include "PurchaseOrderStock.h"
 #include "PurchaseOrderText.h"
 #include "Receiving.h"
 #include "Row.h"
 #include "RowVersion.h"
-
-#include <QDateTime>
 
 namespace purchasing {
 
@@ -134,40 +133,6 @@ std::optional<ReceiptKey> writeReceipt(const PurchaseOrderDraft& d, qint64 po, c
     return ReceiptKey{po, today, count};
 }
 
-QString idList(const QList<qint64>& ids)
-{
-    QStringList marks;
-    for (qsizetype i = 0; i < ids.size(); ++i)
-        marks << QStringLiteral("?");
-    return marks.join(QStringLiteral(", "));
-}
-
-// The rolls counted into the lines by receiving, and those taken off by un-receiving, as long as they are
-// still what was counted (not deleted, not flagged meanwhile); otherwise the lines' received yards are no
-// longer the rolls' and nothing is saved.
-void flagRolls(const PurchaseOrderDraft& d, qint64 po)
-{
-    const RollReceiving& r = d.rolls;
-    // The statement over the rolls, their IDs bound after `values`: a roll it did not change refuses the save.
-    const auto flag = [](const QList<qint64>& rolls, const QString& receiver, const QString& statement,
-                         QVariantList values) {
-        if (rolls.isEmpty())
-            return;
-        for (qint64 id : rolls)
-            values << id;
-        if (db::execute(statement.arg(idList(rolls)), values) != rolls.size())
-            throw Refused(Outcome::refused(kCountedRollsChanged.arg(receiver), kSaveFailedTitle, Prompter::Icon::Warning));
-    };
-    flag(r.counted, r.receiverNumber,
-         QStringLiteral("UPDATE RollSN SET Received = 1, ReceivedDate = ?, ReceivedBy = ?, RowVersion = RowVersion + 1 "
-                        "WHERE POID = ? AND ReceiverNumber = ? AND Received = 0 AND Deleted = 0 AND ID IN (%1)"),
-         {QDateTime::currentDateTime(), gUserName, po, r.receiverNumber});
-    flag(r.uncounted, r.receiverNumber2,
-         QStringLiteral("UPDATE RollSN SET Received = 0, ReceivedDate = NULL, ReceivedBy = '', RowVersion = RowVersion + 1 "
-                        "WHERE POID = ? AND ReceiverNumber = ? AND Received = 1 AND Deleted = 0 AND ID IN (%1)"),
-         {po, r.receiverNumber2});
-}
-
 } // namespace
 
 bool fullyReceived(const std::vector<PoLine>& lines)
@@ -204,6 +169,10 @@ SaveResult savePurchaseOrder(const PurchaseOrderDraft& d, const QDate& today)
         db::retrying([&] {
             db::Transaction tx;
             claimPurchaseOrder(d);
+            // The order as stored now, its row claimed: a void or another location is checked against its rolls
+            // before anything is written.
+            const StoredOrder stored = d.isNew() ? StoredOrder{} : storedOrder(d.header.poNumber.toLongLong());
+            checkRollsFollowOrder(d, stored);
             const Contributions before = d.isNew() ? Contributions{} : storedContributions(d.header.poNumber.toLongLong());
             const qint64 po = writeHeader(d, status, today);
             PurchaseOrderDraft saved = d;
@@ -211,8 +180,7 @@ SaveResult savePurchaseOrder(const PurchaseOrderDraft& d, const QDate& today)
             saved.header.status = status;
             writeLines(saved, po);
             result.receipt = writeReceipt(saved, po, today);
-            if (result.receipt)
-                flagRolls(saved, po);
+            moveRollsWithOrder(saved, po, stored, result.receipt.has_value());
             postPurchaseOrderStock(po, saved.isEdit(), before, today);
             tx.commit();
             result.po = po;

@@ -26,8 +26,11 @@ struct SaveResult {
 };
 
 // Refuses without "Purchase Order Entry", without a vendor, a location or a line, and when a line of an item
-// stocked in rolls received yards that no counted roll brought (checkRollReceipts); otherwise writes
-// everything in one transaction (a database failure throws db::DbError and nothing stays written).
+// stocked in rolls received yards that no counted roll brought (checkRollReceipts); inside its transaction,
+// when the order changed on another workstation since it was opened, when a void or another ship-to location
+// meets rolls received on the order, or when a counted roll changed since it was counted
+// (PurchaseOrderRolls.h). Otherwise writes everything in one transaction (a database failure throws
+// db::DbError and nothing stays written).
 SaveResult savePurchaseOrder(const PurchaseOrderDraft& d, const QDate& today = QDate::currentDate());
 
 // Whether every line is received in full (ordered and received quantities equal as numbers).

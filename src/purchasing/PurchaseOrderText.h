@@ -48,8 +48,22 @@ inline const QString kPurchaseOrderChanged = QStringLiteral(
     "Purchase order %1 was changed on another workstation after you opened it (saved or received there). Nothing "
     "was saved. Close the purchase order, open it again and make your change once more.");
 inline const QString kCountedRollsChanged = QStringLiteral(
-    "Rolls of receiver %1 were changed after they were counted here (deleted, received or taken off on another "
-    "workstation). Nothing was saved. Close the purchase order, open it again and receive the rolls once more.");
+    "Rolls of receiver %1 were changed after they were counted here (re-measured, moved, given another item, "
+    "shipped, deleted, received or taken off on another workstation). Nothing was saved. Close the purchase order, "
+    "open it again and receive the rolls once more.");
+// %1 the order, %2 the receiver numbers whose rolls are received on it.
+inline const QString kVoidReceivedRolls = QStringLiteral(
+    "Purchase order %1 has rolls received under receiver number %2. Their yards are on hand in those rolls, so the "
+    "order cannot be voided while they are received: take them back first with \"UNRECEIVE Rolls\" and save, then "
+    "void the order. Rolls shipped or deleted since they were received cannot be taken back. The order stays as it "
+    "is; nothing was saved.");
+inline const QString kVoidRefusedTitle = QStringLiteral("Purchase Order Not Voided");
+// %1 the order, %2 its stored location, %3 the receiver numbers whose rolls are received on it.
+inline const QString kLocationReceivedRolls = QStringLiteral(
+    "Purchase order %1 has rolls received at %2 under receiver number %3. Their yards are on hand at %2 in those "
+    "rolls, so the ship-to location cannot change while they are received: take them back first with "
+    "\"UNRECEIVE Rolls\" and save, then change the location. The location stays %2.");
+inline const QString kLocationRefusedTitle = QStringLiteral("Location Not Changed");
 
 // Receiving.
 inline const QString kNoReceiver = QStringLiteral("No PO and Receiver Number selected.");
@@ -67,6 +81,17 @@ inline const QString kTypedRollReceipt = QStringLiteral(
     "These items are stocked in rolls: %1. Their yards are received only with their rolls: print the rolls' labels "
     "with \"Print Roll Labels\" and receive them by their receiver number with \"Receive Rolls\", in place of the "
     "yards typed as received on their lines.");
+// %1 the roll numbers, %2 the receiver number, %3 the order's location.
+inline const QString kRollsLeftOut = QStringLiteral(
+    "Rolls %1 of receiver %2 are no longer on hand at %3 as they were received: they were shipped, deleted, or "
+    "moved to another location or item since. They stay received and are left out; only the rolls of the receiver "
+    "still on hand at %3 are taken back.");
+// %1 the roll numbers, %2 the receiver number, %3 the order's location.
+inline const QString kRollsNotCounted = QStringLiteral(
+    "Rolls %1 of receiver %2 are no longer at %3 under their line's item: they were moved to another location or "
+    "item since they were labelled. They are left out and stay not received; only the rolls of the receiver at %3 "
+    "are received.");
+inline const QString kRollsLeftOutTitle = QStringLiteral("Rolls Left Out");
 inline const QString kNotSaved = QStringLiteral("You must save the Purchase Order before printing Box Labels.");
 inline const QString kNotSavedTitle = QStringLiteral("PO Not Saved");
 

@@ -19,25 +19,40 @@ struct Roll {
     double itemId;
     double line;
     double yards;
+    qint64 version;
+    bool shipped;
+    bool deleted;
+    QString location;
 };
 
-std::vector<Roll> rolls(const QString& po, const QString& receiver, bool received)
+// The receiver's rolls received (or not yet received) on the order, with their versions as read now; deleted
+// rolls only when asked.
+std::vector<Roll> rolls(const QString& po, const QString& receiver, bool received, bool withDeleted = false)
 {
     std::vector<Roll> out;
-    db::Query q(QStringLiteral("SELECT ID, ItemID, PORow, Yards FROM RollSN WHERE POID = ? AND ReceiverNumber = ? "
-                               "AND Received = ? AND Deleted = 0 ORDER BY ItemID, ID"),
+    db::Query q(QStringLiteral("SELECT ID, ItemID, PORow, Yards, RowVersion, Shipped, Deleted, Location FROM RollSN "
+                               "WHERE POID = ? AND ReceiverNumber = ? AND Received = ?%1 ORDER BY ItemID, ID")
+                    .arg(withDeleted ? QString() : QStringLiteral(" AND Deleted = 0")),
                 {po.toLongLong(), receiver, received ? 1 : 0});
     q.exec();
     while (q.next())
-        out.push_back({db::integer(q.value(0)), db::number(q.value(1)), db::number(q.value(2)), db::number(q.value(3))});
+        out.push_back({db::integer(q.value(0)), db::number(q.value(1)), db::number(q.value(2)), db::number(q.value(3)),
+                       db::integer(q.value(4)), db::flag(q.value(5)), db::flag(q.value(6)), db::text(q.value(7))});
     return out;
 }
 
-// The first line labelled with the roll: its item and its line number.
-PoLine* lineOf(PurchaseOrderDraft& d, const Roll& r)
+// Where the stored order receives: its location as opened (a location chosen since moves the rolls with the
+// order at the save).
+const QString& orderLocation(const PurchaseOrderDraft& d)
+{
+    return d.header.originalLocation.isEmpty() ? d.header.location : d.header.originalLocation;
+}
+
+// The line numbered as the roll's line, whatever its item.
+PoLine* lineNumbered(PurchaseOrderDraft& d, const Roll& r)
 {
     for (PoLine& l : d.lines)
-        if (ValueOrZero(l[Col::ItemId]) == r.itemId && ValueOrZero(l[Col::Line]) == r.line)
+        if (ValueOrZero(l[Col::Line]) == r.line)
             return &l;
     return nullptr;
 }
@@ -61,13 +76,21 @@ bool receiveRolls(PurchaseOrderDraft& d)
         prompter().tell(kNoReceiver, kNoReceiverTitle);
         return false;
     }
+    // A roll comes in on its line only where the order receives, under the line's item: one moved to another
+    // location or item since it was labelled would be on hand where its line's receipt is not.
+    const QString& location = orderLocation(d);
+    QStringList leftOut;
     for (const Roll& r : rolls(d.header.poNumber, d.rolls.receiverNumber, false)) {
-        PoLine* l = lineOf(d, r);
+        PoLine* l = lineNumbered(d, r);
         if (!l)
             continue;
+        if (r.location != location || ValueOrZero((*l)[Col::ItemId]) != r.itemId) {
+            leftOut << QString::number(r.id);
+            continue;
+        }
         PoLine& line = *l;
         line[Col::Received] = numberText(ValueOrZero(line[Col::Received]) + r.yards);
-        d.rolls.counted << r.id;
+        d.rolls.counted << CountedRoll{r.id, r.version};
         d.rolls.rollYards[lineNumberOf(line)] += r.yards;
         if (ValueOrZero(line[Col::Qty]) < ValueOrZero(line[Col::Received])) {
             line[Col::Qty] = line[Col::Received];
@@ -77,6 +100,9 @@ bool receiveRolls(PurchaseOrderDraft& d)
     }
     d.rolls.receiveDone = true;
     updateTotals(d);
+    if (!leftOut.isEmpty())
+        prompter().tell(kRollsNotCounted.arg(leftOut.join(QStringLiteral(", ")), d.rolls.receiverNumber, location),
+                        kRollsLeftOutTitle, Prompter::Icon::Warning);
     return true;
 }
 
@@ -86,15 +112,27 @@ bool unreceiveRolls(PurchaseOrderDraft& d)
         prompter().tell(kNoReceiver, kNoReceiverTitle);
         return false;
     }
-    for (const Roll& r : rolls(d.header.poNumber, d.rolls.receiverNumber2, true)) {
-        PoLine* l = lineOf(d, r);
+    // Only a roll still on hand where the order received it, under its line's item, is taken back: the yards of
+    // one shipped, deleted or moved since left on hand with it, and taking them off the line again would take
+    // them off twice.
+    const QString& location = orderLocation(d);
+    QStringList leftOut;
+    for (const Roll& r : rolls(d.header.poNumber, d.rolls.receiverNumber2, true, true)) {
+        PoLine* l = lineNumbered(d, r);
         if (!l)
             continue;
+        if (r.shipped || r.deleted || r.location != location || ValueOrZero((*l)[Col::ItemId]) != r.itemId) {
+            leftOut << QString::number(r.id);
+            continue;
+        }
         (*l)[Col::Received] = numberText(ValueOrZero((*l)[Col::Received]) - r.yards);
-        d.rolls.uncounted << r.id;
+        d.rolls.uncounted << CountedRoll{r.id, r.version};
         d.rolls.rollYards[lineNumberOf(*l)] -= r.yards;
     }
     d.rolls.unreceiveDone = true;
+    if (!leftOut.isEmpty())
+        prompter().tell(kRollsLeftOut.arg(leftOut.join(QStringLiteral(", ")), d.rolls.receiverNumber2, location),
+                        kRollsLeftOutTitle, Prompter::Icon::Warning);
     return true;
 }
 

@@ -12,9 +12,12 @@ namespace purchasing {
 void receiveAll(PurchaseOrderDraft& d);
 // "Receive Rolls": adds the yards of the receiver number's rolls not yet received (and not deleted) to the
 // lines they were labelled from, raising an ordered quantity they exceed (with a message naming the item).
+// Each roll is kept with its version as counted; the save flags it only while it is still so.
 // Returns false, changing nothing, when the order is not saved or no receiver number is chosen.
 bool receiveRolls(PurchaseOrderDraft& d);
-// "UNRECEIVE Rolls": takes the yards of the receiver number's received rolls off their lines.
+// "UNRECEIVE Rolls": takes the yards of the receiver number's received rolls off their lines, each only while
+// it is still on hand at the order's location (as opened) under its line's item; rolls shipped, deleted or
+// moved to another location or item since are left out and named in one message (kRollsLeftOut).
 bool unreceiveRolls(PurchaseOrderDraft& d);
 // A received quantity typed into line `index`: above the ordered quantity, asks whether to raise the order
 // (Yes) or to receive only what was ordered (No); the extensions and totals follow in every case.

@@ -440,16 +440,6 @@ bool frmPurchaseOrderEntry::setLineCell(int lineNumber, Col column, const QStrin
     return true;
 }
 
-QString frmPurchaseOrderEntry::vendorText() const
-{
-    return d_.header.vendor;
-}
-
-QString frmPurchaseOrderEntry::locationText() const
-{
-    return d_.header.location;
-}
-
 // ---------------------------------------------------------------------------------------------------------
 // Choices
 
@@ -649,6 +639,8 @@ void frmPurchaseOrderEntry::btnOpenOrder_Click()
 void frmPurchaseOrderEntry::btnVoidOrder_Click()
 {
     readControls();
+    // A void the save refuses leaves the order as the user had it, not as the void put it back.
+    const PurchaseOrderDraft typed = d_;
     switch (voidPurchaseOrder(d_)) {
     case VoidStep::CloseWindow:
         unsaved::markClean(this); // the order is void: nothing of it is left to save
@@ -658,8 +650,12 @@ void frmPurchaseOrderEntry::btnVoidOrder_Click()
         return;
     case VoidStep::Save:
         showOrder();
-        if (savePurchaseOrder())
+        if (savePurchaseOrder()) {
             forms::close(this);
+            return;
+        }
+        d_ = typed;
+        showOrder();
         return;
     }
 }
@@ -680,6 +676,12 @@ bool frmPurchaseOrderEntry::savePurchaseOrder()
         BusyCursor busy;
         if (!guarded([&] { result = purchasing::savePurchaseOrder(d_); }))
             return false;
+    }
+    if (!result.outcome.ok && result.outcome.field == QLatin1String("cmbLocation")) {
+        // The location the save would not move the order to: the window shows the stored one again, with its
+        // address.
+        guarded([this] { chooseLocation(d_, d_.header.originalLocation); });
+        showHeader();
     }
     if (!showOutcome(this, result.outcome))
         return false;

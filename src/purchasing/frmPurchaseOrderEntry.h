@@ -57,8 +57,6 @@ public:
     // that number.
     QString lineCell(int lineNumber, purchasing::Col column) const;
     bool setLineCell(int lineNumber, purchasing::Col column, const QString& text);
-    QString vendorText() const;   // cmbVendor
-    QString locationText() const; // cmbLocation
 
     // Handlers (public so that tests can drive the window the way its events do).
     void cmbVendor_Click();

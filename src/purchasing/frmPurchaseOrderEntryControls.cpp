@@ -37,13 +37,14 @@ void frmPurchaseOrderEntry::buildControls()
     top->addWidget(buildHeaderGroup(), 4);
     top->addWidget(buildShipToGroup(), 3);
 
-    // Un-receiving stands on the window, right of the ship-to block.
+    // Un-receiving stands on the window, right of the ship-to block: the receiver number list is captioned
+    // above it, and the caption names it for screen readers too.
     cmbReceiverNumber2 = ui::pickList(this, "cmbReceiverNumber2", true);
     btnUnReceive = ui::button(this, "btnUnReceive", QStringLiteral("UNRECEIVE Rolls"));
     auto* unreceive = new QVBoxLayout;
     unreceive->addStretch(1);
+    unreceive->addWidget(caption(QStringLiteral("Receiver Number to Unreceive"), this));
     unreceive->addWidget(cmbReceiverNumber2);
-    cmbReceiverNumber2->setAccessibleName(QStringLiteral("Receiver Number to Unreceive"));
     unreceive->addWidget(btnUnReceive);
     top->addLayout(unreceive, 1);
 

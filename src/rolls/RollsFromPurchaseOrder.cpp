@@ -5,6 +5,7 @@
 #include "MainMod.h"
 #include "RollScan.h"
 #include "Row.h"
+#include "RowVersion.h"
 #include "RollsText.h"
 #include "Values.h"
 
@@ -75,7 +76,13 @@ QList<qint64> RollsFromPurchaseOrder::create(const RollRequest& r, int count)
     if (count < 1)
         return made;
     const QDateTime now = QDateTime::currentDateTime();
+    const qint64 po = static_cast<qint64>(ValueOrZero(r.po));
     db::Transaction t;
+    // The order's row first, as its save takes it: the rolls land where the order ships to as stored, and a save
+    // moving the order to another location comes before them or after them, never between.
+    if (!db::lockRow(db::Document::PurchaseOrder, po))
+        throw Refused(Outcome::refused(kPoGone.arg(po), kPoNotSavedTitle, Prompter::Icon::Warning));
+    const auto [vendor, location] = vendorAndLocation(QString::number(po));
     for (int i = 0; i < count; ++i) {
         const qint64 id = db::Row(QStringLiteral("RollSN"))
                               .set(QStringLiteral("ALU"), QString())
@@ -83,15 +90,15 @@ QList<qint64> RollsFromPurchaseOrder::create(const RollRequest& r, int count)
                               .set(QStringLiteral("ItemName"), r.itemName)
                               .set(QStringLiteral("Description"), r.description)
                               .set(QStringLiteral("CategoryName"), r.category)
-                              .set(QStringLiteral("Vendor"), r.vendor)
+                              .set(QStringLiteral("Vendor"), vendor)
                               .set(QStringLiteral("VendorPartNumber"), r.vendorPartNumber)
                               .set(QStringLiteral("Weight"), ValueOrZero(r.weight))
                               .set(QStringLiteral("CostPerYard"), ValueOrZero(r.cost))
                               .set(QStringLiteral("Yards"), ValueOrZero(r.qtyThisRoll))
                               .set(QStringLiteral("ReceiverNumber"), r.receiverNumber)
-                              .set(QStringLiteral("POID"), static_cast<qint64>(ValueOrZero(r.po)))
+                              .set(QStringLiteral("POID"), po)
                               .set(QStringLiteral("PORow"), static_cast<qint64>(ValueOrZero(r.line)))
-                              .set(QStringLiteral("Location"), r.location)
+                              .set(QStringLiteral("Location"), location)
                               .set(QStringLiteral("PrintedDate"), now)
                               .set(QStringLiteral("PrintedBy"), gUserName)
                               .set(QStringLiteral("Received"), false)

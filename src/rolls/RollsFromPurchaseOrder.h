@@ -13,16 +13,14 @@
 
 namespace rolls {
 
-// What roll creation needs of the purchase order window that opened it: the vendor and location as that
-// window shows them, and its line grid (found by line number), whose received and ordered cells it keeps
-// up to date in memory. Purchase order entry gives one, owned by its window, so that roll creation stops
+// What roll creation needs of the purchase order window that opened it: its line grid (found by line
+// number), whose received and ordered cells it keeps up to date in memory. (The rolls take the vendor and
+// location of the stored purchase order, never a location chosen in that window and not saved yet.) Purchase order entry gives one, owned by its window, so that roll creation stops
 // using it when that window closes.
 class PurchaseOrderLink : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
-    virtual QString vendor() const = 0;
-    virtual QString location() const = 0;
     // The "Received" cell of the first grid row whose "#" cell is `line`; nothing when no row has it.
     virtual std::optional<QString> receivedCell(const QString& line) const = 0;
     virtual void setReceivedCell(const QString& line, const QString& text) = 0;
@@ -58,6 +56,8 @@ struct RollRequest {
     QString vendorPartNumber;
     QString weight;
     QString cost;
+    // Not read by create(), which takes the stored purchase order's vendor and location under its lock; a
+    // caller's earlier reading of them may already be out of date.
     QString vendor;
     QString location;
     QString receiverNumber;
@@ -68,12 +68,15 @@ class RollsFromPurchaseOrder {
 public:
     // The line, or nothing when the purchase order has no such line (or the numbers are not numbers).
     static std::optional<PoLineInfo> loadLine(const QString& po, const QString& line);
-    // The stored purchase order's vendor and ship-to location (for a form opened without its window).
+    // The stored purchase order's vendor and ship-to location.
     static std::pair<QString, QString> vendorAndLocation(const QString& po);
     // Refuses a request without a receiver number, a number of rolls, or a roll quantity that is a
     // number above zero.
     static Outcome check(const QString& qtyThisRoll, const QString& numberOfRolls, const QString& receiverNumber);
-    // Creates `count` rolls of the request in one transaction; returns their numbers in order.
+    // Creates `count` rolls of the request in one transaction; returns their numbers in order. The rolls take
+    // the vendor and ship-to location of the purchase order as stored, read with its row locked, so that a save
+    // moving the order to another location never crosses them. Throws Refused when the purchase order is not
+    // stored.
     static QList<qint64> create(const RollRequest& request, int count);
 };
 

@@ -24,6 +24,7 @@ inline const QString kQtyExceeded = QStringLiteral(
 inline const QString kQtyExceededTitle = QStringLiteral("Quantity Exceeded");
 inline const QString kPoNotSaved = QStringLiteral("You must save the Purchase Order before printing Box Labels.");
 inline const QString kPoNotSavedTitle = QStringLiteral("PO Not Saved");
+inline const QString kPoGone = QStringLiteral("Purchase order %1 is no longer in the database. No roll was made.");
 
 // Roll browser.
 inline const QString kNavigatorTitle = QStringLiteral("Roll Navigator");

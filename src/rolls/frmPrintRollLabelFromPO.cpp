@@ -218,15 +218,7 @@ void frmPrintRollLabelFromPO::btnPrint_Click()
     r.receiverNumber = txtReceiverNumber->text();
     r.qtyThisRoll = txtQtyThisBox->text();
     QList<qint64> made;
-    const bool saved = guarded([&] {
-        if (link_) {
-            r.vendor = link_->vendor();
-            r.location = link_->location();
-        } else {
-            std::tie(r.vendor, r.location) = RollsFromPurchaseOrder::vendorAndLocation(r.po);
-        }
-        made = RollsFromPurchaseOrder::create(r, toMake);
-    });
+    const bool saved = guarded([&] { made = RollsFromPurchaseOrder::create(r, toMake); });
     if (!saved)
         return;
 

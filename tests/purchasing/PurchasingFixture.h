@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
 
 namespace fixture {
 
@@ -41,6 +42,15 @@ struct Figures {
 };
 Figures figures(const QString& item, const QString& location);
 QString value(const QString& sql, std::initializer_list<QVariant> params = {});
+
+// A roll changed as the roll commands change one (the roll browser, shipping): the assignments (the test's own
+// SQL text, e.g. "Shipped = 1") with their values, the version raised, and the yards taken off where the roll
+// counted on hand and put on where it counts now.
+void changeRoll(qint64 roll, const QString& assignments, const QVariantList& values = {});
+// What "Rebuild Inventory Numbers" must never have to put right: each roll item's on hand at each location is
+// the yards of its received, unshipped, undeleted rolls there, and each line's received yards are the sum of its
+// receipt rows; the rebuild then changes no figure. Empty when so, else what differs.
+QString stockAgainstRolls();
 int count(const QString& sql, std::initializer_list<QVariant> params = {});
 
 } // namespace fixture

@@ -54,6 +54,22 @@ private slots:
     void receiveRollsAndExcess();
 };
 
+// A roll item's on hand moves with its rolls: void, another ship-to location, "UNRECEIVE Rolls" and roll labels
+// of a purchase order, by the rules and through the window.
+class RollsFollowOrderTest : public PromptedTest {
+    Q_OBJECT
+private slots:
+    void voidWithRolls_data();
+    void voidWithRolls();
+    void locationChangeWithRolls_data();
+    void locationChangeWithRolls();
+    void unreceiveLeavesOutRollsGone_data();
+    void unreceiveLeavesOutRollsGone();
+    void formVoidAndUnreceive();
+    void formLocationChange();
+    void rollLabelsTakeTheStoredLocation();
+};
+
 // The purchase order window through its controls, and the purchase order and receipt documents.
 class FormTest : public PromptedTest {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include "RegisterOrders.h"
 #include "RegisterParties.h"
 #include "RegisterPurchasing.h"
+#include "RegisterRolls.h"
 #include "Reports.h"
 #include "TestDb.h"
 
@@ -16,11 +17,13 @@ INVDESK_TEST_SETUP(RegisterItems)
 INVDESK_TEST_SETUP(RegisterParties)
 INVDESK_TEST_SETUP(RegisterPurchasing)
 INVDESK_TEST_SETUP(RegisterOrders)
+INVDESK_TEST_SETUP(RegisterRolls)
 INVDESK_TEST_STANDARD_ROWS(fixture::addStandardRows)
 INVDESK_TEST(BookkeepingTest)
 INVDESK_TEST(SaveTest)
 INVDESK_TEST(LinesTest)
 INVDESK_TEST(FormTest)
+INVDESK_TEST(RollsFollowOrderTest)
 INVDESK_TEST(ConversionTest)
 INVDESK_TEST(BrowserTest)
 INVDESK_TEST_MAIN_ALL()

@@ -20,8 +20,6 @@ namespace {
 // Purchase order entry as roll creation sees it: a line grid of "#", "Qty" and "Received" cells.
 class TestLink : public PurchaseOrderLink {
 public:
-    QString vendor() const override { return QStringLiteral("Acme Mills"); }
-    QString location() const override { return shownLocation; }
     std::optional<QString> receivedCell(const QString& line) const override
     {
         if (!received.contains(line))
@@ -32,7 +30,6 @@ public:
     void setQtyCell(const QString& line, const QString& text) override { qty[line] = text; }
     void refreshGrid() override { ++refreshed; }
 
-    QString shownLocation = fixture::kNorth; // as chosen on screen, whatever is stored
     QMap<QString, QString> received;
     QMap<QString, QString> qty;
     int refreshed = 0;
@@ -65,7 +62,7 @@ void RollsFromPoTest::createsUnreceivedRollsAndLabels()
     QVERIFY2(prompter_->messages.isEmpty(), qPrintable(prompter_->texts().join('|')));
     QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM RollSN WHERE POID = ? AND PORow = 1 AND Yards = 150 "
                                            "AND Received = 0 AND Shipped = 0 AND Deleted = 0 AND ReceiverNumber = 'RCV-9' "
-                                           "AND Location = 'North' AND Vendor = 'Acme Mills' AND ItemName = 'Xena' "
+                                           "AND Location = 'Main' AND Vendor = 'Acme Mills' AND ItemName = 'Xena' "
                                            "AND PrintedBy = 'ann' AND CategoryName = 'Fabric' AND VendorPartNumber = 'VP-Xena' "
                                            "AND Weight = 0.5 AND CostPerYard = 2.25 AND PrintedDate IS NOT NULL"),
                             {po}),

@@ -34,8 +34,6 @@ namespace {
 // Purchase order entry's side of roll creation, as its window would give it.
 class EntryLink : public PurchaseOrderLink {
 public:
-    QString vendor() const override { return QStringLiteral("Acme Mills"); }
-    QString location() const override { return fixture::kMain; }
     std::optional<QString> receivedCell(const QString& line) const override { return received.value(line, "0"); }
     void setReceivedCell(const QString& line, const QString& text) override { received[line] = text; }
     void setQtyCell(const QString&, const QString&) override {}

@@ -227,6 +227,9 @@ private slots:
     void purchaseOrderChangedMeanwhileIsRefused_data();
     void purchaseOrderChangedMeanwhileIsRefused();
     void rollDeletedAfterCountingIsRefused();
+    void rollChangedAfterCountingIsRefused_data();
+    void rollChangedAfterCountingIsRefused();
+    void rollShippedAfterTakingBackIsRefused();
     void shippedRollEditedFromItsListingIsRefused();
     void orderShippedMeanwhileIsNotVoided();
     void rollsTakenOffAShipmentChangedMeanwhileAreRefused();
@@ -487,6 +490,108 @@ void StaleDocumentTest::rollDeletedAfterCountingIsRefused()
 
     QVERIFY(purchasing::savePurchaseOrder(receiving(f.po, QStringLiteral("RX1")), kToday).outcome.ok);
     QCOMPARE(received(f.po), 50.0);
+    verifyFiguresFollowDocuments();
+}
+
+// A roll counted by "Receive Rolls" on one workstation and changed in the roll browser of another before the
+// save: the save would receive it at the yards, location and item it was counted with. Refused, nothing
+// written; counted again, it is received as it is now.
+void StaleDocumentTest::rollChangedAfterCountingIsRefused_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<double>("receivedAgain"); // the line's received yards once counted again and saved
+    QTest::newRow("re-measured") << QStringLiteral("yards") << 95.0;
+    QTest::newRow("moved to another location") << QStringLiteral("location") << 50.0;
+    QTest::newRow("given another item") << QStringLiteral("item") << 50.0;
+}
+
+void StaleDocumentTest::rollChangedAfterCountingIsRefused()
+{
+    QFETCH(QString, change);
+    QFETCH(double, receivedAgain);
+    const PurchaseFixture f = addPurchaseOrder();
+    db::execute(QStringLiteral("INSERT INTO Item (Name, Category, Inactive, NonRoll, NonInventory, Discontinued) "
+                               "VALUES ('Sateen', 'Fabric', 0, 0, 0, 0)"));
+    purchasing::PurchaseOrderDraft a = receiving(f.po, QStringLiteral("RX1"));
+    QCOMPARE(a.rolls.counted.size(), 2);
+    const qint64 one = db::integer(
+        db::scalar(QStringLiteral("SELECT MIN(ID) FROM RollSN WHERE ReceiverNumber = 'RX1' AND POID = ?"), {f.po}));
+    // The second workstation's roll browser: the roll is not yet received, so its change moves no stock.
+    std::optional<rolls::RollFields> listed = rolls::RollMaintenance::load(one);
+    QVERIFY(listed);
+    if (change == QLatin1String("yards"))
+        listed->yards = QStringLiteral("45");
+    else if (change == QLatin1String("location"))
+        listed->location = shipfix::kNorth;
+    else {
+        listed->itemId = shipfix::itemId(QStringLiteral("Sateen"));
+        listed->itemName = QStringLiteral("Sateen");
+    }
+    QCOMPARE(rolls::RollMaintenance::save(*listed, 1, false).size(), 1);
+    const QStringList figures = storedFigures();
+    const int journal = shipfix::count(QStringLiteral("SELECT COUNT(*) FROM Adjustments"));
+
+    const purchasing::SaveResult r = purchasing::savePurchaseOrder(a, kToday);
+    QCOMPARE(r.outcome.text, purchasing::kCountedRollsChanged.arg(QStringLiteral("RX1")));
+    QVERIFY(!r.receipt);
+    QCOMPARE(received(f.po), 0.0);
+    QCOMPARE(receiptHistory(f.po), 0.0);
+    QCOMPARE(shipfix::count(QStringLiteral("SELECT COUNT(*) FROM RollSN WHERE Received <> 0 AND POID = ?"), {f.po}), 0);
+    QCOMPARE(storedFigures(), figures);
+    QCOMPARE(shipfix::count(QStringLiteral("SELECT COUNT(*) FROM Adjustments")), journal);
+    verifyFiguresFollowDocuments();
+
+    // Counted again: a re-measured roll comes in at its yards now; one moved to another location or item is
+    // no longer the line's roll where the order receives, and is left out and named.
+    purchasing::PurchaseOrderDraft b = receiving(f.po, QStringLiteral("RX1"));
+    if (change == QLatin1String("yards"))
+        QVERIFY(prompter_->messages.isEmpty());
+    else
+        QCOMPARE(prompter_->lastText(),
+                 purchasing::kRollsNotCounted.arg(QString::number(one), QStringLiteral("RX1"), shipfix::kMain));
+    QVERIFY(purchasing::savePurchaseOrder(b, kToday).outcome.ok);
+    QCOMPARE(received(f.po), receivedAgain);
+    QCOMPARE(receiptHistory(f.po), receivedAgain);
+    QCOMPARE(onHand(QStringLiteral("Twill")), 55.28 + receivedAgain);
+    verifyFiguresFollowDocuments();
+}
+
+// A roll counted by "UNRECEIVE Rolls" and shipped on another workstation before the save: taking it back now
+// would take its yards off on hand a second time. Refused, nothing written.
+void StaleDocumentTest::rollShippedAfterTakingBackIsRefused()
+{
+    const PurchaseFixture f = addPurchaseOrder();
+    QVERIFY(purchasing::savePurchaseOrder(receiving(f.po, QStringLiteral("RX1")), kToday).outcome.ok);
+    QCOMPARE(onHand(QStringLiteral("Twill")), 155.28);
+    purchasing::PurchaseOrderDraft a = openPurchaseOrder(f.po);
+    a.rolls.receiverNumber2 = QStringLiteral("RX1");
+    QVERIFY(purchasing::unreceiveRolls(a));
+    QCOMPARE(a.rolls.uncounted.size(), 2);
+    QVERIFY(prompter_->messages.isEmpty());
+
+    const qint64 one = db::integer(
+        db::scalar(QStringLiteral("SELECT MIN(ID) FROM RollSN WHERE ReceiverNumber = 'RX1' AND POID = ?"), {f.po}));
+    shipfix::save(shipmentWithScan(order_, one));
+    QCOMPARE(onHand(QStringLiteral("Twill")), 105.28);
+    const QStringList figures = storedFigures();
+
+    const purchasing::SaveResult r = purchasing::savePurchaseOrder(a, kToday);
+    QCOMPARE(r.outcome.text, purchasing::kCountedRollsChanged.arg(QStringLiteral("RX1")));
+    QCOMPARE(received(f.po), 100.0);
+    QCOMPARE(receiptHistory(f.po), 100.0);
+    QCOMPARE(shipfix::count(QStringLiteral("SELECT COUNT(*) FROM RollSN WHERE Received <> 0 AND POID = ?"), {f.po}), 2);
+    QCOMPARE(storedFigures(), figures);
+    verifyFiguresFollowDocuments();
+
+    // Taken back again: the shipped roll is left out and named, the other one is taken back.
+    purchasing::PurchaseOrderDraft b = openPurchaseOrder(f.po);
+    b.rolls.receiverNumber2 = QStringLiteral("RX1");
+    QVERIFY(purchasing::unreceiveRolls(b));
+    QCOMPARE(prompter_->lastText(), purchasing::kRollsLeftOut.arg(QString::number(one), QStringLiteral("RX1"), shipfix::kMain));
+    QVERIFY(purchasing::savePurchaseOrder(b, kToday).outcome.ok);
+    QCOMPARE(received(f.po), 50.0);
+    QCOMPARE(receiptHistory(f.po), 50.0);
+    QCOMPARE(onHand(QStringLiteral("Twill")), 55.28);
     verifyFiguresFollowDocuments();
 }
 

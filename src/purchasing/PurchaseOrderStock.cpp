@@ -2,6 +2,7 @@
 
 #include "Db.h"
 #include "PurchaseOrderText.h"
+#include "RollItems.h"
 #include "StockFigures.h"
 #include "Values.h"
 
@@ -23,11 +24,13 @@ Contributions storedContributions(qint64 po)
 {
     Contributions out;
     db::Query q(QStringLiteral("SELECT PurchaseOrderItems.Item, PurchaseOrder.ShipToLocation, "
-                               "COALESCE(PurchaseOrderItems.Quantity, 0), COALESCE(PurchaseOrderItems.Received, 0) "
+                               "COALESCE(PurchaseOrderItems.Quantity, 0), COALESCE(PurchaseOrderItems.Received, 0), "
+                               "CASE WHEN %1 THEN 0 ELSE 1 END, PurchaseOrderItems.ItemNumber, PurchaseOrder.Status "
                                "FROM PurchaseOrder INNER JOIN PurchaseOrderItems ON PurchaseOrderItems.PO = PurchaseOrder.PO "
-                               "WHERE PurchaseOrder.PO = ? AND PurchaseOrder.Status <> ? AND PurchaseOrderItems.Item IS NOT NULL "
-                               "ORDER BY PurchaseOrderItems.ItemNumber"),
-                {po, kVoid});
+                               "WHERE PurchaseOrder.PO = ? AND PurchaseOrderItems.Item IS NOT NULL "
+                               "ORDER BY PurchaseOrderItems.ItemNumber")
+                    .arg(rollitems::keptWithoutRolls("PurchaseOrderItems.Item")),
+                {po});
     q.exec();
     while (q.next()) {
         Contribution c;
@@ -36,8 +39,13 @@ Contributions storedContributions(qint64 po)
         const double qty = db::number(q.value(2));
         c.onHand = db::number(q.value(3));
         c.onOrder = qty - c.onHand;
-        if (c.item != 0 && !c.location.isEmpty())
-            out.push_back(c);
+        c.byRolls = db::integer(q.value(4)) != 0;
+        if (c.item == 0)
+            continue;
+        if (c.byRolls)
+            out.rollLinesReceived[static_cast<int>(db::integer(q.value(5)))] = {c.item, c.onHand};
+        if (!c.location.isEmpty() && db::text(q.value(6)) != kVoid)
+            out.lines.push_back(c);
     }
     return out;
 }
@@ -54,14 +62,37 @@ void postPurchaseOrderStock(qint64 po, bool edit, const Contributions& before, c
         delta.onOrder = rounded(onOrder);
         postings.push_back({c.item, c.location, delta, note, missing});
     };
-    for (const Contribution& c : before) {
+    for (const Contribution& c : before.lines) {
         change(c, 0, -c.onOrder, stock::Posting::Missing::Skip);
-        change(c, -c.onHand, 0, stock::Posting::Missing::Skip);
+        if (!c.byRolls)
+            change(c, -c.onHand, 0, stock::Posting::Missing::Skip);
     }
-    for (const Contribution& c : storedContributions(po)) {
-        change(c, c.onHand, 0, stock::Posting::Missing::AddRow);
+    const Contributions after = storedContributions(po);
+    for (const Contribution& c : after.lines) {
+        if (!c.byRolls)
+            change(c, c.onHand, 0, stock::Posting::Missing::AddRow);
         change(c, 0, c.onOrder, stock::Posting::Missing::AddRow);
     }
+    // Lines of items kept by their rolls: what this save received or took back, where the order is now.
+    const QString location = db::text(db::scalar(QStringLiteral("SELECT ShipToLocation FROM PurchaseOrder WHERE PO = ?"), {po}));
+    std::map<int, std::pair<int, double>> lines = before.rollLinesReceived;
+    for (auto& [line, itemAndYards] : lines)
+        itemAndYards.second = -itemAndYards.second;
+    for (const auto& [line, itemAndYards] : after.rollLinesReceived) {
+        auto [at, added] = lines.try_emplace(line, itemAndYards);
+        if (added)
+            continue;
+        if (at->second.first == itemAndYards.first) {
+            at->second.second += itemAndYards.second;
+        } else { // the line holds another item now: the former one's yards leave, this one's come
+            change({at->second.first, location}, at->second.second, 0, stock::Posting::Missing::Skip);
+            at->second = itemAndYards;
+        }
+    }
+    for (const auto& [line, itemAndYards] : lines)
+        if (!location.isEmpty() && rounded(itemAndYards.second) != 0)
+            change({itemAndYards.first, location}, itemAndYards.second, 0,
+                   itemAndYards.second > 0 ? stock::Posting::Missing::AddRow : stock::Posting::Missing::Skip);
     stock::post(postings, today);
 }
 

@@ -56,10 +56,6 @@ struct RollRequest {
     QString vendorPartNumber;
     QString weight;
     QString cost;
-    // Not read by create(), which takes the stored purchase order's vendor and location under its lock; a
-    // caller's earlier reading of them may already be out of date.
-    QString vendor;
-    QString location;
     QString receiverNumber;
     QString qtyThisRoll;
 };

@@ -15,6 +15,7 @@
 #include "PurchaseOrderLines.h"
 #include "PurchaseOrderOpen.h"
 #include "PurchaseOrderSave.h"
+#include "PurchaseOrderStatus.h"
 #include "Receiving.h"
 #include "RollBrowser.h"
 #include "RollMaintenance.h"
@@ -81,6 +82,10 @@ const QString kRollEdit = QStringLiteral("roll edit");
 const QString kRollDelete = QStringLiteral("roll delete");
 const QString kMassSku = QStringLiteral("change all selected SKU");
 const QString kMassDelete = QStringLiteral("delete all selected");
+const QString kPoVoid = QStringLiteral("purchase order void");
+const QString kPoMove = QStringLiteral("purchase order location change");
+const QString kUnreceive = QStringLiteral("UNRECEIVE Rolls");
+const QString kRemeasuredReceipt = QStringLiteral("receipt of a roll re-measured after counting");
 
 // Answers Yes to every question and keeps every message told, as a user clicking through would.
 class ClickThroughPrompter : public Prompter {
@@ -178,7 +183,6 @@ void labelRolls(qint64 po, int line, const QString& receiver, const QList<double
                                                                                           QString::number(line));
     if (!info)
         return;
-    const auto [vendor, location] = rolls::RollsFromPurchaseOrder::vendorAndLocation(info->po);
     // Rolls of equal yards next to each other are labelled by one "Create Multiple Rolls", in one transaction.
     for (qsizetype i = 0; i < yards.size();) {
         const double y = yards[i];
@@ -202,8 +206,6 @@ void labelRolls(qint64 po, int line, const QString& receiver, const QList<double
         r.vendorPartNumber = info->vendorPartNumber;
         r.weight = info->weight;
         r.cost = info->cost;
-        r.vendor = vendor;
-        r.location = location;
         r.receiverNumber = receiver;
         r.qtyThisRoll = text2(y);
         rolls::RollsFromPurchaseOrder::create(r, count);
@@ -397,6 +399,8 @@ public:
             {kSplit, 8, &Workstation::split},             {kRollEdit, 7, &Workstation::editRoll},
             {kRollDelete, 5, &Workstation::deleteRoll},   {kMassSku, 3, &Workstation::changeListedRollsItem},
             {kMassDelete, 2, &Workstation::deleteListedRolls},
+            {kPoVoid, 2, &Workstation::voidPurchaseOrder},  {kPoMove, 3, &Workstation::movePurchaseOrder},
+            {kUnreceive, 4, &Workstation::unreceive},      {kRemeasuredReceipt, 2, &Workstation::receiveRemeasured},
         };
         int total = 0;
         for (const Choice& c : choices)
@@ -642,6 +646,91 @@ private:
         return purchaseOrderSaved(purchasing::savePurchaseOrder(d));
     }
 
+    // An open purchase order, either one with rolls received on it or one without.
+    std::optional<qint64> openPurchaseOrderId(bool withReceivedRolls)
+    {
+        const QString received = QStringLiteral("EXISTS (SELECT 1 FROM RollSN WHERE RollSN.POID = PurchaseOrder.PO "
+                                                "AND RollSN.Received = 1)");
+        const QList<qint64> pos = ids(QStringLiteral("SELECT PO FROM PurchaseOrder WHERE Status = 'Open' AND %1%2 ORDER BY PO")
+                                          .arg(withReceivedRolls ? QString() : QStringLiteral("NOT "), received));
+        if (pos.isEmpty())
+            return std::nullopt;
+        return pickFrom(pos);
+    }
+
+    // "Void PO" on an order with rolls received (refused: they are taken back first) or without (voided).
+    Result voidPurchaseOrder()
+    {
+        const std::optional<qint64> po = openPurchaseOrderId(uniform(0, 1) == 0);
+        if (!po)
+            return Result::skipped();
+        purchasing::PurchaseOrderDraft d = purchasing::openPurchaseOrder(*po, false, QDate::currentDate());
+        if (d.readOnly || purchasing::voidPurchaseOrder(d) != purchasing::VoidStep::Save)
+            return Result::skipped();
+        pause();
+        return purchaseOrderSaved(purchasing::savePurchaseOrder(d));
+    }
+
+    // Another ship-to location: refused while rolls are received on the order, its labelled rolls follow it
+    // otherwise.
+    Result movePurchaseOrder()
+    {
+        const std::optional<qint64> po = openPurchaseOrderId(uniform(0, 2) == 0);
+        if (!po)
+            return Result::skipped();
+        purchasing::PurchaseOrderDraft d = purchasing::openPurchaseOrder(*po, false, QDate::currentDate());
+        if (d.readOnly)
+            return Result::skipped();
+        if (!purchasing::chooseLocation(d, d.header.location == kMain ? kNorth : kMain))
+            return refusedAsTold(QStringLiteral("location kept"));
+        pause();
+        return purchaseOrderSaved(purchasing::savePurchaseOrder(d));
+    }
+
+    // "UNRECEIVE Rolls" on a receiver number whose rolls were received, some of them shipped, split, moved or
+    // deleted since: only those still on hand at the order's location are taken back.
+    Result unreceive()
+    {
+        const QList<qint64> pos = ids(QStringLiteral("SELECT DISTINCT POID FROM RollSN WHERE Received = 1 "
+                                                     "AND ReceiverNumber IS NOT NULL ORDER BY POID"));
+        if (pos.isEmpty())
+            return Result::skipped();
+        purchasing::PurchaseOrderDraft d = purchasing::openPurchaseOrder(pickFrom(pos), false, QDate::currentDate());
+        if (d.readOnly || d.rolls.receivedNumbers.isEmpty())
+            return Result::skipped();
+        d.rolls.receiverNumber2 = pickFrom(d.rolls.receivedNumbers);
+        if (!purchasing::unreceiveRolls(d) || d.rolls.uncounted.isEmpty())
+            return refusedAsTold(QStringLiteral("nothing to take back"));
+        pause();
+        return purchaseOrderSaved(purchasing::savePurchaseOrder(d));
+    }
+
+    // "Receive Rolls", then one of the counted rolls is measured again in the roll navigator before the save:
+    // the save must refuse rather than receive the roll at its counted yards.
+    Result receiveRemeasured()
+    {
+        const QList<qint64> pos = ids(QStringLiteral("SELECT DISTINCT POID FROM RollSN WHERE Received = 0 AND Deleted = 0 "
+                                                     "AND ReceiverNumber IS NOT NULL ORDER BY POID"));
+        if (pos.isEmpty())
+            return Result::skipped();
+        purchasing::PurchaseOrderDraft d = purchasing::openPurchaseOrder(pickFrom(pos), false, QDate::currentDate());
+        if (d.readOnly || d.rolls.unreceivedNumbers.isEmpty())
+            return Result::skipped();
+        d.rolls.receiverNumber = pickFrom(d.rolls.unreceivedNumbers);
+        if (!purchasing::receiveRolls(d) || d.rolls.counted.isEmpty())
+            return refusedAsTold(QStringLiteral("nothing to receive"));
+        std::optional<rolls::RollFields> fields = rolls::RollMaintenance::load(pickFrom(d.rolls.counted).id);
+        if (!fields)
+            return Result::skipped();
+        fields->yards = text2(db::number(fields->yards) + uniform(1, 30) / 10.0);
+        rolls::RollMaintenance::save(*fields, 1, false);
+        pause();
+        const purchasing::SaveResult saved = purchasing::savePurchaseOrder(d);
+        if (saved.outcome.ok)
+            return {Result::Kind::Failed, QStringLiteral("a roll re-measured after counting was received at its counted yards")};
+        return Result::refused(saved.outcome.text);
+    }
+
     Result changePurchaseOrder()
     {
         const QList<qint64> pos = ids(QStringLiteral("SELECT PO FROM PurchaseOrder WHERE Status = 'Open' ORDER BY PO"));
@@ -778,6 +867,7 @@ private:
         const QString item = pickFrom(kItems);
         const int itemId = itemIdOf(item);
         pause();
+        // Whatever "Don't Adjust Inventory" shows in the navigator: the change of item always moves the yards.
         rolls::RollMassUpdate::changeItem(listed, itemId, item);
         return Result::saved();
     }
@@ -1065,17 +1155,27 @@ Findings check()
         if (shipped && onShipments[roll] <= kTolerance)
             f.contradictions << QStringLiteral("roll %1 is shipped but on no shipment").arg(roll);
 
-    // A receiver number received by more than one receipt.
+    // A receiver number received by more than one receipt, beyond the times rolls were taken back on its order
+    // with "UNRECEIVE Rolls" (whose receipts carry no receiver number) and received again.
     {
-        db::Query q(QStringLiteral("SELECT ReceiverNumber, COUNT(*) FROM (SELECT DISTINCT ReceiverNumber, PO, ReceiptDate, "
+        std::map<qint64, qint64> takenBack;
+        {
+            db::Query q(QStringLiteral("SELECT PO, COUNT(*) FROM (SELECT DISTINCT PO, ReceiptDate, PODateCount "
+                                       "FROM PurchaseOrderReceiptHistory WHERE Received < 0) receipts GROUP BY PO"));
+            q.exec();
+            while (q.next())
+                takenBack[db::integer(q.value(0))] = db::integer(q.value(1));
+        }
+        db::Query q(QStringLiteral("SELECT ReceiverNumber, PO, COUNT(*) FROM (SELECT DISTINCT ReceiverNumber, PO, ReceiptDate, "
                                    "PODateCount FROM PurchaseOrderReceiptHistory WHERE ReceiverNumber IS NOT NULL "
-                                   "AND ReceiverNumber <> '' AND Received > 0) receipts GROUP BY ReceiverNumber "
+                                   "AND ReceiverNumber <> '' AND Received > 0) receipts GROUP BY ReceiverNumber, PO "
                                    "HAVING COUNT(*) > 1 ORDER BY ReceiverNumber"));
         q.exec();
-        while (q.next())
-            f.contradictions << QStringLiteral("receiver %1 is received by %2 receipts")
-                                    .arg(db::text(q.value(0)))
-                                    .arg(db::integer(q.value(1)));
+        while (q.next()) {
+            const qint64 receipts = db::integer(q.value(2));
+            if (receipts > 1 + takenBack[db::integer(q.value(1))])
+                f.contradictions << QStringLiteral("receiver %1 is received by %2 receipts").arg(db::text(q.value(0))).arg(receipts);
+        }
     }
     // A roll received after it was deleted.
     for (const QString& roll : db::column(QStringLiteral("SELECT ID FROM RollSN WHERE Received = 1 AND Deleted = 1 "

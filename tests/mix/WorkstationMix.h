@@ -1,8 +1,9 @@
 #pragma once
 // Several workstations on one database at once, each saving a seeded random mix of documents through the
 // program's own rules: new orders, order changes and location moves, voids, shipments of scanned rolls,
-// purchase order receipts by receiver number, purchase order changes, new purchase orders with their roll
-// labels, roll splits, roll edits and roll deletes. Each operation loads its document as its window would,
+// purchase order receipts by receiver number (some of a roll re-measured after it was counted), purchase order
+// changes, voids and moves to another location, "UNRECEIVE Rolls", new purchase orders with their roll labels,
+// roll splits, roll edits and roll deletes, and the roll navigator's mass change of item and mass delete. Each operation loads its document as its window would,
 // waits a moment (other workstations change things meanwhile), then saves.
 //
 // The running process starts the workstations as processes of its own executable (the executable's main

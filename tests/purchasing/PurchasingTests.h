@@ -65,6 +65,8 @@ private slots:
     void locationChangeWithRolls();
     void unreceiveLeavesOutRollsGone_data();
     void unreceiveLeavesOutRollsGone();
+    void receivedYardsNoRollHolds_data();
+    void receivedYardsNoRollHolds();
     void formVoidAndUnreceive();
     void formLocationChange();
     void rollLabelsTakeTheStoredLocation();

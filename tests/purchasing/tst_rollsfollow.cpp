@@ -230,6 +230,53 @@ void RollsFollowOrderTest::locationChangeWithRolls()
     VERIFY_STOCK_FOLLOWS_ROLLS();
 }
 
+void RollsFollowOrderTest::receivedYardsNoRollHolds_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("void") << QStringLiteral("void");
+    QTest::newRow("void, then re-open") << QStringLiteral("re-open");
+    QTest::newRow("another location") << QStringLiteral("location");
+}
+
+// A received roll measured again on the shelf, then taken back: its line keeps the 5 yards it lost, which no
+// roll holds and which are on hand nowhere. A void, a re-open or another location moves its on order only:
+// on hand stays where the rolls put it.
+void RollsFollowOrderTest::receivedYardsNoRollHolds()
+{
+    QFETCH(QString, action);
+    const RollOrder o = rollOrder(true);
+    changeRoll(o.r1[0], QStringLiteral("Yards = 55"));
+    PurchaseOrderDraft d = open(o.po);
+    d.rolls.receiverNumber2 = QStringLiteral("R1");
+    QVERIFY(unreceiveRolls(d));
+    QVERIFY(save(d));
+    QCOMPARE(value(QStringLiteral("SELECT Received FROM PurchaseOrderItems WHERE PO = ? AND ItemNumber = 1"), {o.po})
+                 .toDouble(),
+             5.0);
+    QCOMPARE(figures(QStringLiteral("Twill"), kMain).quantity, 0.0);
+    VERIFY_STOCK_FOLLOWS_ROLLS();
+
+    d = open(o.po);
+    if (action == QLatin1String("location")) {
+        prompter_->answer({true});
+        QVERIFY(chooseLocation(d, kNorth));
+    } else {
+        QCOMPARE(voidPurchaseOrder(d), VoidStep::Save);
+    }
+    QVERIFY(save(d));
+    if (action == QLatin1String("re-open")) {
+        d = open(o.po);
+        prompter_->answer({true});
+        QVERIFY(reopenPurchaseOrder(d));
+        QVERIFY(save(d));
+    }
+    for (const QString& at : {kMain, kNorth})
+        QCOMPARE(figures(QStringLiteral("Twill"), at).quantity, 0.0);
+    QCOMPARE(figures(QStringLiteral("Twill"), action == QLatin1String("location") ? kNorth : kMain).onOrder,
+             action == QLatin1String("void") ? 0.0 : 295.0);
+    VERIFY_STOCK_FOLLOWS_ROLLS();
+}
+
 // "UNRECEIVE Rolls" takes back only the rolls still on hand where the order received them under their line's
 // item: one shipped, deleted or moved to another location or item since is left out and named, and stays
 // received.

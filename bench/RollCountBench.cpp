@@ -1,7 +1,7 @@
 // Roll count reconciliation on the decade database (2,000,000 rolls): a count of 20,000 rolls at one
 // location, 1 in 100 not found, closed through "Adjust Inventory Roll" as a user does it: "Load Items",
-// "Load Scans", then the save's deletions and journal (one transaction), and the rebuild of the inventory
-// figures that follows the save, timed on its own.
+// "Load Scans", then the save: the deletions, their journal and the rebuild of the inventory figures, one
+// transaction. The rebuild is also timed on its own, run by itself after each round.
 //
 //   bench_roll_count [--db FILE] [--scale F] [--regenerate] [--rounds N]
 //
@@ -93,7 +93,7 @@ int main(int argc, char** argv)
             rolls::RollCountReconcile::save(kHall, QDate::currentDate(), QStringLiteral("Bench count"), unticked, {},
                                             &result);
             const qint64 t3 = bench::nowNs();
-            RecomputeInventoryNumbers();
+            RecomputeInventoryNumbers(); // the rebuild alone, for comparison: it changes nothing now
             const qint64 t4 = bench::nowNs();
             deleted = result.deleted;
             load.push_back((t1 - t0) / 1e9);
@@ -106,9 +106,9 @@ int main(int argc, char** argv)
         std::printf("\nCount of %d rolls at one location, %d not found (median of %d rounds):\n", listed, deleted, o.runs);
         std::printf("  Load Items (list into the grid)      %8.3f s\n", bench::median(load));
         std::printf("  Load Scans (match and tick)          %8.3f s\n", bench::median(scans));
-        std::printf("  Save: deletions and journal          %8.3f s\n", bench::median(save));
-        std::printf("  reconciliation, all three            %8.3f s  (goal under 2 s)\n", bench::median(total));
-        std::printf("  then the rebuild of every figure     %8.3f s  (Rebuild Inventory Numbers, whole database)\n",
+        std::printf("  Save: deletions, journal, rebuild    %8.3f s  (one transaction)\n", bench::median(save));
+        std::printf("  reconciliation, all three            %8.3f s\n", bench::median(total));
+        std::printf("  of which the rebuild of every figure %8.3f s  (Rebuild Inventory Numbers alone, whole database)\n",
                     bench::median(rebuild));
         undoRound();
     });

@@ -300,9 +300,11 @@ QString Dialect::columnType(const schema::Column& column) const
 
 namespace {
 
-QString columnDefinition(const Dialect& d, const schema::Column& c)
+QString columnDefinition(const Dialect& d, const schema::Column& c, const QString& collation = {})
 {
     QString def = d.quote(c.name) + ' ' + d.columnType(c);
+    if (!collation.isEmpty())
+        def += QStringLiteral(" COLLATE ") + collation;
     if (c.notNull && c.type != schema::Type::Id)
         def += QStringLiteral(" NOT NULL");
     if (c.defaultValue)
@@ -326,12 +328,19 @@ QStringList Dialect::createTable(const schema::Table& table) const
         cols << columnDefinition(*this, c);
     QStringList out;
     out << QStringLiteral("CREATE TABLE %1 (\n  %2\n)").arg(quote(table.name), cols.join(",\n  "));
+    out << indexes(table, quote(table.name));
+    return out;
+}
+
+QStringList Dialect::indexes(const schema::Table& table, const QString& tableName) const
+{
+    QStringList out;
     for (const auto& ix : table.indexes) {
         QStringList names;
         for (const char* c : ix.columns)
             names << quote(QString::fromUtf8(c));
         QString index = QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-                            .arg(ix.unique ? QStringLiteral("UNIQUE ") : QString(), quote(ix.name), quote(table.name),
+                            .arg(ix.unique ? QStringLiteral("UNIQUE ") : QString(), quote(ix.name), tableName,
                                  names.join(", "));
         QStringList conditions;
         if (ix.where)
@@ -349,6 +358,46 @@ QStringList Dialect::createTable(const schema::Table& table) const
         out << index;
     }
     return out;
+}
+
+QString Dialect::workTable(const QString& name) const
+{
+    return engine_ == Engine::SqlServer ? QLatin1Char('#') + name : quote(name);
+}
+
+QStringList Dialect::createWorkTable(const schema::Table& table) const
+{
+    // SQL Server makes "#" tables in tempdb, whose collation may differ from the database's: text columns
+    // take the database's, or comparing them with the tables' text fails.
+    const bool ms = engine_ == Engine::SqlServer;
+    QStringList cols;
+    for (const auto& c : table.columns) {
+        const bool text = c.type == schema::Type::Text || c.type == schema::Type::Memo;
+        cols << columnDefinition(*this, c, ms && text ? QStringLiteral("DATABASE_DEFAULT") : QString());
+    }
+    const QString name = workTable(QString::fromUtf8(table.name));
+    QStringList out;
+    out << (ms ? QStringLiteral("CREATE TABLE %1 (%2)") : QStringLiteral("CREATE TEMPORARY TABLE %1 (%2)"))
+               .arg(name, cols.join(QStringLiteral(", ")));
+    out << indexes(table, name);
+    return out;
+}
+
+QString Dialect::dropWorkTable(const QString& name) const
+{
+    return QStringLiteral("DROP TABLE %1").arg(workTable(name));
+}
+
+QString Dialect::dropWorkTableIfExists(const QString& name) const
+{
+    switch (engine_) {
+    // The connection's own temporary schema only: a shared table of the same name is never touched.
+    case Engine::SQLite: return QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(quote(name));
+    case Engine::PostgreSQL: return QStringLiteral("DROP TABLE IF EXISTS pg_temp.%1").arg(quote(name));
+    case Engine::SqlServer:
+        return QStringLiteral("IF OBJECT_ID('tempdb..%1', 'U') IS NOT NULL DROP TABLE %1").arg(workTable(name));
+    }
+    return {};
 }
 
 QString Dialect::explicitIdentities(const QString& table, bool allow) const

@@ -71,6 +71,15 @@ public:
     // ALTER TABLE that adds one column of the description to a table made by an earlier version.
     QString addColumn(const QString& table, const schema::Column& column) const;
     QString dropTableIfExists(const QString& table) const;
+    // Work tables: private to the connection, gone when it closes, written and read only inside one routine
+    // (SQL Server: "#name" local temporary tables). Every statement names a work table as workTable() gives
+    // it; its columns follow the schema description (SQL Server: text in the database's own collation, so
+    // that it compares with the tables' text) and its indexes are made with it.
+    QString workTable(const QString& name) const;
+    QStringList createWorkTable(const schema::Table& table) const; // CREATE TABLE then its indexes
+    QString dropWorkTable(const QString& name) const;
+    // Drops a work table left by an earlier run of this connection; nothing when there is none.
+    QString dropWorkTableIfExists(const QString& name) const;
     // The statement that lets (allow) or stops inserts giving an identity column its value; empty where
     // such inserts need no leave (SQL Server's IDENTITY_INSERT).
     QString explicitIdentities(const QString& table, bool allow) const;
@@ -80,6 +89,9 @@ public:
     QStringList databaseSetup() const;
 
 private:
+    // CREATE INDEX of each index of the table, made on tableName as the statements name it.
+    QStringList indexes(const schema::Table& table, const QString& tableName) const;
+
     Engine engine_;
 };
 

@@ -8,14 +8,19 @@ namespace sqlround {
 
 QString rounded(const QString& expr, int places, Ties ties)
 {
+    return rounded(db::dialect(), expr, places, ties);
+}
+
+QString rounded(const db::Dialect& dialect, const QString& expr, int places, Ties ties)
+{
     places = std::clamp(places, 0, 3);
     int step = 1;
     for (int i = places; i < 4; ++i)
         step *= 10;
-    const QString bigint = db::dialect().columnType(schema::Column{"", schema::Type::BigInt});
+    const QString bigint = dialect.columnType(schema::Column{"", schema::Type::BigInt});
     // u: the value in ten-thousandths; q and r: whole steps and the remainder (both engines truncate
     // integer division toward zero and give the remainder the sign of the dividend).
-    const QString u = QStringLiteral("CAST(%1 AS %2)").arg(db::dialect().roundWhole(QStringLiteral("(%1) * 10000").arg(expr)), bigint);
+    const QString u = QStringLiteral("CAST(%1 AS %2)").arg(dialect.roundWhole(QStringLiteral("(%1) * 10000").arg(expr)), bigint);
     const QString q = QStringLiteral("(%1 / %2)").arg(u, QString::number(step));
     const QString r = QStringLiteral("ABS(%1 % %2)").arg(u, QString::number(step));
     const QString half = QString::number(step / 2);

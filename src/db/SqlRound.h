@@ -6,6 +6,10 @@
 
 #include <QString>
 
+namespace db {
+class Dialect;
+}
+
 namespace sqlround {
 
 enum class Ties {
@@ -16,5 +20,7 @@ enum class Ties {
 // `expr` (a number, possibly NULL) rounded to `places` decimals (0 to 3). NULL stays NULL.
 // The expression names `expr` several times: pass a column or a derived-table value, not a subquery.
 QString rounded(const QString& expr, int places, Ties ties);
+// The same in the text of the given engine (the connection's need not be it).
+QString rounded(const db::Dialect& dialect, const QString& expr, int places, Ties ties);
 
 } // namespace sqlround

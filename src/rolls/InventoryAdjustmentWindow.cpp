@@ -8,7 +8,6 @@
 #include "Guard.h"
 #include "Helpers.h"
 #include "InventoryAdjustment.h"
-#include "InventoryRebuild.h"
 #include "Prompter.h"
 #include "RollCountReconcile.h"
 #include "RollsText.h"
@@ -427,6 +426,7 @@ void InventoryAdjustmentWindow::btnSave_Click()
     const QString description = txtAdjDesc->text();
     Outcome ok;
     CountResult result;
+    // A roll count's save rebuilds the figures in its own transaction: it lands whole, or nothing of it.
     if (!guarded([&] {
             BusyCursor busy;
             ok = post(description, &result);
@@ -437,10 +437,6 @@ void InventoryAdjustmentWindow::btnSave_Click()
     if (chkPrint->isChecked())
         printAdjustments(description);
     if (mode_ == Mode::Rolls) {
-        guarded([] {
-            BusyCursor busy;
-            RecomputeInventoryNumbers();
-        });
         if (const QString left = result.leftText(); !left.isEmpty())
             prompter().tell(left, kAdjustmentTitle);
     }

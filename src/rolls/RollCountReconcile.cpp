@@ -2,6 +2,7 @@
 
 #include "Db.h"
 #include "Helpers.h"
+#include "InventoryRebuild.h"
 #include "MainMod.h"
 #include "Permissions.h"
 #include "RollMaintenance.h"
@@ -31,6 +32,61 @@ QString marks(qsizetype n)
 
 const QString kOnHandAt = QStringLiteral("Received = 1 AND (Shipped = 0 OR Shipped IS NULL) "
                                          "AND (Deleted = 0 OR Deleted IS NULL) AND Location = ?");
+
+// What one count save stamps on the rolls it deletes and notes in their journal rows.
+struct CountSave {
+    QString location;
+    QDate day;
+    QString description;
+    QDateTime now;
+    const QHash<qint64, qint64>& shown;
+};
+
+// Deletes the rolls of one batch that are still on hand at the counted location and were not found, and
+// adds their journal rows' values (six a row) to `journal`.
+void deleteMissing(const QList<qint64>& batch, const CountSave& save, CountResult* r, QVariantList* journal)
+{
+    const QString in = QStringLiteral(" AND ID IN (") + marks(batch.size()) + QLatin1Char(')');
+    QVariantList values{save.location};
+    for (const qint64 id : batch)
+        values << id;
+
+    // Lock the rolls first, then read them: another workstation's change is either seen or waits. A count
+    // scan locks its roll before it writes the scan, so a scan is seen here once its roll is locked.
+    db::execute(QStringLiteral("UPDATE RollSN SET Deleted = Deleted WHERE ") + kOnHandAt + in, values);
+    db::Query q(QStringLiteral("SELECT ID, ItemID, Location, Yards, RowVersion, CASE WHEN EXISTS (SELECT 1 FROM "
+                               "InventoryCountRoll c WHERE c.SN = RollSN.ID AND c.Deleted = 0) THEN 1 ELSE 0 END "
+                               "FROM RollSN WHERE ")
+                    + kOnHandAt + in + QStringLiteral(" ORDER BY ID"),
+                values);
+    q.exec();
+    const QString stamp = dateTimeText(save.now);
+    QVariantList ids;
+    int found = 0;
+    while (q.next()) {
+        ++found;
+        const qint64 id = db::integer(q.value(0));
+        // Scanned, and not as "Load Scans" showed it (or not shown at all): the roll is on the shelf.
+        if (db::integer(q.value(5)) != 0 && save.shown.value(id, -1) != db::integer(q.value(4))) {
+            ++r->scanned;
+            continue;
+        }
+        ids << id;
+        const double yards = db::number(q.value(3));
+        *journal << save.day << db::integer(q.value(1)) << db::text(q.value(2)) << (yards == 0 ? 0.0 : -yards)
+                 << save.description + QStringLiteral(" SN: ") + QString::number(id) + QStringLiteral(" Date: ") + stamp
+                 << gUserName;
+    }
+    r->skipped += static_cast<int>(batch.size()) - found;
+    if (ids.isEmpty())
+        return;
+    QVariantList update{save.now, gUserName};
+    update += ids;
+    db::execute(QStringLiteral("UPDATE RollSN SET Deleted = 1, DeletedDate = ?, DeletedBy = ?, RowVersion = RowVersion + 1 WHERE ID IN (")
+                    + marks(ids.size()) + QLatin1Char(')'),
+                update);
+    r->deleted += static_cast<int>(ids.size());
+}
 
 } // namespace
 
@@ -129,66 +185,34 @@ Outcome RollCountReconcile::save(const QString& location, const QDate& day, cons
         return Outcome::refused(kNoSavePermission, kInvalidPermissionTitle, Prompter::Icon::Warning);
     if (description.isEmpty())
         return Outcome::refused(kNoDescription, kRequiredFieldsTitle, Prompter::Icon::None, QStringLiteral("txtAdjDesc"));
-    if (untickedRolls.isEmpty())
-        return {};
-    const QDateTime now = QDateTime::currentDateTime();
-    const QString stamp = dateTimeText(now);
-    CountResult r;
+    const CountSave count{location, day, description, QDateTime::currentDateTime(), shown};
     // In ascending roll number, as every writer of several rolls locks them.
     QList<qint64> unticked = untickedRolls;
     std::sort(unticked.begin(), unticked.end());
     unticked.erase(std::unique(unticked.begin(), unticked.end()), unticked.end());
 
-    db::Transaction t;
-    for (qsizetype first = 0; first < unticked.size(); first += kBatch) {
-        const QList<qint64> batch = unticked.mid(first, kBatch);
-        const QString in = QStringLiteral(" AND ID IN (") + marks(batch.size()) + QLatin1Char(')');
-        QVariantList values{location};
-        for (const qint64 id : batch)
-            values << id;
-
-        // Lock the rolls first, then read them: another workstation's change is either seen or waits. A count
-        // scan locks its roll before it writes the scan, so a scan is seen here once its roll is locked.
-        db::execute(QStringLiteral("UPDATE RollSN SET Deleted = Deleted WHERE ") + kOnHandAt + in, values);
-        db::Query q(QStringLiteral("SELECT ID, ItemID, Location, Yards, RowVersion, CASE WHEN EXISTS (SELECT 1 FROM "
-                                   "InventoryCountRoll c WHERE c.SN = RollSN.ID AND c.Deleted = 0) THEN 1 ELSE 0 END "
-                                   "FROM RollSN WHERE ")
-                        + kOnHandAt + in + QStringLiteral(" ORDER BY ID"),
-                    values);
-        q.exec();
-        QVariantList ids;
-        QStringList rows;
-        QVariantList journal;
-        int found = 0;
-        while (q.next()) {
-            ++found;
-            const qint64 id = db::integer(q.value(0));
-            // Scanned, and not as "Load Scans" showed it (or not shown at all): the roll is on the shelf.
-            if (db::integer(q.value(5)) != 0 && shown.value(id, -1) != db::integer(q.value(4))) {
-                ++r.scanned;
-                continue;
-            }
-            ids << id;
-            rows << QStringLiteral("(?, ?, ?, ?, ?, ?)");
-            const double yards = db::number(q.value(3));
-            journal << day << db::integer(q.value(1)) << db::text(q.value(2)) << (yards == 0 ? 0.0 : -yards)
-                    << description + QStringLiteral(" SN: ") + QString::number(id) + QStringLiteral(" Date: ") + stamp
-                    << gUserName;
+    CountResult r;
+    db::retrying([&] {
+        r = {};
+        // The deletions, their journal and the rebuild of the figures from the rolls land together or not at
+        // all. Locks in the order of every writer: the rolls, then the stock table, then the journal.
+        db::Transaction t;
+        QVariantList journal; // six values a row
+        for (qsizetype first = 0; first < unticked.size(); first += kBatch)
+            deleteMissing(unticked.mid(first, kBatch), count, &r, &journal);
+        db::lockTablesExclusive({QStringLiteral("ItemLocation")});
+        for (qsizetype first = 0; first < journal.size(); first += 6 * kBatch) {
+            const QVariantList rows = journal.mid(first, 6 * kBatch);
+            QStringList tuples;
+            for (qsizetype i = 0; i < rows.size(); i += 6)
+                tuples << QStringLiteral("(?, ?, ?, ?, ?, ?)");
+            db::execute(QStringLiteral("INSERT INTO Adjustments (EntryDate, Item, Location, AdjQty, Notes, AdjBy) VALUES ")
+                            + tuples.join(QStringLiteral(", ")),
+                        rows);
         }
-        r.skipped += static_cast<int>(batch.size()) - found;
-        if (ids.isEmpty())
-            continue;
-        QVariantList update{now, gUserName};
-        update += ids;
-        db::execute(QStringLiteral("UPDATE RollSN SET Deleted = 1, DeletedDate = ?, DeletedBy = ?, RowVersion = RowVersion + 1 WHERE ID IN (")
-                        + marks(ids.size()) + QLatin1Char(')'),
-                    update);
-        db::execute(QStringLiteral("INSERT INTO Adjustments (EntryDate, Item, Location, AdjQty, Notes, AdjBy) VALUES ")
-                        + rows.join(QStringLiteral(", ")),
-                    journal);
-        r.deleted += static_cast<int>(ids.size());
-    }
-    t.commit();
+        inventoryrebuild::rebuildInTransaction();
+        t.commit();
+    });
     *result = r;
     return {};
 }

@@ -3,7 +3,8 @@
 // shipped, not deleted), ticked where the count scanned them; the save marks every roll left unticked
 // deleted and journals its yards out of stock, then rebuilds the inventory figures from the rolls.
 //
-// The deletions and their journal rows are one transaction, run before the rebuild. Only rolls that are
+// The deletions, their journal rows and the rebuild are one transaction: a failure anywhere, the rebuild's
+// included, leaves nothing written and the figures as they were. Only rolls that are
 // still received, unshipped, undeleted and at the counted location are deleted: a roll shipped, moved or
 // deleted by another workstation since the list was loaded is left as it is. Each is journalled at its own
 // location with its stored yards.
@@ -68,10 +69,11 @@ public:
     // Matches the scans against the grid's rows (the roll number in column SN, yards in column Yards).
     static ScanMatch match(const std::vector<QStringList>& rows, const QList<CountScan>& scans);
 
-    // Tests the permission "Inventory Adjustment" and the description; then deletes and journals the
-    // unticked rolls of `location` in one transaction, dated `day` and noted with the description. `shown`
-    // is ScanMatch::shown of the last "Load Scans" since the rolls were listed (empty when none was pressed).
-    // Throws db::DbError with nothing written. Does not rebuild: the caller runs RecomputeInventoryNumbers.
+    // Tests the permission "Inventory Adjustment" and the description; then, in one transaction, deletes and
+    // journals the unticked rolls of `location`, dated `day` and noted with the description, and rebuilds
+    // the inventory figures (RecomputeInventoryNumbers), also when no roll is unticked. `shown` is
+    // ScanMatch::shown of the last "Load Scans" since the rolls were listed (empty when none was pressed).
+    // Throws db::DbError with nothing written.
     static Outcome save(const QString& location, const QDate& day, const QString& description,
                         const QList<qint64>& unticked, const QHash<qint64, qint64>& shown, CountResult* result);
 };

@@ -3,6 +3,7 @@
 #include "Db.h"
 #include "OrderStatus.h"
 #include "RollItems.h"
+#include "SchemaDef.h"
 #include "SqlRound.h"
 
 #include <QSqlError>
@@ -15,27 +16,41 @@ namespace {
 const QString kVoid = orderstatus::kVoid; // the same word on sales and purchase orders
 
 // Work tables of one run: the open quantities summed once per item and location, so that each stock row
-// looks its figure up instead of summing the order lines again (temporary: private to the connection).
-const QString kSpokenFor = QStringLiteral("tmpRebuildSpokenFor");
-const QString kOnOrder = QStringLiteral("tmpRebuildOnOrder");
-const QString kOnHand = QStringLiteral("tmpRebuildOnHand");
-
-QString columnType(schema::Type type, int size = 0)
+// looks its figure up instead of summing the order lines again (private to the connection).
+schema::Table workTable(const char* name, const char* index)
 {
-    return db::dialect().columnType(schema::Column{"", type, size});
+    return {name,
+            {{"Item", schema::Type::Int}, {"Location", schema::Type::Text, 255}, {"Qty", schema::Type::Decimal}},
+            {{index, {"Item", "Location"}}}};
 }
 
-void addWorkTable(std::vector<Statement>& s, const QString& name, const QString& fill, const QVariantList& values)
+const schema::Table& spokenForTable()
 {
-    s.push_back({QStringLiteral("work table %1").arg(name),
-                 QStringLiteral("CREATE TEMPORARY TABLE %1 (Item %2, Location %3, Qty %4)")
-                     .arg(name, columnType(schema::Type::Int), columnType(schema::Type::Text, 255),
-                          columnType(schema::Type::Decimal)),
-                 {}});
+    static const schema::Table t = workTable("tmpRebuildSpokenFor", "IX_tmpRebuildSpokenFor");
+    return t;
+}
+const schema::Table& onOrderTable()
+{
+    static const schema::Table t = workTable("tmpRebuildOnOrder", "IX_tmpRebuildOnOrder");
+    return t;
+}
+const schema::Table& onHandTable()
+{
+    static const schema::Table t = workTable("tmpRebuildOnHand", "IX_tmpRebuildOnHand");
+    return t;
+}
+
+void addWorkTable(std::vector<Statement>& s, const db::Dialect& d, const schema::Table& table, const QString& fill,
+                  const QVariantList& values)
+{
+    const QString name = QString::fromUtf8(table.name);
+    const QStringList create = d.createWorkTable(table);
+    s.push_back({QStringLiteral("work table %1").arg(name), create.first(), {}});
     s.push_back({QStringLiteral("fill %1").arg(name),
-                 QStringLiteral("INSERT INTO %1 (Item, Location, Qty) %2").arg(name, fill), values});
-    s.push_back({QStringLiteral("index %1").arg(name),
-                 QStringLiteral("CREATE INDEX IX_%1 ON %1 (Item, Location)").arg(name), {}});
+                 QStringLiteral("INSERT INTO %1 (Item, Location, Qty) %2").arg(d.workTable(name), fill), values});
+    // Indexed once filled: one sort instead of an index kept up row by row.
+    for (qsizetype i = 1; i < create.size(); ++i)
+        s.push_back({QStringLiteral("index %1").arg(name), create[i], {}});
 }
 
 // The work table's figure of the stock row being updated.
@@ -49,9 +64,20 @@ QString lookup(const QString& table, const QString& value = QStringLiteral("Qty"
 
 std::vector<Statement> statements()
 {
+    return statements(db::dialect());
+}
+
+std::vector<Statement> statements(const db::Dialect& d)
+{
+    const schema::Table* const tables[] = {&spokenForTable(), &onOrderTable(), &onHandTable()};
+    const QString tmpSpokenFor = d.workTable(QString::fromUtf8(spokenForTable().name));
+    const QString tmpOnOrder = d.workTable(QString::fromUtf8(onOrderTable().name));
+    const QString tmpOnHand = d.workTable(QString::fromUtf8(onHandTable().name));
+
     std::vector<Statement> s;
-    for (const QString& t : {kSpokenFor, kOnOrder, kOnHand})
-        s.push_back({QStringLiteral("drop %1").arg(t), db::dialect().dropTableIfExists(t), {}});
+    for (const schema::Table* t : tables)
+        s.push_back({QStringLiteral("drop leftover %1").arg(QString::fromUtf8(t->name)),
+                     d.dropWorkTableIfExists(QString::fromUtf8(t->name)), {}});
 
     s.push_back({QStringLiteral("shipment line yards"),
                  QStringLiteral("UPDATE ShipmentItems SET Qty = (SELECT ROUND(SUM(COALESCE(ShipmentItemsDetail.Rolls, 0) "
@@ -82,14 +108,14 @@ std::vector<Statement> statements()
                  {}});
 
     // Orders are the outer side of the join: each order's lines are read together, in the order stored.
-    addWorkTable(s, kSpokenFor,
+    addWorkTable(s, d, spokenForTable(),
                  QStringLiteral("SELECT OrderItems.Item, Orders.Location, "
                                 "SUM(COALESCE(OrderItems.Quantity, 0) - COALESCE(OrderItems.Shipped, 0)) "
                                 "FROM Orders CROSS JOIN OrderItems WHERE OrderItems.OrderID = Orders.ID "
                                 "AND Orders.Status <> ? AND OrderItems.Item IS NOT NULL AND Orders.Location IS NOT NULL "
                                 "GROUP BY OrderItems.Item, Orders.Location"),
                  {kVoid});
-    addWorkTable(s, kOnOrder,
+    addWorkTable(s, d, onOrderTable(),
                  QStringLiteral("SELECT PurchaseOrderItems.Item, PurchaseOrder.ShipToLocation, "
                                 "SUM(COALESCE(PurchaseOrderItems.Quantity, 0) - COALESCE(PurchaseOrderItems.Received, 0)) "
                                 "FROM PurchaseOrder CROSS JOIN PurchaseOrderItems "
@@ -97,7 +123,7 @@ std::vector<Statement> statements()
                                 "AND PurchaseOrderItems.Item IS NOT NULL AND PurchaseOrder.ShipToLocation IS NOT NULL "
                                 "GROUP BY PurchaseOrderItems.Item, PurchaseOrder.ShipToLocation"),
                  {kVoid});
-    addWorkTable(s, kOnHand,
+    addWorkTable(s, d, onHandTable(),
                  QStringLiteral("SELECT RollSN.ItemID, RollSN.Location, SUM(RollSN.Yards) FROM RollSN "
                                 "WHERE RollSN.Received = 1 AND RollSN.Shipped = 0 AND RollSN.Deleted = 0 "
                                 "AND RollSN.ItemID IS NOT NULL AND RollSN.Location IS NOT NULL "
@@ -113,35 +139,35 @@ std::vector<Statement> statements()
                  QStringLiteral("INSERT INTO ItemLocation (Item, Location, Quantity, SpokenFor, OnOrder) "
                                 "SELECT Item.ID, Location.Name, 0, 0, 0 FROM Item CROSS JOIN Location WHERE %1 "
                                 "AND (%2 OR %3)")
-                     .arg(missing.arg(QStringLiteral("Item.ID"), QStringLiteral("Location.Name")), open.arg(kSpokenFor),
-                          open.arg(kOnOrder)),
+                     .arg(missing.arg(QStringLiteral("Item.ID"), QStringLiteral("Location.Name")), open.arg(tmpSpokenFor),
+                          open.arg(tmpOnOrder)),
                  {}});
     s.push_back({QStringLiteral("stock rows for rolls on hand"),
                  QStringLiteral("INSERT INTO ItemLocation (Item, Location, Quantity, SpokenFor, OnOrder) "
                                 "SELECT %1.Item, %1.Location, 0, 0, 0 FROM %1 WHERE %2")
-                     .arg(kOnHand, missing.arg(kOnHand + QStringLiteral(".Item"), kOnHand + QStringLiteral(".Location"))),
+                     .arg(tmpOnHand, missing.arg(tmpOnHand + QStringLiteral(".Item"), tmpOnHand + QStringLiteral(".Location"))),
                  {}});
 
-    const QString spokenFor = QStringLiteral("COALESCE(%1, 0)").arg(lookup(kSpokenFor));
+    const QString spokenFor = QStringLiteral("COALESCE(%1, 0)").arg(lookup(tmpSpokenFor));
     s.push_back({QStringLiteral("spoken for"),
                  QStringLiteral("UPDATE ItemLocation SET SpokenFor = %1 WHERE SpokenFor IS NULL OR SpokenFor <> %1")
                      .arg(spokenFor),
                  {}});
-    const QString onOrder = QStringLiteral("COALESCE(%1, 0)").arg(lookup(kOnOrder));
+    const QString onOrder = QStringLiteral("COALESCE(%1, 0)").arg(lookup(tmpOnOrder));
     s.push_back({QStringLiteral("on order"),
                  QStringLiteral("UPDATE ItemLocation SET OnOrder = %1 WHERE OnOrder IS NULL OR OnOrder <> %1").arg(onOrder),
                  {}});
     // Roll items (NonRoll empty or 0, or the item missing) take the yards of their rolls on hand, 0 without
     // any; items kept without rolls keep their quantity unless they have rolls on hand there.
     const QString onHand = QStringLiteral("COALESCE(%1, 0)")
-                               .arg(lookup(kOnHand, sqlround::rounded(kOnHand + QStringLiteral(".Qty"), 2,
+                               .arg(lookup(tmpOnHand, sqlround::rounded(d, tmpOnHand + QStringLiteral(".Qty"), 2,
                                                                       sqlround::Ties::ToEven)));
     s.push_back({QStringLiteral("on hand"),
                  QStringLiteral("UPDATE ItemLocation SET Quantity = %1 "
                                 "WHERE (Quantity IS NULL OR Quantity <> %1) "
                                 "AND (NOT %2 OR EXISTS %3)")
                      .arg(onHand, rollitems::keptWithoutRolls("ItemLocation.Item"),
-                          lookup(kOnHand, QStringLiteral("1"))),
+                          lookup(tmpOnHand, QStringLiteral("1"))),
                  {}});
 
     s.push_back({QStringLiteral("empty figures"),
@@ -150,14 +176,11 @@ std::vector<Statement> statements()
                                 "WHERE Quantity IS NULL OR SpokenFor IS NULL OR OnOrder IS NULL"),
                  {}});
 
-    for (const QString& t : {kSpokenFor, kOnOrder, kOnHand})
-        s.push_back({QStringLiteral("drop %1").arg(t), QStringLiteral("DROP TABLE %1").arg(t), {}});
+    for (const schema::Table* t : tables)
+        s.push_back({QStringLiteral("drop %1").arg(QString::fromUtf8(t->name)),
+                     d.dropWorkTable(QString::fromUtf8(t->name)), {}});
     return s;
 }
-
-} // namespace inventoryrebuild
-
-namespace inventoryrebuild {
 
 void run(const Statement& statement)
 {
@@ -169,18 +192,23 @@ void run(const Statement& statement)
     db::executeUnprepared(statement.sql);
 }
 
+void rebuildInTransaction()
+{
+    // The stock table against every other writer: the rebuild waits for each save that has moved a stock row,
+    // and every later save waits for the rebuild, so no change committed meanwhile is lost and two rebuilds
+    // run one after the other. A caller that has locked its rolls already keeps the order of every writer.
+    db::lockTablesExclusive({QStringLiteral("ItemLocation")});
+    for (const auto& st : statements())
+        run(st);
+}
+
 } // namespace inventoryrebuild
 
 void RecomputeInventoryNumbers()
 {
     db::retrying([] {
         db::Transaction tx;
-        // The stock table first, against every other writer: the rebuild waits for each save that has moved a
-        // stock row, and every later save waits for the rebuild, so no change committed meanwhile is lost and
-        // two rebuilds run one after the other.
-        db::lockTablesExclusive({QStringLiteral("ItemLocation")});
-        for (const auto& st : inventoryrebuild::statements())
-            inventoryrebuild::run(st);
+        inventoryrebuild::rebuildInTransaction();
         tx.commit();
     });
 }

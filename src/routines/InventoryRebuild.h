@@ -8,6 +8,10 @@
 
 #include <vector>
 
+namespace db {
+class Dialect;
+}
+
 // Rebuilds, in this order:
 //   ShipmentItems.Qty           sum of Rolls x YardsPerRoll of its roll detail (empty factors count as 0);
 //                               a line without detail (a direct sale ships without rolls) keeps its yards
@@ -45,9 +49,18 @@ struct Statement {
     QVariantList values;
 };
 
+// The statements in the text of the connection's engine, or of the given one (the SQL Server text is
+// checked without a server).
 std::vector<Statement> statements();
+std::vector<Statement> statements(const db::Dialect& dialect);
 
 // Runs one statement: prepared with its values, or as it stands when it has none.
 void run(const Statement& statement);
+
+// RecomputeInventoryNumbers inside the caller's transaction, for a save whose own changes and the rebuild
+// land together or not at all: a failure throws db::DbError and the caller's transaction rolls back whole.
+// Takes the stock table (ItemLocation) against every other writer; a caller that writes rolls locks them
+// before (db::kLockOrder) and writes the journal after. Throws when no transaction is open.
+void rebuildInTransaction();
 
 } // namespace inventoryrebuild

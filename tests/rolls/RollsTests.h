@@ -139,6 +139,11 @@ private slots:
     void scannedSinceLoadScans();
     void scanWhileSaving();
     void formTellsRollsKept();
+    void saveRebuildsTheFigures_data();
+    void saveRebuildsTheFigures();
+    void failedRebuildWritesNothing_data();
+    void failedRebuildWritesNothing();
+    void formKeepsTheCountWhenTheRebuildFails();
 };
 
 // A new user splits a roll and labels both parts, counts a location (one roll missing, one extra), prints

@@ -5,6 +5,7 @@
 
 #include "Db.h"
 #include "SharedDatabase.h"
+#include "TableAway.h"
 #include "Values.h"
 #include "FormDriver.h"
 #include "Forms.h"
@@ -45,7 +46,165 @@ QList<qint64> deletedRolls()
     return out;
 }
 
+// Everything a count's save writes or rebuilds: the rolls' deletion stamps and versions, the journal, the
+// count's scans and every stock figure, as texts.
+QStringList countState()
+{
+    QStringList out;
+    const auto rows = [&](const QString& label, const QString& sql) {
+        db::Query q(sql);
+        q.exec();
+        while (q.next()) {
+            QStringList cells;
+            for (int c = 0; c < q.record().count(); ++c)
+                cells << db::text(q.value(c));
+            out << label + QLatin1Char(':') + cells.join(QLatin1Char('|'));
+        }
+    };
+    rows(QStringLiteral("roll"), QStringLiteral("SELECT ID, Deleted, DeletedBy, DeletedDate, RowVersion FROM RollSN ORDER BY ID"));
+    rows(QStringLiteral("journal"), QStringLiteral("SELECT ID, Item, Location, AdjQty, Notes FROM Adjustments ORDER BY ID"));
+    rows(QStringLiteral("scan"), QStringLiteral("SELECT SN, Deleted FROM InventoryCountRoll ORDER BY SN"));
+    rows(QStringLiteral("stock"), QStringLiteral("SELECT Item, Location, Quantity, SpokenFor, OnOrder FROM ItemLocation "
+                                                 "ORDER BY Item, Location"));
+    return out;
+}
+
+// Three rolls at Main, the first scanned; the stock figures stale (on hand off by a roll of 25 yards that
+// is gone, a reservation of 5 no order makes), so that a rebuild has something to put right.
+struct CountFixture {
+    qint64 found = 0;
+    qint64 missing = 0;
+    qint64 missingYarrow = 0;
+    CountFixture()
+    {
+        found = fixture::addRoll({QStringLiteral("Xena"), 100});
+        missing = fixture::addRoll({QStringLiteral("Xena"), 40});
+        missingYarrow = fixture::addRoll({QStringLiteral("Yarrow"), 60});
+        RecomputeInventoryNumbers();
+        db::execute(QStringLiteral("UPDATE ItemLocation SET Quantity = Quantity + 25, SpokenFor = 5 WHERE Item = ?"),
+                    {fixture::itemId(QStringLiteral("Xena"))});
+        ClearPreviousInventoryScans();
+        scanRoll(found);
+    }
+};
+
 } // namespace
+
+void ReconcileTest::saveRebuildsTheFigures_data()
+{
+    QTest::addColumn<QString>("unticked");
+    QTest::addColumn<int>("deleted");
+    QTest::addColumn<double>("xena");
+    QTest::addColumn<double>("yarrow");
+    QTest::newRow("two rolls missing") << QStringLiteral("missing,missingYarrow") << 2 << 100.0 << 0.0;
+    QTest::newRow("one roll missing") << QStringLiteral("missing") << 1 << 100.0 << 60.0;
+    // No roll unticked: nothing deleted, the figures still rebuilt.
+    QTest::newRow("every roll found") << QString() << 0 << 140.0 << 60.0;
+}
+
+// The save rebuilds the figures in its own transaction: afterwards on hand is the yards of the rolls left,
+// the stale reservation is gone, and a rebuild of its own changes nothing.
+void ReconcileTest::saveRebuildsTheFigures()
+{
+    QFETCH(QString, unticked);
+    QFETCH(int, deleted);
+    QFETCH(double, xena);
+    QFETCH(double, yarrow);
+    const CountFixture f;
+    QList<qint64> rolls;
+    for (const QString& name : unticked.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        rolls << (name == QLatin1String("missing") ? f.missing : f.missingYarrow);
+    const ScanMatch m = RollCountReconcile::match(RollCountReconcile::rolls(fixture::kMain, QString()),
+                                                  RollCountReconcile::activeScans());
+    CountResult result;
+    QVERIFY(RollCountReconcile::save(fixture::kMain, QDate::currentDate(), QStringLiteral("count"), rolls, m.shown, &result));
+    QCOMPARE(result.deleted, deleted);
+    QCOMPARE(fixture::journal().size(), deleted);
+    QMap<QString, double> expected{{QStringLiteral("Xena@Main"), xena}};
+    if (yarrow != 0)
+        expected.insert(QStringLiteral("Yarrow@Main"), yarrow);
+    QCOMPARE(fixture::onHand(), expected);
+    QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM ItemLocation WHERE SpokenFor <> 0")), 0);
+    const QStringList saved = countState();
+    RecomputeInventoryNumbers();
+    QCOMPARE(countState(), saved);
+}
+
+void ReconcileTest::failedRebuildWritesNothing_data()
+{
+    QTest::addColumn<QString>("table");
+    // The rebuild's first statement reads the shipments' roll detail; a later one the receipts, after the
+    // shipped yards are already rewritten in the transaction.
+    QTest::newRow("first statement fails") << QStringLiteral("ShipmentItemsDetail");
+    QTest::newRow("a later statement fails") << QStringLiteral("PurchaseOrderReceiptHistory");
+}
+
+// The rebuild fails after the rolls were deleted and journalled in the same transaction: no roll is deleted,
+// no journal row is left, the scans and every figure are as before, and the failure reaches the caller.
+void ReconcileTest::failedRebuildWritesNothing()
+{
+    QFETCH(QString, table);
+    const CountFixture f;
+    const ScanMatch m = RollCountReconcile::match(RollCountReconcile::rolls(fixture::kMain, QString()),
+                                                  RollCountReconcile::activeScans());
+    const QStringList before = countState();
+    CountResult result;
+    result.deleted = -1;
+    {
+        fixture::TableAway away(table);
+        QVERIFY_THROWS_EXCEPTION(db::DbError,
+                                 RollCountReconcile::save(fixture::kMain, QDate::currentDate(), QStringLiteral("count"),
+                                                          {f.missing, f.missingYarrow}, m.shown, &result));
+    }
+    QCOMPARE(countState(), before);
+    QCOMPARE(result.deleted, 0); // nothing reported as done
+    // With the table back, the same save goes through whole.
+    QVERIFY(RollCountReconcile::save(fixture::kMain, QDate::currentDate(), QStringLiteral("count"),
+                                     {f.missing, f.missingYarrow}, m.shown, &result));
+    QCOMPARE(deletedRolls(), (QList<qint64>{f.missing, f.missingYarrow}));
+    QCOMPARE(fixture::onHand(), (QMap<QString, double>{{QStringLiteral("Xena@Main"), 100}}));
+}
+
+// On the form: the user is told that nothing was saved, and the listed rolls, their ticks and the
+// description stay on screen to save again.
+void ReconcileTest::formKeepsTheCountWhenTheRebuildFails()
+{
+    const CountFixture f;
+    auto* form = forms::open<frmInventoryAdjustmentNew>();
+    auto* grid = drive::child<Grid>(form, "vsfgItems");
+    drive::choose(form, "cmbLocation", fixture::kMain);
+    drive::click(form, "btnLoad");
+    drive::click(form, "btnLoadBCInventoryCount");
+    drive::type(form, "txtAdjDesc", QStringLiteral("Count"));
+    const QStringList before = countState();
+    QStringList ticks;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        ticks << grid->text(r, CountColumn::SN) + QLatin1Char('=') + grid->text(r, CountColumn::Scanned);
+    prompter_->clear();
+    {
+        fixture::TableAway away(QStringLiteral("PurchaseOrderReceiptHistory"));
+        drive::click(form, "btnSave");
+    }
+    QCOMPARE(prompter_->messages.size(), 1);
+    QCOMPARE(prompter_->lastTitle(), QStringLiteral("Database Error"));
+    QVERIFY2(prompter_->lastText().startsWith(QStringLiteral("The database reported an error, and nothing of this "
+                                                             "change was saved.")),
+             qPrintable(prompter_->lastText()));
+    QCOMPARE(countState(), before);
+    QStringList ticksAfter;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        ticksAfter << grid->text(r, CountColumn::SN) + QLatin1Char('=') + grid->text(r, CountColumn::Scanned);
+    QCOMPARE(ticksAfter, ticks);
+    QCOMPARE(drive::child<QLineEdit>(form, "txtAdjDesc")->text(), QStringLiteral("Count"));
+
+    // Saved again once the table is back: the missing rolls go, the figures follow the rolls.
+    prompter_->clear();
+    drive::click(form, "btnSave");
+    QVERIFY(prompter_->messages.isEmpty());
+    QCOMPARE(deletedRolls(), (QList<qint64>{f.missing, f.missingYarrow}));
+    QCOMPARE(fixture::onHand(), (QMap<QString, double>{{QStringLiteral("Xena@Main"), 100}}));
+    QCOMPARE(grid->rowCount(), 0);
+}
 
 void ReconcileTest::matching()
 {

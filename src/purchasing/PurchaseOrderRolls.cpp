@@ -103,7 +103,7 @@ void moveRollsWithOrder(const PurchaseOrderDraft& d, qint64 po, const StoredOrde
         flagCounted(r.counted, r.receiverNumber,
                     QStringLiteral("UPDATE RollSN SET Received = 1, ReceivedDate = ?, ReceivedBy = ?, "
                                    "RowVersion = RowVersion + 1 WHERE POID = ? AND ReceiverNumber = ? AND Received = 0 "
-                                   "AND Deleted = 0 AND ID = ? AND RowVersion = ?"),
+                                   "AND Shipped = 0 AND Deleted = 0 AND ID = ? AND RowVersion = ?"),
                     {QDateTime::currentDateTime(), gUserName, po, r.receiverNumber});
         flagCounted(r.uncounted, r.receiverNumber2,
                     QStringLiteral("UPDATE RollSN SET Received = 0, ReceivedDate = NULL, ReceivedBy = '', "

@@ -88,9 +88,9 @@ inline const QString kRollsLeftOut = QStringLiteral(
     "still on hand at %3 are taken back.");
 // %1 the roll numbers, %2 the receiver number, %3 the order's location.
 inline const QString kRollsNotCounted = QStringLiteral(
-    "Rolls %1 of receiver %2 are no longer at %3 under their line's item: they were moved to another location or "
-    "item since they were labelled. They are left out and stay not received; only the rolls of the receiver at %3 "
-    "are received.");
+    "Rolls %1 of receiver %2 are no longer at %3 under their line's item, or were shipped already: they were moved "
+    "to another location or item, or shipped, since they were labelled. They are left out and stay not received; "
+    "only the rolls of the receiver at %3 are received.");
 inline const QString kRollsLeftOutTitle = QStringLiteral("Rolls Left Out");
 inline const QString kNotSaved = QStringLiteral("You must save the Purchase Order before printing Box Labels.");
 inline const QString kNotSavedTitle = QStringLiteral("PO Not Saved");

@@ -77,14 +77,15 @@ bool receiveRolls(PurchaseOrderDraft& d)
         return false;
     }
     // A roll comes in on its line only where the order receives, under the line's item: one moved to another
-    // location or item since it was labelled would be on hand where its line's receipt is not.
+    // location or item since it was labelled would be on hand where its line's receipt is not, and one shipped
+    // already (taken back after it was shipped, before that was refused) is on hand nowhere.
     const QString& location = orderLocation(d);
     QStringList leftOut;
     for (const Roll& r : rolls(d.header.poNumber, d.rolls.receiverNumber, false)) {
         PoLine* l = lineNumbered(d, r);
         if (!l)
             continue;
-        if (r.location != location || ValueOrZero((*l)[Col::ItemId]) != r.itemId) {
+        if (r.shipped || r.location != location || ValueOrZero((*l)[Col::ItemId]) != r.itemId) {
             leftOut << QString::number(r.id);
             continue;
         }

@@ -140,13 +140,16 @@ void unbook(qint64 sn, qint64 shipment)
                 {sn, shipment});
 }
 
-// Refuses a roll that cannot be booked on the shipment as loaded: shipped on another shipment, deleted, at
-// another location than the shipment ships from (its yards would leave one shelf and be taken off another),
+// Refuses a roll that cannot be booked on the shipment as loaded: shipped on another shipment, deleted, taken
+// back from its receipt (it is on hand nowhere, so its yards cannot leave), at another location than the
+// shipment ships from (its yards would leave one shelf and be taken off another),
 // moved to another item (it would ship under a line of the item it was), or holding other yards than it did
 // when it was loaded (split or measured again since).
 [[noreturn]] void refuseRoll(qint64 sn, double loaded, qint64 loadedItem, const QString& shipFrom)
 {
-    db::Query q(QStringLiteral("SELECT Shipped, ShipmentID, Deleted, Yards, Location, ItemID FROM RollSN WHERE ID = ?"), {sn});
+    db::Query q(QStringLiteral("SELECT Shipped, ShipmentID, Deleted, Yards, Location, ItemID, Received FROM RollSN "
+                               "WHERE ID = ?"),
+                {sn});
     q.exec();
     if (!q.next())
         throw Refused(Outcome::refused(kRollDeleted.arg(sn), kRollChangedTitle, Prompter::Icon::Warning));
@@ -155,6 +158,8 @@ void unbook(qint64 sn, qint64 shipment)
                                        Prompter::Icon::Warning));
     if (db::flag(q.value(2)))
         throw Refused(Outcome::refused(kRollDeleted.arg(sn), kRollChangedTitle, Prompter::Icon::Warning));
+    if (!db::flag(q.value(6)))
+        throw Refused(Outcome::refused(kRollNotReceived.arg(sn), kRollChangedTitle, Prompter::Icon::Warning));
     const QString at = db::text(q.value(4));
     if (at.compare(shipFrom, Qt::CaseInsensitive) != 0)
         throw Refused(Outcome::refused(kRollElsewhere.arg(sn).arg(at, shipFrom), kRollChangedTitle, Prompter::Icon::Warning));
@@ -184,14 +189,15 @@ void bookRolls(const ShipmentDraft& d, qint64 id)
     const std::map<qint64, double> yards = loadedYards(d);
     for (qint64 sn : rolls) {
         // A roll already on this shipment stays; any other is booked only while it is on the shelf as it was
-        // loaded: not shipped, not deleted, where the shipment ships from, its yards unchanged.
+        // loaded: received, not shipped, not deleted, where the shipment ships from, its yards unchanged.
         const auto it = yards.find(sn);
         const double loaded = it != yards.end() ? it->second : 0;
         const auto item = d.rollItems.find(sn);
         const qint64 loadedItem = item != d.rollItems.end() ? item->second : 0;
         const int booked = db::execute(
             QStringLiteral("UPDATE RollSN SET Shipped = 1, ShipmentID = ?, ShipDate = ?, RowVersion = RowVersion + 1 "
-                           "WHERE ID = ? AND ((Shipped = 1 AND ShipmentID = ?) OR (Shipped = 0 AND Deleted = 0 AND Location = ? "
+                           "WHERE ID = ? AND ((Shipped = 1 AND ShipmentID = ?) OR (Shipped = 0 AND Deleted = 0 AND Received = 1 "
+                           "AND Location = ? "
                            "AND (? = 0 OR ABS(COALESCE(Yards, 0) - ?) < 0.00005) AND (? = 0 OR COALESCE(ItemID, 0) = ?)))"),
             {id, d.header.shipDate, sn, id, d.header.location, it != yards.end() ? 1 : 0, loaded, loadedItem, loadedItem});
         if (booked == 0) {

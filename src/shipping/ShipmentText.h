@@ -89,6 +89,9 @@ inline const QString kRollRemeasured = QStringLiteral(
 inline const QString kRollElsewhere = QStringLiteral(
     "Roll %1 is at %2, not at %3 where this shipment ships from. Nothing was saved. Take it off this shipment, or "
     "ship it from %2.");
+inline const QString kRollNotReceived = QStringLiteral(
+    "Roll %1 is no longer received: it was taken back from its purchase order with \"UNRECEIVE Rolls\" after it "
+    "was loaded into this shipment. Nothing was saved. Take it off this shipment and save again.");
 inline const QString kRollItemChanged = QStringLiteral(
     "Roll %1 was moved to another item after it was loaded into this shipment. Nothing was saved. Take it off this "
     "shipment, scan it again and save.");

@@ -230,6 +230,7 @@ private slots:
     void rollChangedAfterCountingIsRefused_data();
     void rollChangedAfterCountingIsRefused();
     void rollShippedAfterTakingBackIsRefused();
+    void rollTakenBackAfterLoadingIsNotShipped();
     void shippedRollEditedFromItsListingIsRefused();
     void orderShippedMeanwhileIsNotVoided();
     void rollsTakenOffAShipmentChangedMeanwhileAreRefused();
@@ -592,6 +593,41 @@ void StaleDocumentTest::rollShippedAfterTakingBackIsRefused()
     QCOMPARE(received(f.po), 50.0);
     QCOMPARE(receiptHistory(f.po), 50.0);
     QCOMPARE(onHand(QStringLiteral("Twill")), 55.28);
+    verifyFiguresFollowDocuments();
+}
+
+// A roll loaded into a shipment, then taken back from its receipt on another workstation: it is on hand
+// nowhere, so shipping it would take its yards off a second time (and a later receipt would put a shipped
+// roll on hand). The shipment is refused, nothing written; a roll left shipped and not received by an older
+// version is not received again.
+void StaleDocumentTest::rollTakenBackAfterLoadingIsNotShipped()
+{
+    const PurchaseFixture f = addPurchaseOrder();
+    QVERIFY(purchasing::savePurchaseOrder(receiving(f.po, QStringLiteral("RX1")), kToday).outcome.ok);
+    const qint64 one = db::integer(
+        db::scalar(QStringLiteral("SELECT MIN(ID) FROM RollSN WHERE ReceiverNumber = 'RX1' AND POID = ?"), {f.po}));
+    shipping::ShipmentDraft a = shipmentWithScan(order_, one);
+
+    purchasing::PurchaseOrderDraft b = openPurchaseOrder(f.po);
+    b.rolls.receiverNumber2 = QStringLiteral("RX1");
+    QVERIFY(purchasing::unreceiveRolls(b));
+    QVERIFY(purchasing::savePurchaseOrder(b, kToday).outcome.ok);
+    QCOMPARE(onHand(QStringLiteral("Twill")), 55.28);
+    const QStringList figures = storedFigures();
+
+    const shipping::SaveResult r = shipping::saveShipment(a, kToday);
+    QCOMPARE(r.outcome.text, shipping::kRollNotReceived.arg(one));
+    QCOMPARE(shipfix::count(QStringLiteral("SELECT COUNT(*) FROM Shipment")), 0);
+    QCOMPARE(shipfix::count(QStringLiteral("SELECT COUNT(*) FROM RollSN WHERE Shipped <> 0")), 0);
+    QCOMPARE(storedFigures(), figures);
+    verifyFiguresFollowDocuments();
+
+    db::execute(QStringLiteral("UPDATE RollSN SET Shipped = 1 WHERE ID = ?"), {one});
+    purchasing::PurchaseOrderDraft c = receiving(f.po, QStringLiteral("RX1"));
+    QCOMPARE(prompter_->lastText(), purchasing::kRollsNotCounted.arg(QString::number(one), QStringLiteral("RX1"), shipfix::kMain));
+    QVERIFY(purchasing::savePurchaseOrder(c, kToday).outcome.ok);
+    QCOMPARE(db::integer(db::scalar(QStringLiteral("SELECT Received FROM RollSN WHERE ID = ?"), {one})), 0);
+    QCOMPARE(onHand(QStringLiteral("Twill")), 105.28);
     verifyFiguresFollowDocuments();
 }
 

@@ -548,6 +548,11 @@ bool exists(const QString& sql, std::initializer_list<QVariant> values)
     return q.next();
 }
 
+QString placeholders(qsizetype n)
+{
+    return QStringList(std::max<qsizetype>(n, 0), QStringLiteral("?")).join(QStringLiteral(", "));
+}
+
 QStringList column(const QString& sql, std::initializer_list<QVariant> values)
 {
     Query q(sql, values);

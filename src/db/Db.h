@@ -106,6 +106,8 @@ private:
     int bound_ = 0;
 };
 
+// "?, ?, ?": `n` parameter marks for a list bound value by value (IN (...)).
+QString placeholders(qsizetype n);
 // Runs a statement and returns the number of rows it changed.
 int execute(const QString& sql, std::initializer_list<QVariant> values = {});
 // Runs a statement without values that cannot be prepared (work-table DDL, SET); its failure is reported as

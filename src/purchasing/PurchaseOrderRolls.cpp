@@ -14,14 +14,6 @@ namespace purchasing {
 
 namespace {
 
-QString placeholders(qsizetype n)
-{
-    QStringList marks;
-    for (qsizetype i = 0; i < n; ++i)
-        marks << QStringLiteral("?");
-    return marks.join(QStringLiteral(", "));
-}
-
 // "R1", "R1 and R2", "R1, R2 and R3".
 QString listed(const QStringList& names)
 {
@@ -118,7 +110,7 @@ void moveRollsWithOrder(const PurchaseOrderDraft& d, qint64 po, const StoredOrde
     QVariantList values{d.header.location, po, d.header.location};
     QString justReceived;
     if (receipt && !r.counted.isEmpty()) {
-        justReceived = QStringLiteral(" OR ID IN (%1)").arg(placeholders(r.counted.size()));
+        justReceived = QStringLiteral(" OR ID IN (%1)").arg(db::placeholders(r.counted.size()));
         for (const CountedRoll& c : r.counted)
             values << c.id;
     }

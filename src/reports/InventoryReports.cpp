@@ -45,14 +45,6 @@ Frag plain(const QString& text)
     return {text, {}};
 }
 
-QString marks(qsizetype n)
-{
-    QStringList m;
-    for (qsizetype i = 0; i < n; ++i)
-        m << QStringLiteral("?");
-    return m.join(QStringLiteral(", "));
-}
-
 QVariantList values(const QStringList& list)
 {
     QVariantList v;
@@ -237,7 +229,7 @@ Request availableInventory(const QStringList& locations, bool showZero, bool ord
 {
     if (locations.isEmpty())
         throw ReportError(QStringLiteral("No location was chosen."));
-    const QString in = QStringLiteral(" IN (") + marks(locations.size()) + QStringLiteral(")");
+    const QString in = QStringLiteral(" IN (") + db::placeholders(locations.size()) + QStringLiteral(")");
     const QVariantList locs = values(locations);
     QVariantList v;
     v << locs << locs << locs << locs;
@@ -278,7 +270,7 @@ Request availableInventoryAsOf(const QStringList& locations, bool showZero, bool
     if (locations.isEmpty())
         throw ReportError(QStringLiteral("No location was chosen."));
     const QDate asOf = day(asOfDate);
-    const QString in = QStringLiteral(" IN (") + marks(locations.size()) + QStringLiteral(")");
+    const QString in = QStringLiteral(" IN (") + db::placeholders(locations.size()) + QStringLiteral(")");
     const QVariantList locs = values(locations);
     QVariantList v;
     v << asOf << locs << asOf << locs << asOf << locs;
@@ -419,7 +411,7 @@ Request itemSalesSummary(const QList<qint64>& items, const QStringList& customer
                          "Item.ID = Shipment.Item")
               .arg(rounded(QStringLiteral("COALESCE(Shipment.Shipped, 0)"), 2, sqlround::Ties::AwayFromZero),
                    rounded(QStringLiteral("COALESCE(ItemLocation.Quantity, 0)"), 2, sqlround::Ties::AwayFromZero),
-                   marks(customers.size())),
+                   db::placeholders(customers.size())),
           v);
     q.in(QStringLiteral("Item.ID"), items, report::WhenEmpty::NoRows).tail(QStringLiteral("ORDER BY Item.Name"));
     Request r;

@@ -28,11 +28,6 @@ QList<qint64> keysOf(const QString& list)
     return keys;
 }
 
-QString placeholders(int n)
-{
-    return QStringList(std::max(n, 1), QStringLiteral("?")).join(QStringLiteral(", "));
-}
-
 QVariantList variants(const QList<qint64>& keys)
 {
     QVariantList v;
@@ -145,7 +140,7 @@ Request packingSlip(const QString& shipmentId, int previewFlag, int copies)
 Request billOfLading(const QString& shipmentIds, int previewFlag, int copies)
 {
     const QList<qint64> keys = keysOf(shipmentIds);
-    const QString in = placeholders(static_cast<int>(keys.size()));
+    const QString in = db::placeholders(std::max<qsizetype>(keys.size(), 1)); // never "IN ()"
     Request r;
     r.layout = layouts::crptBOLReport;
     r.companyLines = report::CompanyLines::None;

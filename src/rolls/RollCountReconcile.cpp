@@ -21,15 +21,6 @@ namespace {
 // values a roll within SQL Server's 2,100 parameters of one statement.
 constexpr int kBatch = 300;
 
-QString marks(qsizetype n)
-{
-    QString s;
-    s.reserve(n * 3);
-    for (qsizetype i = 0; i < n; ++i)
-        s += i == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
-    return s;
-}
-
 const QString kOnHandAt = QStringLiteral("Received = 1 AND (Shipped = 0 OR Shipped IS NULL) "
                                          "AND (Deleted = 0 OR Deleted IS NULL) AND Location = ?");
 
@@ -46,7 +37,7 @@ struct CountSave {
 // adds their journal rows' values (six a row) to `journal`.
 void deleteMissing(const QList<qint64>& batch, const CountSave& save, CountResult* r, QVariantList* journal)
 {
-    const QString in = QStringLiteral(" AND ID IN (") + marks(batch.size()) + QLatin1Char(')');
+    const QString in = QStringLiteral(" AND ID IN (") + db::placeholders(batch.size()) + QLatin1Char(')');
     QVariantList values{save.location};
     for (const qint64 id : batch)
         values << id;
@@ -83,7 +74,7 @@ void deleteMissing(const QList<qint64>& batch, const CountSave& save, CountResul
     QVariantList update{save.now, gUserName};
     update += ids;
     db::execute(QStringLiteral("UPDATE RollSN SET Deleted = 1, DeletedDate = ?, DeletedBy = ?, RowVersion = RowVersion + 1 WHERE ID IN (")
-                    + marks(ids.size()) + QLatin1Char(')'),
+                    + db::placeholders(ids.size()) + QLatin1Char(')'),
                 update);
     r->deleted += static_cast<int>(ids.size());
 }

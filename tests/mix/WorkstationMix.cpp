@@ -630,18 +630,28 @@ private:
         return r.outcome.ok ? Result::saved() : Result::refused(r.outcome.text);
     }
 
-    Result receive()
+    // Opens a purchase order with rolls labelled and not yet received into `d` and counts one of its receiver
+    // numbers with "Receive Rolls"; how the operation ends when there is nothing to count.
+    std::optional<Result> countReceiver(purchasing::PurchaseOrderDraft& d)
     {
         const QList<qint64> pos = ids(QStringLiteral("SELECT DISTINCT POID FROM RollSN WHERE Received = 0 AND Deleted = 0 "
                                                      "AND ReceiverNumber IS NOT NULL ORDER BY POID"));
         if (pos.isEmpty())
             return Result::skipped();
-        purchasing::PurchaseOrderDraft d = purchasing::openPurchaseOrder(pickFrom(pos), false, QDate::currentDate());
+        d = purchasing::openPurchaseOrder(pickFrom(pos), false, QDate::currentDate());
         if (d.readOnly || d.rolls.unreceivedNumbers.isEmpty())
             return Result::skipped();
         d.rolls.receiverNumber = pickFrom(d.rolls.unreceivedNumbers);
         if (!purchasing::receiveRolls(d))
             return refusedAsTold(QStringLiteral("nothing to receive"));
+        return std::nullopt;
+    }
+
+    Result receive()
+    {
+        purchasing::PurchaseOrderDraft d;
+        if (const std::optional<Result> nothing = countReceiver(d))
+            return *nothing;
         pause();
         return purchaseOrderSaved(purchasing::savePurchaseOrder(d));
     }
@@ -709,15 +719,10 @@ private:
     // the save must refuse rather than receive the roll at its counted yards.
     Result receiveRemeasured()
     {
-        const QList<qint64> pos = ids(QStringLiteral("SELECT DISTINCT POID FROM RollSN WHERE Received = 0 AND Deleted = 0 "
-                                                     "AND ReceiverNumber IS NOT NULL ORDER BY POID"));
-        if (pos.isEmpty())
-            return Result::skipped();
-        purchasing::PurchaseOrderDraft d = purchasing::openPurchaseOrder(pickFrom(pos), false, QDate::currentDate());
-        if (d.readOnly || d.rolls.unreceivedNumbers.isEmpty())
-            return Result::skipped();
-        d.rolls.receiverNumber = pickFrom(d.rolls.unreceivedNumbers);
-        if (!purchasing::receiveRolls(d) || d.rolls.counted.isEmpty())
+        purchasing::PurchaseOrderDraft d;
+        if (const std::optional<Result> nothing = countReceiver(d))
+            return *nothing;
+        if (d.rolls.counted.isEmpty())
             return refusedAsTold(QStringLiteral("nothing to receive"));
         std::optional<rolls::RollFields> fields = rolls::RollMaintenance::load(pickFrom(d.rolls.counted).id);
         if (!fields)

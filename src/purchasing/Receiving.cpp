@@ -31,9 +31,9 @@ std::vector<Roll> rolls(const QString& po, const QString& receiver, bool receive
 {
     std::vector<Roll> out;
     db::Query q(QStringLiteral("SELECT ID, ItemID, PORow, Yards, RowVersion, Shipped, Deleted, Location FROM RollSN "
-                               "WHERE POID = ? AND ReceiverNumber = ? AND Received = ?%1 ORDER BY ItemID, ID")
-                    .arg(withDeleted ? QString() : QStringLiteral(" AND Deleted = 0")),
-                {po.toLongLong(), receiver, received ? 1 : 0});
+                               "WHERE POID = ? AND ReceiverNumber = ? AND Received = ? AND (? = 1 OR Deleted = 0) "
+                               "ORDER BY ItemID, ID"),
+                {po.toLongLong(), receiver, received ? 1 : 0, withDeleted ? 1 : 0});
     q.exec();
     while (q.next())
         out.push_back({db::integer(q.value(0)), db::number(q.value(1)), db::number(q.value(2)), db::number(q.value(3)),

@@ -188,12 +188,15 @@ QString rollsAndReceipts()
 
 } // namespace
 
-void changeRoll(qint64 roll, const QString& assignments, const QVariantList& values)
+void changeRoll(qint64 roll, const QString& column, const QVariant& value)
 {
+    static const QStringList kColumns{QStringLiteral("Shipped"), QStringLiteral("Deleted"), QStringLiteral("Yards"),
+                                      QStringLiteral("Location"), QStringLiteral("ItemID")};
+    if (!kColumns.contains(column))
+        qFatal("changeRoll: no such roll column");
     const RollPlace before = rollPlace(roll);
-    QVariantList bound = values;
-    bound << roll;
-    db::execute(QStringLiteral("UPDATE RollSN SET %1, RowVersion = RowVersion + 1 WHERE ID = ?").arg(assignments), bound);
+    db::execute(QStringLiteral("UPDATE RollSN SET %1 = ?, RowVersion = RowVersion + 1 WHERE ID = ?").arg(column),
+                {value, roll});
     post(before, -1);
     post(rollPlace(roll), 1);
 }

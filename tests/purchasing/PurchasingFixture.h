@@ -43,10 +43,10 @@ struct Figures {
 Figures figures(const QString& item, const QString& location);
 QString value(const QString& sql, std::initializer_list<QVariant> params = {});
 
-// A roll changed as the roll commands change one (the roll browser, shipping): the assignments (the test's own
-// SQL text, e.g. "Shipped = 1") with their values, the version raised, and the yards taken off where the roll
+// A roll changed as the roll commands change one (the roll browser, shipping): one of its columns Shipped,
+// Deleted, Yards, Location or ItemID set to `value`, the version raised, and the yards taken off where the roll
 // counted on hand and put on where it counts now.
-void changeRoll(qint64 roll, const QString& assignments, const QVariantList& values = {});
+void changeRoll(qint64 roll, const QString& column, const QVariant& value);
 // What "Rebuild Inventory Numbers" must never have to put right: each roll item's on hand at each location is
 // the yards of its received, unshipped, undeleted rolls there, and each line's received yards are the sum of its
 // receipt rows; the rebuild then changes no figure. Empty when so, else what differs.

@@ -133,9 +133,9 @@ void RollsFollowOrderTest::voidWithRolls()
         QVERIFY(save(d));
     }
     if (before.endsWith(QLatin1String("shipped")))
-        changeRoll(o.r1[1], QStringLiteral("Shipped = 1"));
+        changeRoll(o.r1[1], QStringLiteral("Shipped"), 1);
     if (before.endsWith(QLatin1String("deleted")))
-        changeRoll(o.r1[1], QStringLiteral("Deleted = 1"));
+        changeRoll(o.r1[1], QStringLiteral("Deleted"), 1);
     if (before.endsWith(QLatin1String("taken back"))) {
         d = open(o.po);
         d.rolls.receiverNumber2 = QStringLiteral("R1");
@@ -245,7 +245,7 @@ void RollsFollowOrderTest::receivedYardsNoRollHolds()
 {
     QFETCH(QString, action);
     const RollOrder o = rollOrder(true);
-    changeRoll(o.r1[0], QStringLiteral("Yards = 55"));
+    changeRoll(o.r1[0], QStringLiteral("Yards"), 55);
     PurchaseOrderDraft d = open(o.po);
     d.rolls.receiverNumber2 = QStringLiteral("R1");
     QVERIFY(unreceiveRolls(d));
@@ -282,23 +282,25 @@ void RollsFollowOrderTest::receivedYardsNoRollHolds()
 // received.
 void RollsFollowOrderTest::unreceiveLeavesOutRollsGone_data()
 {
-    QTest::addColumn<QString>("change"); // of the 40-yard roll since it was received
-    QTest::newRow("none") << QString();
-    QTest::newRow("shipped") << QStringLiteral("Shipped = 1");
-    QTest::newRow("deleted") << QStringLiteral("Deleted = 1");
-    QTest::newRow("moved to another location") << QStringLiteral("Location = 'North'");
-    QTest::newRow("given another item") << QStringLiteral("ItemID = ?");
+    QTest::addColumn<QString>("change"); // the column of the 40-yard roll changed since it was received
+    QTest::addColumn<QVariant>("changedTo"); // its value; the item Sateen for ItemID
+    QTest::newRow("none") << QString() << QVariant();
+    QTest::newRow("shipped") << QStringLiteral("Shipped") << QVariant(1);
+    QTest::newRow("deleted") << QStringLiteral("Deleted") << QVariant(1);
+    QTest::newRow("moved to another location") << QStringLiteral("Location") << QVariant(kNorth);
+    QTest::newRow("given another item") << QStringLiteral("ItemID") << QVariant();
 }
 
 void RollsFollowOrderTest::unreceiveLeavesOutRollsGone()
 {
     QFETCH(QString, change);
+    QFETCH(QVariant, changedTo);
     const int sateen = addItem(QStringLiteral("Sateen"), kVendor, false);
     const RollOrder o = rollOrder(true);
     QCOMPARE(figures(QStringLiteral("Twill"), kMain).quantity, 130.0);
     const qint64 gone = o.r1[1];
     if (!change.isEmpty())
-        changeRoll(gone, change, change.contains(QLatin1Char('?')) ? QVariantList{sateen} : QVariantList{});
+        changeRoll(gone, change, change == QLatin1String("ItemID") ? QVariant(sateen) : changedTo);
     VERIFY_STOCK_FOLLOWS_ROLLS();
 
     PurchaseOrderDraft d = open(o.po);
@@ -327,7 +329,7 @@ void RollsFollowOrderTest::formVoidAndUnreceive()
 {
     PdfPrinter printer;
     const RollOrder o = rollOrder(true);
-    changeRoll(o.r1[2], QStringLiteral("Shipped = 1"));
+    changeRoll(o.r1[2], QStringLiteral("Shipped"), 1);
     auto* f = openOrder(o.po);
     QVERIFY(f);
     auto* grid = child<Grid>(f, "vsfgItems");

@@ -40,10 +40,11 @@ Contributions storedContributions(qint64 po)
         c.onHand = db::number(q.value(3));
         c.onOrder = qty - c.onHand;
         c.byRolls = db::integer(q.value(4)) != 0;
+        out.location = c.location;
         if (c.item == 0)
             continue;
         if (c.byRolls)
-            out.rollLinesReceived[static_cast<int>(db::integer(q.value(5)))] = {c.item, c.onHand};
+            out.rollLinesReceived[{static_cast<int>(db::integer(q.value(5))), c.item}] += c.onHand;
         if (!c.location.isEmpty() && db::text(q.value(6)) != kVoid)
             out.lines.push_back(c);
     }
@@ -74,25 +75,13 @@ void postPurchaseOrderStock(qint64 po, bool edit, const Contributions& before, c
         change(c, 0, c.onOrder, stock::Posting::Missing::AddRow);
     }
     // Lines of items kept by their rolls: what this save received or took back, where the order is now.
-    const QString location = db::text(db::scalar(QStringLiteral("SELECT ShipToLocation FROM PurchaseOrder WHERE PO = ?"), {po}));
-    std::map<int, std::pair<int, double>> lines = before.rollLinesReceived;
-    for (auto& [line, itemAndYards] : lines)
-        itemAndYards.second = -itemAndYards.second;
-    for (const auto& [line, itemAndYards] : after.rollLinesReceived) {
-        auto [at, added] = lines.try_emplace(line, itemAndYards);
-        if (added)
-            continue;
-        if (at->second.first == itemAndYards.first) {
-            at->second.second += itemAndYards.second;
-        } else { // the line holds another item now: the former one's yards leave, this one's come
-            change({at->second.first, location}, at->second.second, 0, stock::Posting::Missing::Skip);
-            at->second = itemAndYards;
-        }
-    }
-    for (const auto& [line, itemAndYards] : lines)
-        if (!location.isEmpty() && rounded(itemAndYards.second) != 0)
-            change({itemAndYards.first, location}, itemAndYards.second, 0,
-                   itemAndYards.second > 0 ? stock::Posting::Missing::AddRow : stock::Posting::Missing::Skip);
+    std::map<std::pair<int, int>, double> received = after.rollLinesReceived;
+    for (const auto& [lineAndItem, yards] : before.rollLinesReceived)
+        received[lineAndItem] -= yards;
+    for (const auto& [lineAndItem, yards] : received)
+        if (!after.location.isEmpty() && rounded(yards) != 0)
+            change({lineAndItem.second, after.location}, yards, 0,
+                   yards > 0 ? stock::Posting::Missing::AddRow : stock::Posting::Missing::Skip);
     stock::post(postings, today);
 }
 

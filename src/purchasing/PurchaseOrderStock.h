@@ -29,8 +29,9 @@ struct Contribution {
 
 struct Contributions {
     std::vector<Contribution> lines; // line by line, in line order; none for a void order
-    // The received yards of each line (by line number) of an item kept by its rolls, void or not, with its item.
-    std::map<int, std::pair<int, double>> rollLinesReceived;
+    // The received yards of each line of an item kept by its rolls, void or not, by (line number, item).
+    std::map<std::pair<int, int>, double> rollLinesReceived;
+    QString location; // the order's ship-to location as stored
 };
 
 // What the stored order contributes now (nothing for an order not stored yet; no lines for a void one).

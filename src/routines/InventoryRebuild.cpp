@@ -9,6 +9,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <array>
+
 namespace inventoryrebuild {
 
 namespace {
@@ -24,19 +26,13 @@ schema::Table workTable(const char* name, const char* index)
             {{index, {"Item", "Location"}}}};
 }
 
-const schema::Table& spokenForTable()
+enum WorkTable { SpokenFor, OnOrder, OnHand };
+
+const std::array<schema::Table, 3>& workTables()
 {
-    static const schema::Table t = workTable("tmpRebuildSpokenFor", "IX_tmpRebuildSpokenFor");
-    return t;
-}
-const schema::Table& onOrderTable()
-{
-    static const schema::Table t = workTable("tmpRebuildOnOrder", "IX_tmpRebuildOnOrder");
-    return t;
-}
-const schema::Table& onHandTable()
-{
-    static const schema::Table t = workTable("tmpRebuildOnHand", "IX_tmpRebuildOnHand");
+    static const std::array<schema::Table, 3> t{workTable("tmpRebuildSpokenFor", "IX_tmpRebuildSpokenFor"),
+                                                 workTable("tmpRebuildOnOrder", "IX_tmpRebuildOnOrder"),
+                                                 workTable("tmpRebuildOnHand", "IX_tmpRebuildOnHand")};
     return t;
 }
 
@@ -69,15 +65,16 @@ std::vector<Statement> statements()
 
 std::vector<Statement> statements(const db::Dialect& d)
 {
-    const schema::Table* const tables[] = {&spokenForTable(), &onOrderTable(), &onHandTable()};
-    const QString tmpSpokenFor = d.workTable(QString::fromUtf8(spokenForTable().name));
-    const QString tmpOnOrder = d.workTable(QString::fromUtf8(onOrderTable().name));
-    const QString tmpOnHand = d.workTable(QString::fromUtf8(onHandTable().name));
+    const auto& tables = workTables();
+    const auto named = [&](WorkTable t) { return d.workTable(QString::fromUtf8(tables[t].name)); };
+    const QString tmpSpokenFor = named(SpokenFor);
+    const QString tmpOnOrder = named(OnOrder);
+    const QString tmpOnHand = named(OnHand);
 
     std::vector<Statement> s;
-    for (const schema::Table* t : tables)
-        s.push_back({QStringLiteral("drop leftover %1").arg(QString::fromUtf8(t->name)),
-                     d.dropWorkTableIfExists(QString::fromUtf8(t->name)), {}});
+    for (const schema::Table& t : tables)
+        s.push_back({QStringLiteral("drop leftover %1").arg(QString::fromUtf8(t.name)),
+                     d.dropWorkTableIfExists(QString::fromUtf8(t.name)), {}});
 
     s.push_back({QStringLiteral("shipment line yards"),
                  QStringLiteral("UPDATE ShipmentItems SET Qty = (SELECT ROUND(SUM(COALESCE(ShipmentItemsDetail.Rolls, 0) "
@@ -108,14 +105,14 @@ std::vector<Statement> statements(const db::Dialect& d)
                  {}});
 
     // Orders are the outer side of the join: each order's lines are read together, in the order stored.
-    addWorkTable(s, d, spokenForTable(),
+    addWorkTable(s, d, tables[SpokenFor],
                  QStringLiteral("SELECT OrderItems.Item, Orders.Location, "
                                 "SUM(COALESCE(OrderItems.Quantity, 0) - COALESCE(OrderItems.Shipped, 0)) "
                                 "FROM Orders CROSS JOIN OrderItems WHERE OrderItems.OrderID = Orders.ID "
                                 "AND Orders.Status <> ? AND OrderItems.Item IS NOT NULL AND Orders.Location IS NOT NULL "
                                 "GROUP BY OrderItems.Item, Orders.Location"),
                  {kVoid});
-    addWorkTable(s, d, onOrderTable(),
+    addWorkTable(s, d, tables[OnOrder],
                  QStringLiteral("SELECT PurchaseOrderItems.Item, PurchaseOrder.ShipToLocation, "
                                 "SUM(COALESCE(PurchaseOrderItems.Quantity, 0) - COALESCE(PurchaseOrderItems.Received, 0)) "
                                 "FROM PurchaseOrder CROSS JOIN PurchaseOrderItems "
@@ -123,7 +120,7 @@ std::vector<Statement> statements(const db::Dialect& d)
                                 "AND PurchaseOrderItems.Item IS NOT NULL AND PurchaseOrder.ShipToLocation IS NOT NULL "
                                 "GROUP BY PurchaseOrderItems.Item, PurchaseOrder.ShipToLocation"),
                  {kVoid});
-    addWorkTable(s, d, onHandTable(),
+    addWorkTable(s, d, tables[OnHand],
                  QStringLiteral("SELECT RollSN.ItemID, RollSN.Location, SUM(RollSN.Yards) FROM RollSN "
                                 "WHERE RollSN.Received = 1 AND RollSN.Shipped = 0 AND RollSN.Deleted = 0 "
                                 "AND RollSN.ItemID IS NOT NULL AND RollSN.Location IS NOT NULL "
@@ -176,9 +173,8 @@ std::vector<Statement> statements(const db::Dialect& d)
                                 "WHERE Quantity IS NULL OR SpokenFor IS NULL OR OnOrder IS NULL"),
                  {}});
 
-    for (const schema::Table* t : tables)
-        s.push_back({QStringLiteral("drop %1").arg(QString::fromUtf8(t->name)),
-                     d.dropWorkTable(QString::fromUtf8(t->name)), {}});
+    for (const schema::Table& t : tables)
+        s.push_back({QStringLiteral("drop %1").arg(QString::fromUtf8(t.name)), d.dropWorkTable(QString::fromUtf8(t.name)), {}});
     return s;
 }
 

@@ -28,10 +28,37 @@ CustomerStanding customerStanding(const QString& customer, const QVariant& credi
     return s;
 }
 
+namespace {
+
+// The standing beside the header. `creditLimit` is the customer row's limit (0 when Null), or invalid when no
+// row has the name: then the credit box keeps the text it showed.
+void takeStanding(OrderDraft& d, const QString& customer, const QVariant& creditLimit, const QDate& today)
+{
+    const QString limitShown = d.standing.creditLimit;
+    d.standing = customerStanding(customer, creditLimit, today);
+    if (!creditLimit.isValid())
+        d.standing.creditLimit = limitShown;
+}
+
+QVariant storedLimit(const QVariant& column)
+{
+    return db::isNull(column) ? QVariant(0) : column;
+}
+
+} // namespace
+
 CustomerChoice chooseCustomer(OrderDraft& d, const QString& customer, const QDate& today)
 {
-    if (customer == d.customerTaken)
+    if (customer == d.customerTaken) {
+        // The header stays as it is (an opened order keeps its own); only the standing is worked out anew.
+        QVariant creditLimit;
+        db::Query q(QStringLiteral("SELECT CreditLimit FROM Customer WHERE Name = ?"), {customer});
+        q.exec();
+        if (q.next())
+            creditLimit = storedLimit(q.value(0));
+        takeStanding(d, customer, creditLimit, today);
         return CustomerChoice::Unchanged;
+    }
     resetOrderHeader(d, today);
     OrderHeader& h = d.header;
     h.customer = customer;
@@ -82,14 +109,9 @@ CustomerChoice chooseCustomer(OrderDraft& d, const QString& customer, const QDat
             h.salesRepId = db::numberText(q.value(QStringLiteral("SalesRep")));
             h.salesRep = t("SalesRepName");
         }
-        creditLimit = q.value(QStringLiteral("CreditLimit"));
-        if (!creditLimit.isValid() || db::isNull(creditLimit))
-            creditLimit = QVariant(0);
+        creditLimit = storedLimit(q.value(QStringLiteral("CreditLimit")));
     }
-    const QString limitShown = d.standing.creditLimit;
-    d.standing = customerStanding(customer, creditLimit, today);
-    if (!creditLimit.isValid())
-        d.standing.creditLimit = limitShown; // no such customer: the box keeps its text
+    takeStanding(d, customer, creditLimit, today);
     if (customer == kPartnerContract || customer == kPartnerResidential) {
         h.orderType = kPartnerOrderType;
         d.entry.itemStatus = kPartnerItemStatus;

@@ -2,14 +2,14 @@
 // Leaving the customer box: the moment the order header takes the chosen customer's defaults (addresses,
 // terms, rep, discount, tax, memos, freight account, retained prices), the customer's balances and credit
 // standing are worked out, and the past-due check is due. Leaving the box without changing the customer
-// changes nothing, so an opened order keeps its own header.
+// works out the standing alone: an opened order keeps its own header and is not asked about again.
 
 #include "OrderDraft.h"
 
 namespace orders {
 
 enum class CustomerChoice {
-    Unchanged,    // the customer the header was taken from: nothing done
+    Unchanged,    // the customer the header was taken from: only the standing was worked out anew
     AddNew,       // "(Add New Customer)": the window opens the customer form
     Taken,        // the header was filled (or reset) for an empty customer: no past-due check
     CheckPastDue, // the header was filled; the window runs the past-due check next

@@ -66,6 +66,9 @@ frmOrderEntry::frmOrderEntry(QWidget* parent) : QWidget(parent)
     });
     d_ = newOrder();
     showOrder();
+    // The customer's standing is worked out whenever the customer box is left; none of it is stored.
+    for (QWidget* w : std::initializer_list<QWidget*>{txtCustomerBalance, txtCustomerBalance2, txtAverageDays, txtCreditLimit})
+        unsaved::ignore(w);
     unsaved::watch(this, [this] { return saveQuestion(); }, [this] { return saveOrder(false); });
 }
 
@@ -530,8 +533,10 @@ void frmOrderEntry::cmbCustomer_LostFocus()
     CustomerChoice choice = CustomerChoice::Unchanged;
     if (!guarded([&] { choice = chooseCustomer(d_, d_.header.customer); }))
         return;
-    if (choice == CustomerChoice::Unchanged)
+    if (choice == CustomerChoice::Unchanged) {
+        showStanding();
         return;
+    }
     showOrder();
     if (choice == CustomerChoice::AddNew) {
         handBack::openFor<frmCustomerEntry>(this);

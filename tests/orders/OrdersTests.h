@@ -55,6 +55,8 @@ private slots:
     void enterSaveReopenChangeCopy();
     void pastDueHandOver();
     void leavingCustomerUnchangedKeepsHeader();
+    void leavingCustomerUnchangedShowsStanding_data();
+    void leavingCustomerUnchangedShowsStanding();
     void downPaymentStaysWithAnotherCustomer_data();
     void downPaymentStaysWithAnotherCustomer();
     void fieldMessages();

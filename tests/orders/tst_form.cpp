@@ -17,6 +17,7 @@
 #include "Rows.h"
 #include "ShippingFixture.h"
 #include "TestDb.h"
+#include "UnsavedChanges.h"
 #include "Values.h"
 #include "frmCustomerEntry.h"
 #include "frmCustomerPastDue.h"
@@ -25,6 +26,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -218,6 +220,80 @@ void FormTest::leavingCustomerUnchangedKeepsHeader()
     QVERIFY(child<QCheckBox>(f, "chkPriceHistory")->isChecked());
     QCOMPARE(child<Grid>(f, "vsfgItems")->rowCount(), 1);
     QCOMPARE(child<QLabel>(f, "lblID")->text(), QString::number(id));
+}
+
+void FormTest::leavingCustomerUnchangedShowsStanding_data()
+{
+    QTest::addColumn<QVariant>("limit");   // the customer's credit limit; invalid: the customer row is gone
+    QTest::addColumn<QString>("shown");    // the credit box
+    QTest::addColumn<bool>("reached");     // the credit box is yellow
+
+    QTest::newRow("limit above the balance") << QVariant(1000) << "$1,000.00" << false;
+    QTest::newRow("limit reached") << QVariant(300) << "$300.00" << true;
+    // The order still names a customer no longer in the table: the balances are the name's, the box keeps
+    // its text, the colour is the normal one.
+    QTest::newRow("customer row gone") << QVariant() << "" << false;
+}
+
+// An opened order shows where its customer stands when the box is left without another choice: the balances,
+// the average days and the credit limit with their colours; the header, the order's state and the past-due
+// check stay as they were.
+void FormTest::leavingCustomerUnchangedShowsStanding()
+{
+    QFETCH(QVariant, limit);
+    QFETCH(QString, shown);
+    QFETCH(bool, reached);
+    const QDate today = QDate::currentDate();
+    OrderDraft d = freshOrder();
+    d.header.orderNumber = QStringLiteral("PO-9");
+    d.header.memo = QStringLiteral("Call before delivery");
+    d.header.orderDate = today.addDays(-3);
+    d.header.requestedShipDate = today.addDays(12);
+    addLine(d, QStringLiteral("Canvas"), QStringLiteral("2"));
+    const qint64 id = save(d);
+    // Current: 100 invoiced ten days ago. Over 60: 300 invoiced ninety days ago (long past due), 100 of it paid
+    // thirty days after the invoice.
+    db::execute(QStringLiteral("INSERT INTO Invoice (Customer, InvoiceDate, DueDate, Total, Subtotal) VALUES (?, ?, ?, 100, 100)"),
+                {kCustomer, today.addDays(-10), today.addDays(20)});
+    const qint64 old = db::insert(QStringLiteral("INSERT INTO Invoice (Customer, InvoiceDate, DueDate, Total, Subtotal) "
+                                                 "VALUES (?, ?, ?, 300, 300)"),
+                                  {kCustomer, today.addDays(-90), today.addDays(-60)});
+    const qint64 receipt = db::insert(QStringLiteral("INSERT INTO ReceivePayment (Customer, PaymentDate) VALUES (?, ?)"),
+                                      {kCustomer, today.addDays(-60)});
+    db::execute(QStringLiteral("INSERT INTO Payments (Invoice, Amount, Adjustment, ReceivePaymentID, Customer) VALUES (?, 100, 0, ?, ?)"),
+                {old, receipt, kCustomer});
+    if (limit.isValid())
+        db::execute(QStringLiteral("UPDATE Customer SET CreditLimit = ? WHERE Name = ?"), {limit, kCustomer});
+    else
+        db::execute(QStringLiteral("DELETE FROM Customer WHERE Name = ?"), {kCustomer});
+
+    auto* f = forms::open<frmOrderEntry>();
+    f->OpenOrder(id);
+    QVERIFY(child<CurrencyBox>(f, "txtCustomerBalance")->rawText().isEmpty());
+    f->cmbCustomer_LostFocus();
+    QCOMPARE(child<CurrencyBox>(f, "txtCustomerBalance")->rawText(), QStringLiteral("100"));
+    QCOMPARE(child<CurrencyBox>(f, "txtCustomerBalance2")->rawText(), QStringLiteral("200"));
+    QVERIFY(child<CurrencyBox>(f, "txtCustomerBalance2")->styleSheet().contains(QStringLiteral("#ffff00")));
+    QCOMPARE(child<QLineEdit>(f, "txtAverageDays")->text(), QStringLiteral("30"));
+    QCOMPARE(child<CurrencyBox>(f, "txtCreditLimit")->rawText(), shown);
+    QCOMPARE(child<CurrencyBox>(f, "txtCreditLimit")->styleSheet().contains(QStringLiteral("#ffff00")), reached);
+    QVERIFY(!child<CurrencyBox>(f, "txtCreditLimit")->styleSheet().contains(QStringLiteral("#ff0000")));
+
+    // Nothing else: the header as stored, no change to ask about, no second past-due check.
+    QCOMPARE(child<QComboBox>(f, "cmbCustomer")->currentText(), kCustomer);
+    QCOMPARE(child<QLineEdit>(f, "txtOrderNumber")->text(), QStringLiteral("PO-9"));
+    QCOMPARE(child<QLineEdit>(f, "txtMemo")->text(), QStringLiteral("Call before delivery"));
+    QCOMPARE(child<QDateEdit>(f, "dtOrderDate")->date(), today.addDays(-3));
+    QCOMPARE(child<QDateEdit>(f, "dtRequestedShipDate")->date(), today.addDays(12));
+    QCOMPARE(child<QLabel>(f, "lblID")->text(), QString::number(id));
+    QVERIFY(!unsaved::isDirty(f));
+    QVERIFY(f->isEnabled());
+    QVERIFY(!forms::find<frmCustomerPastDue>());
+    // Left again: the same figures, still nothing to save.
+    f->cmbCustomer_LostFocus();
+    QCOMPARE(child<CurrencyBox>(f, "txtCustomerBalance2")->rawText(), QStringLiteral("200"));
+    QVERIFY(!unsaved::isDirty(f));
+    drive::shootShown(f, QStringLiteral("frmOrderEntry standing, ") + QString::fromLatin1(QTest::currentDataTag()));
 }
 
 void FormTest::downPaymentStaysWithAnotherCustomer_data()

@@ -71,7 +71,7 @@ Message sendOrderStatus(const QDate& today)
     const PartnerSettings settings = readSettings();
     if (!settings.problem.isEmpty())
         return {false, settings.problem + QStringLiteral("\nNothing was sent."), kSettingsTitle};
-    return writeAndSend(settings.server, statusFileName(today), orderStatusCsv(orderStatusRows(today)));
+    return writeAndSend(settings.server, statusFileName(today), orderStatusCsv(readOrderStatus(today)));
 }
 
 } // namespace partner

@@ -2,8 +2,10 @@
 
 #include "Csv.h"
 #include "Db.h"
+#include "FieldDefFile.h"
 #include "OrderDraft.h"
 #include "PartnerImport.h"
+#include "RowSet.h"
 #include "Values.h"
 
 #include <algorithm>
@@ -177,6 +179,29 @@ std::vector<QStringList> orderStatusRows(const QDate& today)
 QByteArray orderStatusCsv(const std::vector<QStringList>& rows)
 {
     return csv::write(rows);
+}
+
+report::RowSet orderStatusSet(const std::vector<QStringList>& rows)
+{
+    report::RowSet set({QStringLiteral("OrderNumber"), QStringLiteral("ItemNumber"), QStringLiteral("ShipmentNumber"),
+                        QStringLiteral("VendorName"), QStringLiteral("ItemStatus"), QStringLiteral("ExpectedShipDate"),
+                        QStringLiteral("ShipDate"), QStringLiteral("ExpectedDeliveryDate"), QStringLiteral("ShipQty"),
+                        QStringLiteral("TrackNumber"), QStringLiteral("InvoiceNumber"), QStringLiteral("ConfirmationNumber")},
+                       std::vector<QMetaType>(12, QMetaType(QMetaType::QString)));
+    for (size_t i = 1; i < rows.size(); ++i) {
+        QVariantList values;
+        for (const QString& v : rows[i])
+            values << v;
+        set.addRow(values);
+    }
+    return set;
+}
+
+std::vector<QStringList> readOrderStatus(const QDate& today)
+{
+    std::vector<QStringList> rows = orderStatusRows(today);
+    report::WriteFieldDefinitionFile(orderStatusSet(rows), QStringLiteral("OstrelOrderStatus.ttx"));
+    return rows;
 }
 
 QString fileDay(const QDate& day)

@@ -10,6 +10,10 @@
 
 #include <vector>
 
+namespace report {
+class RowSet;
+}
+
 namespace partner {
 
 inline constexpr int kPartnerCustomerId = 645;
@@ -56,6 +60,13 @@ QByteArray availInventoryCsv(const std::vector<AvailRow>& rows);
 // number as texts; equal rows once.
 std::vector<QStringList> orderStatusRows(const QDate& today);
 QByteArray orderStatusCsv(const std::vector<QStringList>& rows);
+// The order-status rows as the report takes them: the twelve columns, all texts; the caption row heads the
+// report's columns and is not one of its rows.
+report::RowSet orderStatusSet(const std::vector<QStringList>& rows);
+// The rows of the order-status report, read as `orderStatusRows` reads them, with the report's
+// field-definition file OstrelOrderStatus.ttx written from them first. A file that cannot be written stops
+// nothing: the report is previewed or sent all the same.
+std::vector<QStringList> readOrderStatus(const QDate& today);
 
 // "dd-mmm-yyyy" with English month names, whatever the workstation's language: 05-Jan-2009.
 QString fileDay(const QDate& day);

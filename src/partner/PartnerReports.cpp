@@ -47,21 +47,8 @@ void previewAvailInventory(const std::vector<AvailRow>& rows)
 
 void previewOrderStatus(const std::vector<QStringList>& rows)
 {
-    QStringList columns{QStringLiteral("OrderNumber"),      QStringLiteral("ItemNumber"),
-                        QStringLiteral("ShipmentNumber"),   QStringLiteral("VendorName"),
-                        QStringLiteral("ItemStatus"),       QStringLiteral("ExpectedShipDate"),
-                        QStringLiteral("ShipDate"),         QStringLiteral("ExpectedDeliveryDate"),
-                        QStringLiteral("ShipQty"),          QStringLiteral("TrackNumber"),
-                        QStringLiteral("InvoiceNumber"),    QStringLiteral("ConfirmationNumber")};
-    report::RowSet set(columns, std::vector<QMetaType>(12, QMetaType(QMetaType::QString)));
     // The first row is the file's caption row: it heads the columns of the preview.
-    for (size_t i = 1; i < rows.size(); ++i) {
-        QVariantList values;
-        for (const QString& v : rows[i])
-            values << v;
-        set.addRow(values);
-    }
-    show(layouts::crptOstrelOrderStatus(rows.empty() ? QStringList{} : rows.front()), std::move(set), 0);
+    show(layouts::crptOstrelOrderStatus(rows.empty() ? QStringList{} : rows.front()), orderStatusSet(rows), 0);
 }
 
 } // namespace partner

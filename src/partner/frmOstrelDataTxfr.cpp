@@ -86,7 +86,7 @@ void frmOstrelDataTxfr::btnExportOrderStatus_Click()
     guarded([&] {
         if (chkPreviewOrderStatus->isChecked()) {
             Busy busy;
-            partner::previewOrderStatus(partner::orderStatusRows(QDate::currentDate()));
+            partner::previewOrderStatus(partner::readOrderStatus(QDate::currentDate()));
             return;
         }
         partner::Message m;

@@ -1,8 +1,10 @@
 // A real transfer with the throw-away FTP server of scripts/test (INVDESK_TEST_FTP): the day's file fetched
 // whatever the case of its name, uploads found on the server, a missing file, a wrong password, a missing
-// setting.
+// setting; the order-status report's field-definition file written with every export, or not, without
+// stopping it.
 
 #include "Db.h"
+#include "FieldDefinitionFolder.h"
 #include "PartnerExchange.h"
 #include "PartnerFixture.h"
 #include "PartnerSettings.h"
@@ -68,6 +70,7 @@ private slots:
         QCOMPARE(m.title, QStringLiteral("Transfer Failed"));
         QVERIFY2(m.text.contains(QStringLiteral("Nothing was imported")), qPrintable(m.text));
         QCOMPARE(fixture::count(QStringLiteral("SELECT COUNT(*) FROM Orders")), 0);
+        FieldDefinitionFolder ttx;
         QVERIFY(!partner::sendOrderStatus(QDate(2026, 3, 5)).ok);
     }
 
@@ -82,11 +85,13 @@ private slots:
 
     void uploadsLandOnTheServer()
     {
+        FieldDefinitionFolder ttx;
         const partner::Message status = partner::sendOrderStatus(QDate(2026, 3, 5));
         QVERIFY2(status.ok, qPrintable(status.text));
         QFile sent(s.root + QStringLiteral("/outgoing/Vendor_to_ostrel_05-Mar-2026.csv"));
         QVERIFY(sent.open(QIODevice::ReadOnly));
         QCOMPARE(sent.readAll(), partner::orderStatusCsv(partner::orderStatusRows(QDate(2026, 3, 5))));
+        QCOMPARE(ttx.names(QStringLiteral("OstrelOrderStatus.ttx")), kOrderStatusFields);
         const partner::Message avail = partner::sendAvailableInventory();
         QVERIFY2(avail.ok, qPrintable(avail.text));
         QFile inv(s.root + QStringLiteral("/outgoing/ostrel_available_inventory.csv"));
@@ -96,6 +101,29 @@ private slots:
         QVERIFY(QFile::exists(QDir(folder.path()).filePath(QStringLiteral("temp/ostrel_available_inventory.csv"))));
     }
 
+    // The field-definition file is not needed to send the file: a folder that cannot be made stops nothing.
+    void orderStatusSentWithoutItsFieldDefinitionFile()
+    {
+        QFile blocker(QDir(folder.path()).filePath(QStringLiteral("not-a-folder")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        FieldDefinitionFolder ttx(blocker.fileName() + QStringLiteral("/ttx"));
+        const partner::Message status = partner::sendOrderStatus(QDate(2026, 3, 5));
+        QVERIFY2(status.ok, qPrintable(status.text));
+        QVERIFY(ttx.names(QStringLiteral("OstrelOrderStatus.ttx")).isEmpty());
+        const QByteArray csv = partner::orderStatusCsv(partner::orderStatusRows(QDate(2026, 3, 5)));
+        QFile written(QDir(folder.path()).filePath(QStringLiteral("temp/Vendor_to_ostrel_05-Mar-2026.csv")));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), csv);
+        QFile sent(s.root + QStringLiteral("/outgoing/Vendor_to_ostrel_05-Mar-2026.csv"));
+        QVERIFY(sent.open(QIODevice::ReadOnly));
+        QCOMPARE(sent.readAll(), csv);
+    }
+
+private:
+    const QStringList kOrderStatusFields{
+        "OrderNumber", "ItemNumber", "ShipmentNumber", "VendorName", "ItemStatus", "ExpectedShipDate",
+        "ShipDate", "ExpectedDeliveryDate", "ShipQty", "TrackNumber", "InvoiceNumber", "ConfirmationNumber"};
 };
 
 INVDESK_TEST(TransferTest)

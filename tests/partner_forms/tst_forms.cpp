@@ -1,7 +1,9 @@
-// The partner form on the throw-away FTP server of scripts/test: the preview boxes write and send nothing;
+// The partner form on the throw-away FTP server of scripts/test: the preview boxes write and send nothing but
+// the order-status report's field-definition file;
 // the picker's day picks the file; the messages.
 
 #include "Db.h"
+#include "FieldDefinitionFolder.h"
 #include "PartnerExchange.h"
 #include "PartnerFixture.h"
 #include "PartnerSettings.h"
@@ -40,9 +42,14 @@ private slots:
             viewer->resize(1000, 700);
             drive::shoot(viewer, QStringLiteral("OstrelAvailInv"));
         }
+        FieldDefinitionFolder ttx;
         form.btnExportOrderStatus_Click();
         if (QWidget* viewer = forms::find(QStringLiteral("Viewer")))
             drive::shoot(viewer, QStringLiteral("OstrelOrderStatus"));
+        const QStringList fields = ttx.names(QStringLiteral("OstrelOrderStatus.ttx"));
+        QCOMPARE(fields.size(), 12);
+        QCOMPARE(fields.front(), QStringLiteral("OrderNumber"));
+        QCOMPARE(fields.back(), QStringLiteral("ConfirmationNumber"));
         QVERIFY(!QDir(folder.path() + QStringLiteral("/temp")).exists());
         QVERIFY(QDir(s.root + QStringLiteral("/outgoing")).isEmpty());
         fixture::flushClosedWindows();

@@ -176,7 +176,7 @@ Request itemPriceListing(const QString& itemIds)
     Request r;
     r.query = Sql(QStringLiteral("SELECT ID, Name, Category, Description, Image, Vendor, VendorPartNumber, FactoryCost, "
                                  "LandedCost, FOBPrice, WarehousePrice, Weight, YardsPerRoll, ReorderPoint, Inactive, "
-                                 "DateEntered, EnteredBy FROM Item"))
+                                 "DateEntered, EnteredBy, ImageBlob FROM Item"))
                   .in(QStringLiteral("ID"), ids, WhenEmpty::NoRows)
                   .tail(QStringLiteral("ORDER BY Name"));
     r.fieldDefinitionFile = QStringLiteral("ItemPriceListing.ttx");

@@ -1,5 +1,6 @@
 // The two navigators driven as a user drives them: Find, summary rows, tabs, double-clicks and prints.
 
+#include "FieldDefinitionFolder.h"
 #include "Forms.h"
 #include "Grid.h"
 #include "Db.h"
@@ -330,6 +331,17 @@ void FormsTest::itemDetailListings()
     const QString ids = QString::number(old) + QStringLiteral(",") + QString::number(fading);
     QCOMPARE(names(itemPriceListing(ids)), (QStringList{"Aster", "Zinnia"}));
     QCOMPARE(names(itemPriceListing(QString())), QStringList{});
+    {
+        // The price listing's field-definition file names every column its layout may bind, the picture last.
+        FieldDefinitionFolder ttx;
+        QVERIFY(ShowItemPriceListing(ids));
+        QVERIFY2(prompter_->messages.isEmpty(), qPrintable(prompter_->lastText()));
+        QCOMPARE(ttx.names(QStringLiteral("ItemPriceListing.ttx")).join(',').toLower(),
+                 QStringLiteral("ID,Name,Category,Description,Image,Vendor,VendorPartNumber,FactoryCost,LandedCost,"
+                                "FOBPrice,WarehousePrice,Weight,YardsPerRoll,ReorderPoint,Inactive,DateEntered,"
+                                "EnteredBy,ImageBlob")
+                     .toLower());
+    }
     db::execute(QStringLiteral("UPDATE Item SET Vendor = 'Acme Mills' WHERE ID = ?"), {fading});
     QCOMPARE(names(itemVendorListing(QStringLiteral("Acme Mills"), false, true)), QStringList{"Zinnia"});
     QCOMPARE(names(itemVendorListing(QStringLiteral("***All Vendors***"), true, false)),
